@@ -1,0 +1,120 @@
+#include "cnxbd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <map>
+
+#include "ajustes.h"
+#include "contexto.h"
+#include "cursor.h"
+#include "mensajes.h"
+#include "sistema.h"
+#include "texto.h"
+
+namespace CnxBd {
+namespace {
+std::map<long, odbc::Conexion*> g_abiertas;
+long g_siguiente = 0;
+
+// A line is read in pieces of at most 254 characters.
+QStringList lineas_del_archivo(const QString& ruta) {
+    QStringList out;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QString todo = QString::fromLatin1(f.readAll());
+    for (QString linea : todo.split('\n')) {
+        linea.remove('\r');
+        do {
+            out << linea.left(254);
+            linea = linea.mid(254);
+        } while (!linea.isEmpty());
+    }
+    return out;
+}
+}  // namespace
+
+QString valor_en_cadena(const QString& valor) {
+    if (!valor.contains(';') && !valor.contains('{') && !valor.contains('}')) return valor;
+    QString v = valor;
+    v.replace('}', QLatin1String("}}"));
+    return '{' + v + '}';
+}
+
+cnxmysql::cnxmysql() : actual_(std::make_unique<odbc::Conexion>()) { set_conexion(); }
+
+cnxmysql::~cnxmysql() { desconectar(); }
+
+void cnxmysql::set_conexion() {
+    // The settings file is copied to TmpFiles and only the copy is read.
+    const QString origen = ajustes::ruta(ajustes::kArchivoConexion);
+    QDir().mkpath(ajustes::ruta("TmpFiles"));
+    const QString copia = ajustes::ruta("TmpFiles/" + Cursor::nuevo_nombre() + ".txt");
+    QFile::remove(copia);
+    QFile::copy(origen, copia);
+
+    static const char* kClaves[] = {"Driver", "Servidor", "Usuario", "Clave", "Base_Datos"};
+    QString* destinos[] = {&driver, &servidor, &user_bd, &clave_user, &base_datos};
+    bool vistos[5] = {false, false, false, false, false};
+    for (const QString& bruta : lineas_del_archivo(copia)) {
+        const QString linea = bruta.trimmed();
+        if (linea.isEmpty()) continue;
+        const QStringList partes = linea.split('|');
+        const QString clave = partes.value(0).trimmed();
+        const QString valor = partes.value(1).trimmed();
+        for (int i = 0; i < 5; ++i) {
+            if (clave.startsWith(QLatin1String(kClaves[i]))) {
+                *destinos[i] = app().oSistema->desencriptar(valor);
+                vistos[i] = true;
+                break;
+            }
+        }
+    }
+    QFile::remove(copia);
+    leidos_ = 0;
+    for (bool v : vistos) leidos_ += v;
+    cnx = 0;
+    cadena.clear();
+    generar_cadena();
+}
+
+void cnxmysql::generar_cadena() {
+    cadena = "Driver={" + driver.trimmed() + "};Server=" + valor_en_cadena(servidor.trimmed()) +
+             ";Database=" + valor_en_cadena(base_datos.trimmed()) + ";UID=" + valor_en_cadena(user_bd.trimmed()) +
+             ";PWD=" + valor_en_cadena(clave_user.trimmed()) + ";Port=3306;Option=3;CHARSET=utf8mb4;";
+}
+
+long cnxmysql::conectar() {
+    if (servidor.trimmed().isEmpty()) return 0;
+    texto::usar_orden_binario();
+    desconectar();
+    for (;;) {
+        for (int intento = 0; intento < 10; ++intento) {
+            if (actual_->abrir(cadena).ok) {
+                // The driver refuses SET NAMES on an ODBC connection; the
+                // character set is already in the connection text.
+                actual_->ejecutar(QStringLiteral("SET NAMES 'utf8mb4'"));
+                cnx = ++g_siguiente;
+                g_abiertas[cnx] = actual_.get();
+                return cnx;
+            }
+        }
+        if (!mensajes::actual().pregunta_simple(QString::fromUtf8(kPreguntaReintento))) {
+            cnx = -1;
+            return cnx;
+        }
+    }
+}
+
+void cnxmysql::desconectar() {
+    if (cnx > 0) g_abiertas.erase(cnx);
+    actual_->cerrar();
+    cnx = 0;
+}
+
+odbc::Conexion* cnxmysql::conexion(long handle) {
+    auto it = g_abiertas.find(handle);
+    return it == g_abiertas.end() ? nullptr : it->second;
+}
+
+}  // namespace CnxBd

@@ -1,0 +1,44 @@
+#pragma once
+// The database connection: reads the workstation's connection settings once,
+// builds the ODBC connection text, and opens and closes one connection per
+// data operation.
+#include <QString>
+#include <memory>
+
+#include "odbc.h"
+
+namespace CnxBd {
+
+class cnxmysql {
+public:
+    cnxmysql();  // reads the settings at once
+    ~cnxmysql();
+
+    QString driver, servidor, base_datos, user_bd, clave_user;
+    QString cadena;
+    long cnx = 0;  // 0 none, > 0 open, < 0 the last attempt failed
+
+    void set_conexion();
+    void generar_cadena();
+    long conectar();  // 0 without trying when no server is configured
+    void desconectar();
+
+    // All five settings were present in the file.
+    bool configurada() const { return leidos_ == 5; }
+
+    // The open connection behind a handle, or nullptr.
+    static odbc::Conexion* conexion(long handle);
+
+private:
+    int leidos_ = 0;
+    std::unique_ptr<odbc::Conexion> actual_;
+};
+
+// A value that would break the connection text (";", "{", "}") is braced,
+// with "}" doubled; every other value goes in as it is.
+QString valor_en_cadena(const QString& valor);
+
+inline const char* kPreguntaReintento =
+    "Se hicieron 10 intentos de conexión sin éxito. ¿Desea volver a intentar?";
+
+}  // namespace CnxBd

@@ -1,0 +1,25 @@
+#include "cursor.h"
+
+#include <QDateTime>
+#include <atomic>
+
+QString Cursor::nuevo_nombre() {
+    // Milliseconds since the epoch and a run counter, in base 36: unique within a run.
+    static std::atomic<quint64> contador{0};
+    const quint64 n = quint64(QDateTime::currentMSecsSinceEpoch()) * 1000 + (contador++ % 1000);
+    QString s = QString::number(n, 36).toUpper().right(9).rightJustified(9, '0');
+    return "NCA_" + s;
+}
+
+int Cursor::indice(const QString& nombre) const {
+    for (size_t i = 0; i < columnas_.size(); ++i)
+        if (columnas_[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+const Valor& Cursor::valor(int fila, const QString& col) const {
+    static const Valor vacio;
+    const int c = indice(col);
+    if (c < 0 || fila < 0 || fila >= filas()) return vacio;
+    return filas_[size_t(fila)][size_t(c)];
+}

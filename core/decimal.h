@@ -1,0 +1,43 @@
+#pragma once
+// Exact decimal number for money, prices and volumes: a whole mantissa and a
+// count of decimal places. Never a binary float, so 0.10 + 0.20 is 0.30.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class Decimal {
+public:
+    Decimal() = default;
+    Decimal(qint64 entero) : m_(entero), escala_(0) {}   // NOLINT: implicit on purpose
+    static Decimal desde_mantisa(qint64 mantisa, int escala);
+    // Parses "-12.345", "12", " 0.50 "; nullopt for anything else.
+    static std::optional<Decimal> leer(const QString& texto);
+    // The number at the start of the text ("18%" gives 18, "x" gives 0).
+    static Decimal leer_inicio(const QString& texto);
+
+    qint64 mantisa() const { return m_; }
+    int escala() const { return escala_; }
+    // Plain decimal text with "." and the places the value carries.
+    QString texto() const;
+    // Rounded half away from zero to the given places.
+    Decimal redondeado(int escala) const;
+    Decimal con_escala(int escala) const;   // exact when widening
+    qint64 parte_entera() const;
+    double aproximado() const;             // for display scaling only
+
+    Decimal operator+(const Decimal& o) const;
+    Decimal operator-(const Decimal& o) const;
+    Decimal operator*(const Decimal& o) const;
+    Decimal operator-() const { return desde_mantisa(-m_, escala_); }
+    bool operator==(const Decimal& o) const { return comparar(o) == 0; }
+    bool operator!=(const Decimal& o) const { return comparar(o) != 0; }
+    bool operator<(const Decimal& o) const { return comparar(o) < 0; }
+    bool operator>(const Decimal& o) const { return comparar(o) > 0; }
+    bool operator<=(const Decimal& o) const { return comparar(o) <= 0; }
+    bool operator>=(const Decimal& o) const { return comparar(o) >= 0; }
+    int comparar(const Decimal& o) const;
+
+private:
+    qint64 m_ = 0;
+    int escala_ = 0;
+};

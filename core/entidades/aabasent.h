@@ -1,0 +1,73 @@
+#pragma once
+// Base of every entity: one record of one table, a field per column in column
+// order, every field unset at creation. The generated classes (entidades.h)
+// only name their table and columns; everything else lives here.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "core/valor.h"
+
+namespace Entidades {
+
+// The kind of value the system stores in a column. Ninguno: no kind is fixed.
+enum class TipoCol { Ninguno, Texto, Entero, Dec2, Dec3, Dec6, Fecha, Bytes };
+
+struct Columna {
+    const char* nombre;
+    TipoCol tipo;
+    int max_entrada;  // characters the windows accept, 0 when not limited
+    bool clave;       // a column by which one row is read
+};
+
+// The value sent for a null field of a column of this kind (empty text, a zero
+// with the column's decimals, 1900-01-01).
+Valor valor_por_defecto(TipoCol tipo);
+
+class aabasent {
+public:
+    virtual ~aabasent() = default;
+
+    const QString& tabla() const { return tabla_; }
+    int num_campos() const { return int(valores_.size()); }
+    const Columna& columna(int i) const { return columnas_[i]; }
+    Valor& campo(int i) { return valores_[size_t(i)]; }
+    const Valor& campo(int i) const { return valores_[size_t(i)]; }
+    // Index of a column by name, whatever its case; -1 when the table has none.
+    int indice(const QString& nombre) const;
+    bool tiene(const QString& nombre) const { return indice(nombre) >= 0; }
+    // Field by name, whatever its case. Asking for a column the table does not
+    // have is a programming error (asserted); release builds get a scratch value.
+    Valor& operator[](const QString& nombre);
+    const Valor& operator[](const QString& nombre) const;
+
+    // Added at run time: true when the record loader found the row.
+    bool Valido = false;
+    // Records hung on this one at run time (oPerfil, oPersonal ... on the current user).
+    QHash<QString, std::shared_ptr<aabasent>> anexos;
+    std::shared_ptr<aabasent> anexo(const QString& nombre) const { return anexos.value(nombre); }
+
+    std::unique_ptr<aabasent> clonar() const { return std::unique_ptr<aabasent>(new aabasent(*this)); }
+    // A record of no table whose only member is Valido (false): what the record
+    // loader hands back for an empty table name or key.
+    static std::unique_ptr<aabasent> vacio() { return std::unique_ptr<aabasent>(new aabasent("", nullptr, 0)); }
+
+protected:
+    aabasent(const char* tabla, const Columna* columnas, int n);
+
+private:
+    QString tabla_;
+    const Columna* columnas_;
+    std::vector<Valor> valores_;
+    Valor sobrante_;
+};
+
+// A blank record of the named table (case-insensitive); nullptr for a table
+// the model does not know.
+std::unique_ptr<aabasent> crear(const QString& tabla);
+// Every table of the model, in alphabetical order.
+const QStringList& tablas();
+
+}  // namespace Entidades

@@ -1,0 +1,63 @@
+#pragma once
+// The stored-procedure command builder: a procedure name and typed arguments
+// in the procedure's order become one "Call name(args);" statement, run on
+// the connection of a handle. One builder per call.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "cursor.h"
+#include "entidades/aabasent.h"
+
+namespace Gestor_bd {
+
+class MySql {
+public:
+    QString procedimiento;
+    QString comando;
+
+    bool set_procedimiento(const QString& nombre);
+
+    // Typed arguments: text (trimmed, quoted), numbers (bare), logicals
+    // (true "1", false an empty quoted text) and dates ('YYYY-MM-DD', the
+    // empty date '1900-01-01'). Nothing else compiles.
+    bool add_parametro(const QString& texto);
+    bool add_parametro(const char* texto) { return add_parametro(QString::fromUtf8(texto)); }
+    bool add_parametro(const Decimal& numero);
+    bool add_parametro(int numero) { return add_parametro(Decimal(numero)); }
+    bool add_parametro(qint64 numero) { return add_parametro(Decimal(numero)); }
+    bool add_parametro(bool logico);
+    bool add_parametro(const QDate& fecha);
+    // An entity field: unset travels as false; null as the default of its
+    // column's kind. Bytes cannot travel in a call (refused, returns false).
+    bool add_parametro(const Valor& valor, Entidades::TipoCol tipo = Entidades::TipoCol::Ninguno);
+    template <typename T>
+    bool add_parametro(const T&) = delete;
+
+    bool generar_comando();
+
+    // Result code: > 0 success, < 0 failure (the driver's text was shown).
+    int ejecuta(long handle);
+    // The call's first result set under the given name; empty and marked
+    // failed when the call failed.
+    Cursor ejecuta(long handle, const QString& nombre);
+    static void revisar_cursor(Cursor& cursor);
+
+    int num_argumentos() const { return int(argumentos_.size()); }
+
+private:
+    struct Argumento {
+        QString valor;
+        bool entre_comillas;
+    };
+    bool agregar(QString valor, bool entre_comillas);
+    bool preparar(long handle);
+    std::vector<Argumento> argumentos_;
+    bool hubo_argumentos_ = false;
+};
+
+inline const char* kSinProcedimientoParametro = "no puede agregar parametros sin antes Setear el procedimiento";
+inline const char* kSinProcedimiento = "No ha seteado el procedimiento";
+inline const char* kSinConexion = "No se ha logrado la conexion con la base de datos";
+
+}  // namespace Gestor_bd

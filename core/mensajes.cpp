@@ -1,0 +1,63 @@
+#include "mensajes.h"
+
+#include <cstdio>
+
+namespace mensajes {
+namespace {
+
+class Silencioso : public Mensajero {
+public:
+    QString mensaje(const QString& texto, const QString& tipo, const QString&) override {
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+        return tipo == "P" ? QStringLiteral("N") : (tipo == "S" ? QStringLiteral("S") : QStringLiteral("A"));
+    }
+    void aviso_simple(const QString& texto) override { std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData()); }
+    bool pregunta_simple(const QString& texto) override {
+        aviso_simple(texto);
+        return false;
+    }
+};
+
+Silencioso g_silencioso;
+Mensajero* g_actual = &g_silencioso;
+
+}  // namespace
+
+Mensajero& actual() { return *g_actual; }
+void instalar(Mensajero* m) { g_actual = m ? m : &g_silencioso; }
+
+QString MensajeroGuion::mensaje(const QString& texto, const QString& tipo, const QString&) {
+    mostrados.push_back({"mensaje", texto, tipo});
+    QString r = tipo == "P" ? "N" : (tipo == "S" ? "S" : "A");
+    if (!respuestas_mensaje.empty()) {
+        r = respuestas_mensaje.front();
+        respuestas_mensaje.pop_front();
+    }
+    return r;
+}
+
+void MensajeroGuion::aviso_simple(const QString& texto) { mostrados.push_back({"aviso", texto, {}}); }
+
+bool MensajeroGuion::pregunta_simple(const QString& texto) {
+    mostrados.push_back({"pregunta", texto, {}});
+    bool r = false;
+    if (!respuestas_pregunta.empty()) {
+        r = respuestas_pregunta.front();
+        respuestas_pregunta.pop_front();
+    }
+    return r;
+}
+
+int MensajeroGuion::contar(const QString& clase) const {
+    int n = 0;
+    for (const auto& m : mostrados) n += m.clase == clase;
+    return n;
+}
+
+QStringList MensajeroGuion::textos() const {
+    QStringList l;
+    for (const auto& m : mostrados) l << m.texto;
+    return l;
+}
+
+}  // namespace mensajes

@@ -1,0 +1,23 @@
+#pragma once
+// Text helpers shared by the gateway: the workstation's code page
+// (Windows-1252) and the quoted literal the command builder writes.
+#include <QByteArray>
+#include <QString>
+
+namespace texto {
+
+// Windows-1252 bytes of a text; a character outside the code page becomes "?".
+QByteArray a_cp1252(const QString& s);
+QString desde_cp1252(const QByteArray& b);
+
+// A quoted SQL literal: single quote, the text with every single quote and
+// every backslash doubled, single quote. The server runs without
+// NO_BACKSLASH_ESCAPES, so this is exact.
+QString literal(const QString& s);
+
+// Local text comparison: Spanish order until the first database connection,
+// byte order of the code page from then on.
+void usar_orden_binario();
+int comparar_local(const QString& a, const QString& b);
+
+}  // namespace texto

@@ -1,0 +1,23 @@
+// Test main shared by every test program: one Qt application object (offscreen
+// for windows) and the program folder of the process.
+#include <gtest/gtest.h>
+
+#ifdef VIRL_PRUEBAS_UI
+#include <QApplication>
+using Aplicacion = QApplication;
+#else
+#include <QCoreApplication>
+using Aplicacion = QCoreApplication;
+#endif
+
+namespace prueba { void preparar_proceso(); }
+
+int main(int argc, char** argv) {
+#ifdef VIRL_PRUEBAS_UI
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    Aplicacion app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    prueba::preparar_proceso();
+    return RUN_ALL_TESTS();
+}

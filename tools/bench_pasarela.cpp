@@ -1,0 +1,46 @@
+// Times one data operation through the gateway (open, one call, close) against
+// the same call on a connection held open, in one run, and prints the ratio.
+//   virl-bench-pasarela [veces]   (run from an installed program folder)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/gestor_bd.h"
+#include "core/sistema.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    const int veces = argc > 1 ? atoi(argv[1]) : 2000;
+    app().oSistema = std::make_unique<Proc_Sistema::Sistema>();
+    app().oConexion = std::make_unique<CnxBd::cnxmysql>();
+    auto& cnx = *app().oConexion;
+    if (!cnx.configurada()) {
+        std::fprintf(stderr, "Sin configuración de conexión en esta carpeta\n");
+        return 1;
+    }
+    auto llamada = [](long h) {
+        Gestor_bd::MySql m;
+        m.set_procedimiento("prg_generar_indice");
+        m.add_parametro("XXXXX");
+        return m.ejecuta(h, Cursor::nuevo_nombre());
+    };
+    // Warm-up: the pool and the server's caches.
+    for (int i = 0; i < 50; ++i) { cnx.conectar(); llamada(cnx.cnx); cnx.desconectar(); }
+
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < veces; ++i) { cnx.conectar(); llamada(cnx.cnx); cnx.desconectar(); }
+    const double por_operacion = double(t.nsecsElapsed()) / veces / 1e6;
+
+    cnx.conectar();
+    t.restart();
+    for (int i = 0; i < veces; ++i) llamada(cnx.cnx);
+    const double sostenida = double(t.nsecsElapsed()) / veces / 1e6;
+    cnx.desconectar();
+
+    std::printf("operaciones: %d\nabrir+llamar+cerrar: %.3f ms\nconexion sostenida: %.3f ms\nrazon: %.2f\n", veces,
+                por_operacion, sostenida, por_operacion / sostenida);
+    return 0;
+}

@@ -1,0 +1,36 @@
+// virl-instalar: prepares a program folder for a database server.
+//   virl-instalar --carpeta DIR --servidor HOST --usuario USER --clave-archivo FILE [--base NAME] [--driver NAME]
+// The database password is read from a file, never from the command line.
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+#include "instalacion.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    auto opcion = [&](const QString& nombre, const QString& defecto = {}) {
+        const int i = a.indexOf(nombre);
+        return i >= 0 && i + 1 < a.size() ? a[i + 1] : defecto;
+    };
+    const QString carpeta = opcion("--carpeta");
+    instalacion::ValoresConexion v;
+    v.servidor = opcion("--servidor", "127.0.0.1");
+    v.usuario = opcion("--usuario", "virl_app");
+    v.base_datos = opcion("--base", v.base_datos);
+    v.driver = opcion("--driver", v.driver);
+    QFile clave(opcion("--clave-archivo"));
+    if (carpeta.isEmpty() || !clave.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "uso: virl-instalar --carpeta DIR --servidor HOST --usuario USER --clave-archivo FILE\n");
+        return 2;
+    }
+    v.clave = QString::fromUtf8(clave.readAll().trimmed());
+    instalacion::crear_carpetas(carpeta);
+    const QByteArray frase = instalacion::asegurar_frase(carpeta);
+    if (frase.isEmpty() || !instalacion::escribir_conexion(carpeta, v, frase)) {
+        std::fprintf(stderr, "No se pudo escribir la configuración en %s\n", qPrintable(carpeta));
+        return 1;
+    }
+    return 0;
+}
