@@ -16,6 +16,7 @@ public:
         aviso_simple(texto);
         return false;
     }
+    QString confirmar_atributo(const QString&) override { return QStringLiteral("X"); }
 };
 
 Silencioso g_silencioso;
@@ -44,6 +45,16 @@ bool MensajeroGuion::pregunta_simple(const QString& texto) {
     if (!respuestas_pregunta.empty()) {
         r = respuestas_pregunta.front();
         respuestas_pregunta.pop_front();
+    }
+    return r;
+}
+
+QString MensajeroGuion::confirmar_atributo(const QString& id_atributo) {
+    mostrados.push_back({"atributo", id_atributo, {}});
+    QString r = "X";
+    if (!respuestas_atributo.empty()) {
+        r = respuestas_atributo.front();
+        respuestas_atributo.pop_front();
     }
     return r;
 }

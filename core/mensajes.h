@@ -17,6 +17,9 @@ public:
     virtual void aviso_simple(const QString& texto) = 0;
     // Plain yes/no box with an empty title and no icon; true for yes.
     virtual bool pregunta_simple(const QString& texto) = 0;
+    // The attribute confirmation dialog: "S" confirmed with the current
+    // user's password, "X" cancelled or three wrong entries.
+    virtual QString confirmar_atributo(const QString& id_atributo) = 0;
 };
 
 // The one in use; a quiet default (prints to stderr, answers no) until the
@@ -35,11 +38,13 @@ public:
     };
     std::deque<QString> respuestas_mensaje;  // "A", "S", "N"
     std::deque<bool> respuestas_pregunta;
+    std::deque<QString> respuestas_atributo;  // "S" or "X" 
     std::vector<Mostrado> mostrados;
 
     QString mensaje(const QString& texto, const QString& tipo, const QString& titulo) override;
     void aviso_simple(const QString& texto) override;
     bool pregunta_simple(const QString& texto) override;
+    QString confirmar_atributo(const QString& id_atributo) override;
 
     int contar(const QString& clase) const;
     QStringList textos() const;

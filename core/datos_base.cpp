@@ -1,0 +1,165 @@
+#include "datos_base.h"
+
+#include "cnxbd.h"
+#include "contexto.h"
+#include "gestor_bd.h"
+#include "mensajes.h"
+#include "texto.h"
+
+namespace Datos {
+namespace {
+
+bool agregar(Gestor_bd::MySql& m, const Argumento& a) { return m.add_parametro(a.valor(), a.tipo()); }
+
+}  // namespace
+
+QString aa_clase_base_datos_aa::base_datos() { return app().oConexion ? app().oConexion->base_datos.trimmed() : QString(); }
+
+int aa_clase_base_datos_aa::llamar(const QString& procedimiento, Argumentos argumentos) {
+    Gestor_bd::MySql m;
+    m.set_procedimiento(procedimiento);
+    for (const auto& a : argumentos) agregar(m, a);
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    const int r = m.ejecuta(cnx.cnx);
+    cnx.desconectar();
+    return r;
+}
+
+Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argumentos argumentos) {
+    const QString nombre = generar_nombre_cursor();
+    Gestor_bd::MySql m;
+    m.set_procedimiento(procedimiento);
+    for (const auto& a : argumentos) agregar(m, a);
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    Cursor c = m.ejecuta(cnx.cnx, nombre);
+    cnx.desconectar();
+    return c;
+}
+
+Cursor aa_clase_base_datos_aa::obtener_tablas_bd() { return llamar_cursor("prg_obtener_tablas_bd", {base_datos()}); }
+
+Cursor aa_clase_base_datos_aa::obtener_estructura_tabla(const QString& tabla) {
+    if (tabla.trimmed().isEmpty()) {
+        Cursor c(generar_nombre_cursor());
+        c.marcar_fallido();
+        return c;
+    }
+    return llamar_cursor("prg_obtener_estructura_tabla", {base_datos(), tabla});
+}
+
+Cursor aa_clase_base_datos_aa::obtener_indices_bd() { return llamar_cursor("prg_obtener_indices_bd", {base_datos()}); }
+
+Cursor aa_clase_base_datos_aa::obtener_procedimientos_bd() { return llamar_cursor("prg_obtener_procedimientos", {base_datos()}); }
+
+Cursor aa_clase_base_datos_aa::obtener_estructura_campo(const QString& tabla, const QString& columna) {
+    if (tabla.trimmed().isEmpty()) {
+        Cursor c(generar_nombre_cursor());
+        c.marcar_fallido();
+        return c;
+    }
+    return llamar_cursor("prg_obtener_estructura_campo", {base_datos(), tabla, columna});
+}
+
+std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(const QString& tabla, const QString& clave,
+                                                                               int ordinal) {
+    if (tabla.trimmed().isEmpty() || clave.trimmed().isEmpty()) return Entidades::aabasent::vacio();
+    if (ordinal <= 0) ordinal = 1;
+    auto e = Entidades::crear(tabla.trimmed());
+    if (!e) return Entidades::aabasent::vacio();
+
+    // The table and key column names come from the catalogue only: nothing the
+    // caller typed enters the statement except the quoted key value.
+    const Cursor estructura = obtener_estructura_tabla(tabla.trimmed());
+    QString columna_clave;
+    int vistas = 0;
+    for (int i = 0; i < estructura.filas(); ++i) {
+        if (estructura.texto(i, "Indice") == "*" && ++vistas == ordinal) {
+            columna_clave = estructura.texto(i, "Nom_Columna");
+            break;
+        }
+    }
+    if (columna_clave.isEmpty()) return e;
+    const QString sentencia = "Select * From " + e->tabla() + " Where " + columna_clave + " = " +
+                              texto::literal(clave.trimmed());
+    const Cursor filas = ejecuta_sql_cursor(sentencia);
+    if (filas.vacio()) return e;
+    for (int i = 0; i < estructura.filas(); ++i) {
+        const QString col = estructura.texto(i, "Nom_Columna");
+        const int destino = e->indice(col);
+        const int origen = filas.indice(col);
+        if (destino >= 0 && origen >= 0) e->campo(destino) = filas.valor(0, origen);
+    }
+    e->Valido = true;
+    return e;
+}
+
+int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia) {
+    if (sentencia.trimmed().isEmpty()) return 0;
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    auto* c = CnxBd::cnxmysql::conexion(cnx.cnx);
+    const int r = c && c->ejecutar(sentencia.trimmed()).ok ? 1 : -1;
+    cnx.desconectar();
+    return r;
+}
+
+Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia) {
+    Cursor c(generar_nombre_cursor());
+    if (sentencia.trimmed().isEmpty()) {
+        c.marcar_fallido();
+        return c;
+    }
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    auto* conexion = CnxBd::cnxmysql::conexion(cnx.cnx);
+    if (!conexion || !conexion->ejecutar(sentencia.trimmed(), &c).ok) {
+        c = Cursor(c.nombre());
+        c.marcar_fallido();
+    }
+    cnx.desconectar();
+    revisar_cursor(c);
+    return c;
+}
+
+void aa_clase_base_datos_aa::revisar_cursor(Cursor& c) { Gestor_bd::MySql::revisar_cursor(c); }
+
+int aa_clase_base_datos_aa::escribir(const QString& sufijo, const Entidades::aabasent& r, const QStringList& columnas) {
+    Gestor_bd::MySql m;
+    m.set_procedimiento(nombre_procedimiento(r.tabla()) + sufijo);
+    for (int i = 0; i < r.num_campos(); ++i) {
+        if (!columnas.isEmpty() && !columnas.contains(QLatin1String(r.columna(i).nombre), Qt::CaseInsensitive)) continue;
+        m.add_parametro(r.campo(i), r.columna(i).tipo);
+    }
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    const int res = m.ejecuta(cnx.cnx);
+    cnx.desconectar();
+    return res;
+}
+
+int aa_clase_base_datos_aa::insertar(const Entidades::aabasent& r, const QStringList& columnas) {
+    for (int i = 0; i < r.num_campos(); ++i) {
+        if (r.columna(i).clave) {
+            if (r.campo(i).t() == "X") {
+                mensajes::actual().mensaje(QString::fromUtf8(kSinClave), "M", QString());
+                return -1;
+            }
+            break;
+        }
+    }
+    return escribir("_insertar", r, columnas);
+}
+
+int aa_clase_base_datos_aa::modificar(const Entidades::aabasent& r, const QStringList& columnas) {
+    return escribir("_modificar", r, columnas);
+}
+
+Cursor aa_clase_base_datos_aa::listado(const QString& tabla) { return llamar_cursor(nombre_procedimiento(tabla) + "_listado"); }
+
+Cursor aa_clase_base_datos_aa::obtener_x(const QString& tabla, const QString& columna_clave, const QString& clave) {
+    return llamar_cursor(nombre_procedimiento(tabla) + "_obtener_x_" + columna_clave.toLower(), {clave});
+}
+
+}  // namespace Datos

@@ -1,0 +1,100 @@
+#pragma once
+// The base of every data-access class: result-set names, the catalogue
+// requests, the record loader, plain statements, and the one pattern every
+// data operation follows (make a name when rows are expected, build the call,
+// connect, execute, disconnect, return the code or the rows).
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <memory>
+
+#include "cursor.h"
+#include "entidades/aabasent.h"
+
+namespace Datos {
+
+// One typed argument of a call: text, exact number, logical, date or an
+// entity field. Any other kind does not compile.
+class Argumento {
+public:
+    Argumento(const QString& v) : v_(v) {}                      // NOLINT
+    Argumento(const char* v) : v_(QString::fromUtf8(v)) {}      // NOLINT
+    Argumento(const Decimal& v) : v_(v) {}                      // NOLINT
+    Argumento(int v) : v_(Decimal(v)) {}                        // NOLINT
+    Argumento(qint64 v) : v_(Decimal(v)) {}                     // NOLINT
+    Argumento(bool v) : v_(v) {}                                // NOLINT
+    Argumento(const QDate& v) : v_(v) {}                        // NOLINT
+    Argumento(const Valor& v, Entidades::TipoCol t = Entidades::TipoCol::Ninguno) : v_(v), tipo_(t) {}  // NOLINT
+    template <typename T>
+    Argumento(const T&) = delete;
+
+    const Valor& valor() const { return v_; }
+    Entidades::TipoCol tipo() const { return tipo_; }
+
+private:
+    Valor v_;
+    Entidades::TipoCol tipo_ = Entidades::TipoCol::Ninguno;
+};
+using Argumentos = std::initializer_list<Argumento>;
+
+class aa_clase_base_datos_aa {
+public:
+    virtual ~aa_clase_base_datos_aa() = default;
+
+    static QString generar_nombre_cursor() { return Cursor::nuevo_nombre(); }
+
+    Cursor obtener_tablas_bd();
+    Cursor obtener_estructura_tabla(const QString& tabla);   // failed when the name is empty
+    Cursor obtener_indices_bd();
+    Cursor obtener_procedimientos_bd();
+    Cursor obtener_estructura_campo(const QString& tabla, const QString& columna);
+
+    // The row of `tabla` whose key column (the ordinal-th of the key columns,
+    // 1 by default) equals `clave`, in its entity, with Valido. An empty table
+    // name or key gives a plain record whose only member is Valido (false).
+    std::unique_ptr<Entidades::aabasent> registro_a_objeto(const QString& tabla, const QString& clave, int ordinal = 1);
+    template <typename E>
+    E cargar(const QString& clave, int ordinal = 1);
+
+    // A plain statement of the system's own; no message when it fails.
+    int ejecuta_sql(const QString& sentencia);
+    Cursor ejecuta_sql_cursor(const QString& sentencia);
+    static void revisar_cursor(Cursor& c);
+
+    // The shared shape of every stored-procedure operation.
+    int llamar(const QString& procedimiento, Argumentos argumentos = {});
+    Cursor llamar_cursor(const QString& procedimiento, Argumentos argumentos = {});
+
+    // The per-table operations of every area class: the table name without
+    // underscores and "_insertar", "_modificar", "_listado" or "_obtener_x_"
+    // and the key column. Insert and modify send the entity's fields in column
+    // order (only the named columns, in their column order, when given: a few
+    // tables' procedures take fewer arguments than the table has columns). A
+    // record whose key is "X" (no key was handed out) is not inserted: the
+    // user is told.
+    int insertar(const Entidades::aabasent& registro, const QStringList& columnas = {});
+    int modificar(const Entidades::aabasent& registro, const QStringList& columnas = {});
+    Cursor listado(const QString& tabla);
+    Cursor obtener_x(const QString& tabla, const QString& columna_clave, const QString& clave);
+
+    static QString nombre_procedimiento(const QString& tabla) { return QString(tabla).remove('_'); }
+    static QString base_datos();
+
+private:
+    int escribir(const QString& sufijo, const Entidades::aabasent& registro, const QStringList& columnas);
+};
+
+template <typename E>
+E aa_clase_base_datos_aa::cargar(const QString& clave, int ordinal) {
+    E e;
+    auto r = registro_a_objeto(e.tabla(), clave, ordinal);
+    if (r && r->Valido && r->num_campos() == e.num_campos()) {
+        for (int i = 0; i < e.num_campos(); ++i) e.campo(i) = r->campo(i);
+        e.Valido = true;
+    }
+    return e;
+}
+
+inline const char* kSinClave = "No se obtuvo un código nuevo para el registro; no se ha guardado.";
+
+}  // namespace Datos

@@ -1,0 +1,104 @@
+DELIMITER //
+-- Basic procedures written by hand: they take other arguments, or another
+-- condition, than the generated ones (tools/generar_modelo.py leaves them out
+-- of 10_basicos.sql). Loaded after 10_basicos.sql.
+
+-- Modules: the insert and the modify take the id, the description and the
+-- state; the icon is not among them (a new module has none, a modified one
+-- keeps its own).
+DROP PROCEDURE IF EXISTS prgmodulos_insertar//
+Create Procedure prgmodulos_insertar(pIdModulo char(2),pDescripcion varchar(240),pEstado int(11))
+Begin
+Insert Into prg_modulos(Id_Modulo,Descripcion,Estado) Values (pIdModulo,pDescripcion,pEstado);
+End;
+//
+
+DROP PROCEDURE IF EXISTS prgmodulos_modificar//
+Create Procedure prgmodulos_modificar(pIdModulo char(2),pDescripcion varchar(240),pEstado int(11))
+Begin
+Update prg_modulos Set 
+Descripcion = pDescripcion,
+Estado = pEstado
+Where Id_Modulo = pIdModulo;
+End;
+//
+
+-- Work-order types: the id, the description and the state; Ancho and
+-- Titulo_Origen are not written.
+DROP PROCEDURE IF EXISTS opetipoots_insertar//
+Create Procedure opetipoots_insertar(pIdOrigen char(10),pDescripcion varchar(240),pEstado int(11))
+Begin
+Insert Into ope_tipo_ots(Id_Origen,Descripcion,Estado) Values (pIdOrigen,pDescripcion,pEstado);
+End;
+//
+
+DROP PROCEDURE IF EXISTS opetipoots_modificar//
+Create Procedure opetipoots_modificar(pIdOrigen char(10),pDescripcion varchar(240),pEstado int(11))
+Begin
+Update ope_tipo_ots Set 
+Descripcion = pDescripcion,
+Estado = pEstado
+Where Id_Origen = pIdOrigen;
+End;
+//
+
+-- Budget lines: 21 of the 23 columns; Gratuito and OtTibuto are not written.
+DROP PROCEDURE IF EXISTS psppresupuestodet_insertar//
+Create Procedure psppresupuestodet_insertar(pIdRegistro char(10),pIdPresupuesto char(10),pIdPlantilla char(10),pIdTrabajo char(10),pIdMaterial char(6),pIdUndMed char(10),pCantidad decimal(14,3),pPrecioUnit decimal(14,2),pAfecto decimal(14,2),pInafecto decimal(14,2),pExonerado decimal(14,2),pImpuesto decimal(14,2),pTotallinea decimal(14,2),pCostoReal decimal(14,2),pPrecUnitReal decimal(14,2),pFxTarifario decimal(14,3),pFecRegistro date,pHorRegistro char(5),pIdUserRegistro char(5),pFecActualiza date,pIdTarifario char(10))
+Begin
+Insert Into psp_presupuesto_det(Id_Registro,Id_Presupuesto,Id_Plantilla,Id_Trabajo,Id_Material,Id_UndMed,Cantidad,Precio_Unit,Afecto,Inafecto,Exonerado,Impuesto,Total_linea,Costo_Real,Prec_Unit_Real,Fx_Tarifario,Fec_Registro,Hor_Registro,Id_User_Registro,Fec_Actualiza,Id_Tarifario) Values (pIdRegistro,pIdPresupuesto,pIdPlantilla,pIdTrabajo,pIdMaterial,pIdUndMed,pCantidad,pPrecioUnit,pAfecto,pInafecto,pExonerado,pImpuesto,pTotallinea,pCostoReal,pPrecUnitReal,pFxTarifario,pFecRegistro,pHorRegistro,pIdUserRegistro,pFecActualiza,pIdTarifario);
+End;
+//
+
+DROP PROCEDURE IF EXISTS psppresupuestodet_modificar//
+Create Procedure psppresupuestodet_modificar(pIdRegistro char(10),pIdPresupuesto char(10),pIdPlantilla char(10),pIdTrabajo char(10),pIdMaterial char(6),pIdUndMed char(10),pCantidad decimal(14,3),pPrecioUnit decimal(14,2),pAfecto decimal(14,2),pInafecto decimal(14,2),pExonerado decimal(14,2),pImpuesto decimal(14,2),pTotallinea decimal(14,2),pCostoReal decimal(14,2),pPrecUnitReal decimal(14,2),pFxTarifario decimal(14,3),pFecRegistro date,pHorRegistro char(5),pIdUserRegistro char(5),pFecActualiza date,pIdTarifario char(10))
+Begin
+Update psp_presupuesto_det Set 
+Id_Presupuesto = pIdPresupuesto,
+Id_Plantilla = pIdPlantilla,
+Id_Trabajo = pIdTrabajo,
+Id_Material = pIdMaterial,
+Id_UndMed = pIdUndMed,
+Cantidad = pCantidad,
+Precio_Unit = pPrecioUnit,
+Afecto = pAfecto,
+Inafecto = pInafecto,
+Exonerado = pExonerado,
+Impuesto = pImpuesto,
+Total_linea = pTotallinea,
+Costo_Real = pCostoReal,
+Prec_Unit_Real = pPrecUnitReal,
+Fx_Tarifario = pFxTarifario,
+Fec_Registro = pFecRegistro,
+Hor_Registro = pHorRegistro,
+Id_User_Registro = pIdUserRegistro,
+Fec_Actualiza = pFecActualiza,
+Id_Tarifario = pIdTarifario
+Where Id_Registro = pIdRegistro;
+End;
+//
+
+-- Vehicles: every column, found by Id_Vehiculo alone. The plate is a second
+-- key column (the work order finds a vehicle by it) but it can be corrected,
+-- or set to "000000" by "Sin Placa", on an existing vehicle: with the plate in
+-- the condition such a change would find no row and be lost.
+DROP PROCEDURE IF EXISTS vehvehiculos_modificar//
+Create Procedure vehvehiculos_modificar(pIdVehiculo char(10),pPlaca varchar(6),pSinPlaca int(11),pIdMarca char(10),pIdTipo char(10),pIdTipoMod char(10),pIdUso char(10),pDescripcion varchar(240),pIdCombustible char(10),pNumPasajero int(11),pIdSucAsigna char(3),pAnioFabrica int(11),pFecAdquision date,pEstado int(11))
+Begin
+Update veh_vehiculos Set 
+Placa = pPlaca,
+Sin_Placa = pSinPlaca,
+Id_Marca = pIdMarca,
+Id_Tipo = pIdTipo,
+Id_TipoMod = pIdTipoMod,
+Id_Uso = pIdUso,
+Descripcion = pDescripcion,
+Id_Combustible = pIdCombustible,
+NumPasajero = pNumPasajero,
+Id_SucAsigna = pIdSucAsigna,
+Anio_Fabrica = pAnioFabrica,
+Fec_Adquision = pFecAdquision,
+Estado = pEstado
+Where Id_Vehiculo = pIdVehiculo;
+End;
+//

@@ -1,0 +1,49 @@
+#include "datos_seguridad.h"
+
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/sistema.h"
+
+namespace Datos {
+
+int Seguridad::guardar_lista(const QString& procedimiento, const QString& id, const QString& lista) {
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    auto* c = CnxBd::cnxmysql::conexion(cnx.cnx);
+    const int r = c && c->ejecutar_con_parametros("Call " + procedimiento + "(?,?)", {Valor(id.trimmed()), Valor(lista)}).ok ? 1 : -1;
+    cnx.desconectar();
+    return r;
+}
+
+int Seguridad::actualizar_permisos_perfil(const QString& perfil, const QString& lista) {
+    return guardar_lista("seg_actualizar_permisos", perfil, lista);
+}
+
+int Seguridad::actualizar_barra_usuario(const QString& usuario, const QString& lista) {
+    return guardar_lista("prg_actualizar_barra_usuario", usuario, lista);
+}
+
+static QString usuario_actual() { return app().oUser ? app().oUser->Id_User().t() : QString(); }
+
+Cursor Seguridad::barra_x_ususario() { return llamar_cursor("prg_barra_super_x_usuario", {usuario_actual()}); }
+
+Cursor Seguridad::verificar_atributo_usuario(const QString& atributo) {
+    return llamar_cursor("seg_verificar_atributo_usuario", {atributo, usuario_actual()});
+}
+
+IndiceTabla Seguridad::obtener_indice_x_tabla(const QString& codigo) {
+    const Cursor c = llamar_cursor("prg_obtener_indice_x_tabla", {base_datos(), codigo});
+    IndiceTabla r;
+    if (c.vacio()) return r;
+    r.Valido = true;
+    r.Tabla = c.texto(0, "Tabla");
+    r.Columna = c.texto(0, "Columna");
+    return r;
+}
+
+QString Seguridad::obtener_id_estacion() {
+    const Cursor c = estacion_obtener_x_serie(app().oSistema->obtener_serie_discoduro());
+    return c.vacio() ? QStringLiteral("X") : c.texto(0, "Id_Estacion");
+}
+
+}  // namespace Datos

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "core/parametros.h"
+#include "core/sistema.h"
+
+namespace {
+using Proc_Sistema::Sistema;
+
+TEST(Servicios, HorasANumeros) {
+    struct Caso { const char* hora; int minutos; };
+    for (const Caso c : {Caso{"", 0}, Caso{"8:30", 0}, Caso{"08.30", 0}, Caso{"08:300", 0}, Caso{"08:30", 510},
+                         Caso{" 08:30", 510}, Caso{"00:00", 0}, Caso{"23:59", 1439}, Caso{"25:99", 1599}, Caso{"ab:10", 10}})
+        EXPECT_EQ(Sistema::horas_a_numeros(c.hora), c.minutos) << c.hora;
+}
+
+TEST(Servicios, NumerosAHora) {
+    struct Caso { qint64 minutos; const char* hora; };
+    for (const Caso c : {Caso{0, "00:00"}, Caso{59, "00:59"}, Caso{60, "01:00"}, Caso{75, "01:15"}, Caso{1439, "23:59"},
+                         Caso{1440, "24:00"}, Caso{6000, "**:00"}})
+        EXPECT_EQ(Sistema::numeros_a_hora(Decimal(c.minutos)), c.hora) << c.minutos;
+}
+
+TEST(Servicios, FechaLarga) {
+    EXPECT_EQ(Sistema::obtener_fecha_larga(QDate(2026, 4, 4)), QString::fromUtf8("SÁBADO, 04 DE ABRIL DEL 2026"));
+    EXPECT_EQ(Sistema::obtener_fecha_larga(QDate(2026, 9, 30)), QString::fromUtf8("MIÉRCOLES, 30 DE SEPTIEMBRE DEL 2026"));
+    EXPECT_EQ(Sistema::obtener_fecha_larga(QDate(2027, 1, 3)), QString::fromUtf8("DOMINGO, 03 DE ENERO DEL 2027"));
+}
+
+TEST(Servicios, IdentidadDeLaEstacionSiempreDe30Caracteres) {
+    EXPECT_EQ(Sistema::formatear_serie(123456789), QString(21, '0') + "123456789");
+    EXPECT_EQ(Sistema::formatear_serie(qint32(0x9ABCDEF0)), QString(19, '0') + "-1698898192");
+    EXPECT_EQ(Sistema::formatear_serie(std::nullopt), QString(30, '0'));
+    EXPECT_EQ(Sistema::formatear_serie(std::numeric_limits<qint32>::min()), QString(19, '0') + "-2147483648");
+    EXPECT_EQ(Sistema().obtener_serie_discoduro().size(), 30);
+}
+
+TEST(Parametros, ValorSegunElTipoDeLaFila) {
+    using P = Proc_Sistema::Parametros;
+    EXPECT_EQ(P::tipar("N", " 18 ").numero(), Decimal(18));
+    EXPECT_EQ((P::tipar("N", "18").numero() * Decimal(100)).texto(), "1800");
+    EXPECT_EQ(P::tipar("N", "abc").numero(), Decimal(0));
+    EXPECT_EQ(P::tipar("N", "12.50 soles").numero().texto(), "12.50");
+    EXPECT_EQ(P::tipar("F", "31/12/2026").fecha(), QDate(2026, 12, 31));
+    EXPECT_FALSE(P::tipar("F", "2026-12-31").fecha().isValid());
+    EXPECT_EQ(P::tipar("C", "  4.00.04042026 ").texto(), "4.00.04042026");
+    EXPECT_EQ(P::tipar("Z", "  propio  ").texto(), "propio") << "un tipo desconocido guarda su texto";
+}
+
+}  // namespace
