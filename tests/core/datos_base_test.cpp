@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/contexto.h"
+#include "core/datos_base.h"
+#include "core/entidades/entidades.h"
+#include "core/mensajes.h"
+#include "core/parametros.h"
+#include "tests/comun/entorno.h"
+
+namespace {
+using Datos::aa_clase_base_datos_aa;
+
+// A vehicle with the given id and plate, written through the generated insert.
+void vehiculo(const QString& id, const QString& placa) {
+    Entidades::veh_vehiculos v;
+    v.Id_Vehiculo() = id;
+    v.Placa() = placa;
+    v.Descripcion() = "CAMIONETA " + id;
+    v.Fec_Adquision() = QDate(2024, 5, 1);
+    v.Estado() = 1;
+    ASSERT_GT(aa_clase_base_datos_aa().insertar(v), 0);
+}
+
+TEST(Catalogo, LasColumnasClaveSonLasDelModelo) {
+    REQUIERE_SERVIDOR();
+    aa_clase_base_datos_aa d;
+    for (const QString& tabla : Entidades::tablas()) {
+        const auto e = Entidades::crear(tabla);
+        const Cursor c = d.obtener_estructura_tabla(tabla);
+        ASSERT_EQ(c.filas(), e->num_campos()) << tabla.toStdString();
+        for (int i = 0; i < c.filas(); ++i) {
+            EXPECT_EQ(c.texto(i, "Nom_Columna"), QLatin1String(e->columna(i).nombre)) << tabla.toStdString();
+            EXPECT_EQ(c.texto(i, "Indice") == "*", e->columna(i).clave) << tabla.toStdString() << " " << e->columna(i).nombre;
+        }
+    }
+    const Cursor tablas = d.obtener_tablas_bd();
+    EXPECT_GE(tablas.filas(), 140);
+}
+
+TEST(CargaDeRegistros, ArgumentosVaciosYClaveInexistente) {
+    REQUIERE_SERVIDOR();
+    aa_clase_base_datos_aa d;
+    auto vacio = d.registro_a_objeto("seg_usuarios", "  ");
+    EXPECT_FALSE(vacio->Valido);
+    EXPECT_EQ(vacio->num_campos(), 0);
+    EXPECT_FALSE(d.registro_a_objeto("", "US000")->Valido);
+
+    auto falta = d.registro_a_objeto("seg_usuarios", "NO-EXISTE");
+    EXPECT_FALSE(falta->Valido);
+    EXPECT_EQ(falta->tabla(), "seg_usuarios");
+    for (int i = 0; i < falta->num_campos(); ++i) EXPECT_TRUE(falta->campo(i).es_falso());
+}
+
+TEST(CargaDeRegistros, ClaveConComillaYSegundaColumnaClave) {
+    REQUIERE_SERVIDOR();
+    vehiculo("V'01", "ABC123");
+    aa_clase_base_datos_aa d;
+    const auto por_id = d.cargar<Entidades::veh_vehiculos>("V'01");
+    ASSERT_TRUE(por_id.Valido);
+    EXPECT_EQ(por_id.Placa().t(), "ABC123");
+    EXPECT_EQ(por_id.Fec_Adquision().fecha(), QDate(2024, 5, 1));
+    EXPECT_EQ(por_id.Estado().numero(), Decimal(1));
+
+    const auto por_placa = d.cargar<Entidades::veh_vehiculos>("ABC123", 2);
+    ASSERT_TRUE(por_placa.Valido);
+    EXPECT_EQ(por_placa.Id_Vehiculo().t(), "V'01");
+    EXPECT_EQ(por_placa["descripcion"].t(), "CAMIONETA V'01") << "los campos se buscan sin importar mayúsculas";
+}
+
+TEST(CargaDeRegistros, VariasFilasDanLaPrimera) {
+    REQUIERE_SERVIDOR();
+    vehiculo("V02", "DUP001");
+    vehiculo("V03", "DUP001");
+    const auto v = aa_clase_base_datos_aa().cargar<Entidades::veh_vehiculos>("DUP001", 2);
+    ASSERT_TRUE(v.Valido);
+    EXPECT_TRUE(v.Id_Vehiculo().t() == "V02" || v.Id_Vehiculo().t() == "V03");
+}
+
+TEST(OperacionesPorTabla, EntidadEnBlancoSeGuardaYCamposSinAsignarVanVacios) {
+    REQUIERE_SERVIDOR();
+    Entidades::prg_parametros p;
+    p.Id_Parametro() = "TST01";
+    ASSERT_GT(aa_clase_base_datos_aa().insertar(p), 0) << "campos sin asignar, también número, viajan como texto vacío";
+    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>("TST01");
+    ASSERT_TRUE(leido.Valido);
+    EXPECT_EQ(leido.Descripcion().t(), "");
+    EXPECT_EQ(leido.Acc_Usuario().numero(), Decimal(0));
+
+    p.Descripcion() = "Ruta C:\\temp con 'comillas'";
+    ASSERT_GT(aa_clase_base_datos_aa().modificar(p), 0);
+    EXPECT_EQ(aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>("TST01").Descripcion().t(), "Ruta C:\\temp con 'comillas'");
+
+    const Cursor uno = aa_clase_base_datos_aa().obtener_x("prg_parametros", "Id_Parametro", "TST01");
+    ASSERT_EQ(uno.filas(), 1);
+}
+
+TEST(OperacionesPorTabla, UnaClaveXNoSeInserta) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Entidades::seg_bitacora b;
+    b.Id_Registro() = "X";
+    b.Anotacion() = "no debe quedar";
+    EXPECT_LT(aa_clase_base_datos_aa().insertar(b), 0);
+    EXPECT_EQ(g.guion.textos(), QStringList({QString::fromUtf8(Datos::kSinClave)}));
+    EXPECT_FALSE(aa_clase_base_datos_aa().cargar<Entidades::seg_bitacora>("X").Valido);
+}
+
+TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
+    REQUIERE_SERVIDOR();
+    Entidades::prg_modulos m;
+    m.Id_Modulo() = "T9";
+    m.Descripcion() = "MODULO DE PRUEBA";
+    m.Icono() = "no_viaja.ico";
+    m.Estado() = 1;
+    ASSERT_GT(aa_clase_base_datos_aa().insertar(m, {"Id_Modulo", "Descripcion", "Estado"}), 0);
+    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::prg_modulos>("T9");
+    ASSERT_TRUE(leido.Valido);
+    EXPECT_EQ(leido.Descripcion().t(), "MODULO DE PRUEBA");
+    EXPECT_EQ(leido.Estado().numero(), Decimal(1));
+}
+
+TEST(Parametros, SeCarganDeLaTablaConSuTipo) {
+    REQUIERE_SERVIDOR();
+    aa_clase_base_datos_aa d;
+    for (auto [id, tipo, valor] : {std::tuple{"TSN01", "N", " 18 "}, std::tuple{"TSF01", "F", "31/12/2026"},
+                                   std::tuple{"TSC01", "C", " texto "}, std::tuple{"TSZ01", "Z", " otro "}}) {
+        Entidades::prg_parametros p;
+        p.Id_Parametro() = id;
+        p.Tipo_Dato() = tipo;
+        p.Valor_Parametro() = valor;
+        ASSERT_GT(d.insertar(p), 0);
+    }
+    Proc_Sistema::Parametros set;
+    set.cargar_parametros();
+    EXPECT_EQ(set.valor("TSN01").numero(), Decimal(18));
+    EXPECT_EQ(set.valor("TSF01").fecha(), QDate(2026, 12, 31));
+    EXPECT_EQ(set.valor("TSC01").texto(), "texto");
+    EXPECT_EQ(set.valor("TSZ01").texto(), "otro");
+}
+
+}  // namespace
