@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     }
     auto llamada = [](long h) {
         Gestor_bd::MySql m;
-        m.set_procedimiento("prg_generar_indice");
-        m.add_parametro("XXXXX");
+        m.set_procedimiento("segusuarios_obtener_x_id_user");
+        m.add_parametro("US000");
         return m.ejecuta(h, Cursor::nuevo_nombre());
     };
     // Warm-up: the pool and the server's caches.
