@@ -102,7 +102,7 @@ QString Sistema::obtener_nombre_maquina() const {
 
 QString Sistema::mensaje(const QString& texto, const QString& tipo) {
     const QString t = tipo.trimmed().toUpper();
-    if (texto.isEmpty() || t.isEmpty() || t == "0") return QString();
+    if (texto.trimmed().isEmpty() || t.isEmpty() || t == "0") return QString();
     return mensajes::actual().mensaje(texto, t, QString());
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+// Helpers of the window tests: a modal window is driven from a timer that
+// finds it once it shows, so that no test waits on a window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "core/datos_base.h"
+#include "core/entidades/aabasent.h"
+
+namespace prueba_ui {
+
+// Runs `accion` on the modal window in front as soon as one shows, within the
+// test that asked for it. A window still open five seconds later is closed,
+// so that a fault fails the test instead of hanging it.
+inline void cuando_abra(std::function<void(QWidget*)> accion, int intentos = 500,
+                        const ::testing::TestInfo* prueba = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    QTimer::singleShot(10, qApp, [accion = std::move(accion), intentos, prueba]() mutable {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != prueba) return;
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            QPointer<QWidget> vigilada = w;
+            accion(w);
+            QTimer::singleShot(5000, qApp, [vigilada] {
+                if (auto* d = qobject_cast<QDialog*>(vigilada.data()); d && d->isVisible()) d->done(0);
+            });
+            return;
+        }
+        if (intentos > 0) cuando_abra(std::move(accion), intentos - 1, prueba);
+    });
+}
+
+// Records every dialog that shows while it lives, and closes it at once:
+// for the cases in which no window may open.
+class Vigia : public QObject {
+public:
+    Vigia() { qApp->installEventFilter(this); }
+    ~Vigia() override { qApp->removeEventFilter(this); }
+    std::vector<QString> mostradas;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow()) {
+                mostradas.push_back(d->metaObject()->className());
+                QPointer<QDialog> p = d;
+                QTimer::singleShot(0, qApp, [p] {
+                    if (p) p->done(0);
+                });
+            }
+        }
+        return false;
+    }
+};
+
+template <typename T = QWidget>
+T* hijo(QWidget* w, const char* nombre) {
+    return w ? w->findChild<T*>(QString::fromLatin1(nombre)) : nullptr;
+}
+
+// Presses the named button of a window; false when the window has none.
+inline bool pulsar(QWidget* w, const char* nombre) {
+    auto* b = hijo<QAbstractButton>(w, nombre);
+    if (!b || !b->isVisible()) return false;
+    b->click();
+    return true;
+}
+
+// A key of `largo` characters that no other test process will make.
+inline QString clave_unica(const QString& prefijo, int largo) {
+    static const char kSimbolos[] = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
+    QString k = prefijo;
+    while (k.size() < largo) k += QLatin1Char(kSimbolos[QRandomGenerator::global()->bounded(int(sizeof kSimbolos) - 1)]);
+    return k;
+}
+
+// Writes a record through its generated insert; a row that already exists
+// (another test process wrote it) is left as it is.
+inline void asegurar(const Entidades::aabasent& registro) { Datos::aa_clase_base_datos_aa().insertar(registro); }
+
+}  // namespace prueba_ui

@@ -1,0 +1,115 @@
+// virl-vistas: renders registered windows to PNG files under the offscreen
+// platform, so that they can be looked at without a display.
+//   virl-vistas VENTANA SALIDA.png [ARG ...]   one window, with text arguments
+//   virl-vistas --todas CARPETA                 every window, with its sample arguments
+// The caption is drawn above the window's contents. Windows open without a
+// database where they can; every message is answered quietly, and a window
+// that cannot be built or refuses to open is skipped.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/mensajes.h"
+#include "core/parametros.h"
+#include "core/sistema.h"
+#include "ui/frm_base.h"
+#include "ui/ventanas.h"
+
+namespace {
+
+constexpr int kAltoTitulo = 26;
+
+void preparar_contexto() {
+    ventanas::poner_carpetas();
+    auto& c = app();
+    c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
+    c.oConexion = std::make_unique<CnxBd::cnxmysql>();
+    c.oSet = std::make_unique<Proc_Sistema::Parametros>();
+    if (c.oConexion->configurada()) c.oSet->cargar_parametros();
+}
+
+bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida) {
+    std::unique_ptr<controles_base::frm_base> w;
+    try {
+        w = ventanas::crear(nombre, argumentos);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: no se pudo construir (%s)\n", qPrintable(nombre), e.what());
+        return false;
+    } catch (...) {
+        std::fprintf(stderr, "%s: no se pudo construir\n", qPrintable(nombre));
+        return false;
+    }
+    if (!w) {
+        std::fprintf(stderr, "%s: no abre con esos argumentos\n", qPrintable(nombre));
+        return false;
+    }
+    w->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QPixmap cuerpo = w->grab();
+
+    QImage imagen(cuerpo.width(), cuerpo.height() + kAltoTitulo, QImage::Format_RGB32);
+    imagen.fill(QColor(60, 60, 60));
+    QPainter p(&imagen);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    const QRect barra(8, 0, cuerpo.width() - 16, kAltoTitulo);
+    p.drawText(barra, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(w->windowTitle(), Qt::ElideRight, barra.width()));
+    p.drawPixmap(0, kAltoTitulo, cuerpo);
+    p.end();
+    w->hide();
+    if (!imagen.save(salida, "PNG")) {
+        std::fprintf(stderr, "%s: no se pudo escribir %s\n", qPrintable(nombre), qPrintable(salida));
+        return false;
+    }
+    std::printf("%s -> %s (%dx%d)\n", qPrintable(nombre), qPrintable(salida), cuerpo.width(), cuerpo.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    const QStringList a = aplicacion.arguments().mid(1);
+    if (a.size() < 2) {
+        std::fprintf(stderr, "uso: virl-vistas VENTANA SALIDA.png [ARG ...]\n     virl-vistas --todas CARPETA\n");
+        return 2;
+    }
+
+    mensajes::MensajeroGuion quieto;
+    mensajes::instalar(&quieto);
+    preparar_contexto();
+
+    // A window that opens another modal window while it is being built would
+    // wait for it: such windows are closed as soon as they show.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+    });
+    vigia.start(200);
+
+    if (a[0] == "--todas") {
+        QDir().mkpath(a[1]);
+        int hechas = 0;
+        const QStringList nombres = ventanas::nombres_ventanas();
+        for (const QString& nombre : nombres)
+            hechas += dibujar(nombre, ventanas::muestra(nombre), QDir(a[1]).filePath(nombre + ".png"));
+        std::printf("%d de %d ventanas dibujadas\n", hechas, int(nombres.size()));
+        return hechas == nombres.size() ? 0 : 1;
+    }
+    QVariantList argumentos;
+    for (const QString& s : a.mid(2)) argumentos << s;
+    if (!ventanas::existe_ventana(a[0])) {
+        std::fprintf(stderr, "No hay una ventana registrada con el nombre %s\n", qPrintable(a[0]));
+        return 2;
+    }
+    return dibujar(a[0], argumentos, a[1]) ? 0 : 1;
+}

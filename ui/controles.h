@@ -1,0 +1,273 @@
+#pragma once
+// The base controls every window builds on, with the entry rules that hold
+// everywhere: upper-case single-line text, multi-line text of at most 240
+// characters, a validated time-of-day box, lists and drop-down lists that show
+// a text and hold a hidden code, and one uniform grid bound to a result set.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVector>
+
+#include "core/cursor.h"
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace controles_base {
+
+class modelo_cursor;
+
+QColor azul_casa();
+
+class etiqueta : public QLabel {
+    Q_OBJECT
+public:
+    explicit etiqueta(QWidget* padre = nullptr, const QString& texto = QStringLiteral("Texto"));
+};
+
+// Single-line text: every letter typed becomes upper case, unless the host
+// switches it off (passwords, file paths, texts kept as typed).
+class txt : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit txt(QWidget* padre = nullptr);
+    void poner_mayusculas(bool si);
+    bool mayusculas() const { return mayusculas_; }
+
+private:
+    bool mayusculas_ = false;
+};
+
+// Time of day "HH:MM", checked when the box is left: an hour above 23 or
+// minutes above 59 are refused with a message, the box goes back to "00:00"
+// and keeps the focus; otherwise the value is rewritten with two digits each.
+class txthora : public txt {
+    Q_OBJECT
+public:
+    explicit txthora(QWidget* padre = nullptr);
+    // The leaving check; false when the time was out of range.
+    bool validar();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool validando_ = false;
+};
+
+// Multi-line text of at most 240 characters, trimmed and upper-cased when it
+// loses the focus.
+class edt : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaximo = 240;
+    explicit edt(QWidget* padre = nullptr);
+    QString valor() const { return toPlainText(); }
+    void poner_valor(const QString& texto) { setPlainText(texto); }
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void recortar();
+    bool recortando_ = false;
+};
+
+// A list that shows a text and holds a hidden code: the value is the code.
+class lst : public QListWidget {
+    Q_OBJECT
+public:
+    explicit lst(QWidget* padre = nullptr);
+    void agregar(const QString& texto, const QString& codigo);
+    QString valor() const;                       // the code of the chosen item; empty when none
+    bool poner_valor(const QString& codigo);     // false when no item holds the code
+    QString texto_elegido() const;
+};
+
+// A drop-down list without typing, with the same rule: it shows the text and
+// its value is the hidden code.
+class cmb : public QComboBox {
+    Q_OBJECT
+public:
+    explicit cmb(QWidget* padre = nullptr);
+    void agregar(const QString& texto, const QString& codigo);
+    // A fixed list given as alternating text and code: "Menú,M,Sub Menú,S".
+    void llenar(const QString& pares);
+    QString valor() const;
+    bool poner_valor(const QString& codigo);
+};
+
+// A grid bound to a result set: fixed header (37 px) and row (20 px) heights,
+// house-blue headers with white text, whole-row selection, vertical scroll
+// bar only.
+class grd : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int kAltoEncabezado = 37;
+    static constexpr int kAltoFila = 20;
+    explicit grd(QWidget* padre = nullptr);
+
+    // Binds the grid to a result set, which it then owns; `columnas` chooses
+    // and orders the columns shown (all of them when empty).
+    void enlazar(Cursor cursor, const QStringList& columnas = {});
+    const Cursor& cursor() const;
+    Cursor& cursor();
+    void refrescar();  // after the host changed rows of the bound result set
+    void encabezado(int columna, const QString& texto);
+    void ancho(int columna, int pixeles);
+    int fila_actual() const;  // -1 when none
+    modelo_cursor* modelo() const { return modelo_; }
+
+private:
+    modelo_cursor* modelo_;
+};
+
+// Push button whose caption wraps onto several lines.
+class btn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit btn(QWidget* padre = nullptr, const QString& texto = QStringLiteral("Accion"));
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Picture button: a btn with an empty caption, a picture and a tooltip.
+class btnimg : public btn {
+    Q_OBJECT
+public:
+    explicit btnimg(QWidget* padre = nullptr, const QString& imagen = {}, const QString& ayuda = {});
+    void poner_imagen(const QString& archivo);
+};
+
+class chk : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit chk(QWidget* padre = nullptr, const QString& texto = QStringLiteral("Chk"));
+    int valor() const { return isChecked() ? 1 : 0; }
+    void poner_valor(int v) { setChecked(v != 0); }
+};
+
+// Numeric spinner: 0 to 2147483647 unless the host narrows it.
+class spn : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit spn(QWidget* padre = nullptr);
+};
+
+// Option group: the value is the number of the chosen option, from 1. The
+// option texts are drawn in the house blue on a transparent background.
+class opts : public QWidget {
+    Q_OBJECT
+public:
+    explicit opts(QWidget* padre = nullptr, const QStringList& textos = {QString()});
+    void agregar(const QString& texto);
+    int valor() const;
+    void poner_valor(int n);
+    int cantidad() const;
+    QRadioButton* opcion(int n) const;  // from 1
+
+signals:
+    void cambiado(int valor);
+
+private:
+    QButtonGroup* grupo_;
+};
+
+// A framed shape with a two-pixel border.
+class cuadro : public QFrame {
+    Q_OBJECT
+public:
+    explicit cuadro(QWidget* padre = nullptr);
+};
+
+// Container with a two-pixel border: the base of picker panels and of the
+// main-screen panels.
+class cnt : public QFrame {
+    Q_OBJECT
+public:
+    explicit cnt(QWidget* padre = nullptr);
+};
+
+class crono : public QTimer {
+    Q_OBJECT
+public:
+    explicit crono(QObject* padre = nullptr, int intervalo_ms = 0);
+};
+
+class imagen : public QLabel {
+    Q_OBJECT
+public:
+    explicit imagen(QWidget* padre = nullptr, const QString& archivo = {}, bool estirar = false);
+    void poner_imagen(const QString& archivo);
+    void estirar(bool si) { setScaledContents(si); }
+};
+
+// Image list paired with a treew: 16 x 16 icons, white shown as transparent.
+class imgtw : public QObject {
+    Q_OBJECT
+public:
+    explicit imgtw(QObject* padre = nullptr);
+    // Adds the picture of the file at a position (from 1; beyond the end
+    // appends) under a key; false when the file cannot be read.
+    bool agregar(int posicion, const QString& clave, const QString& archivo);
+    bool agregar(int posicion, const QString& clave, const QPixmap& imagen);
+    QIcon icono(const QString& clave) const;
+    QIcon icono(int posicion) const;  // from 1
+    bool tiene(const QString& clave) const;
+    int cantidad() const { return int(imagenes_.size()); }
+    void limpiar() { imagenes_.clear(); }
+
+private:
+    QVector<QPair<QString, QIcon>> imagenes_;
+};
+
+// Tree of keyed nodes, with optional check boxes and node click, double-click
+// and check events.
+class treew : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit treew(QWidget* padre = nullptr);
+
+    // A node under the node keyed `padre` (at the top level when it is empty
+    // or unknown); `imagen` is a key of the paired image list.
+    QTreeWidgetItem* agregar(const QString& padre, const QString& clave, const QString& texto,
+                             const QString& etiqueta = {}, const QString& imagen = {}, const QColor& color = {},
+                             bool expandido = false);
+    QTreeWidgetItem* nodo(const QString& clave) const;
+    static QString clave(const QTreeWidgetItem* n);
+    static QString etiqueta(const QTreeWidgetItem* n);
+    void limpiar();
+
+    void poner_imagenes(imgtw* lista) { imagenes_ = lista; }
+    imgtw* imagenes() const { return imagenes_; }
+    void poner_casillas(bool si);
+    bool casillas() const { return casillas_; }
+    // Ticks a node from code; raises no check event.
+    void marcar(QTreeWidgetItem* n, bool si);
+    static bool marcado(const QTreeWidgetItem* n) { return n && n->checkState(0) == Qt::Checked; }
+
+signals:
+    void nodo_click(QTreeWidgetItem* nodo);
+    void nodo_doble_click(QTreeWidgetItem* nodo);
+    void nodo_check(QTreeWidgetItem* nodo, bool marcado);
+
+private:
+    void cambio(QTreeWidgetItem* n, int columna);
+    imgtw* imagenes_ = nullptr;
+    bool casillas_ = false;
+    bool marcando_ = false;
+};
+
+}  // namespace controles_base

@@ -1,0 +1,43 @@
+#pragma once
+// The one table model through which grids show a result set. It owns the
+// result set it is bound to, so that the set lives as long as the grid and
+// its window.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVector>
+
+#include "core/cursor.h"
+
+namespace controles_base {
+
+class modelo_cursor : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit modelo_cursor(QObject* padre = nullptr);
+
+    // `columnas` chooses and orders the columns shown; all of them when empty.
+    // A name the result set lacks shows an empty column.
+    void enlazar(Cursor cursor, const QStringList& columnas = {});
+    const Cursor& cursor() const { return cursor_; }
+    Cursor& cursor() { return cursor_; }
+    void refrescar();
+    void encabezado(int columna, const QString& texto);
+    // The result-set column behind a shown column; -1 when none.
+    int columna_origen(int columna) const;
+
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int rol = Qt::DisplayRole) const override;
+
+    // The text a value shows: trimmed text, plain decimal numbers, dates as
+    // dd/mm/yyyy, the empty date blank.
+    static QString texto(const Valor& v);
+
+private:
+    Cursor cursor_;
+    QVector<int> origen_;
+    QStringList encabezados_;
+};
+
+}  // namespace controles_base

@@ -1,0 +1,76 @@
+#pragma once
+// The registries through which windows and programs are opened by name. A
+// window file registers its window with a static registrar; every window,
+// menu command and program opens another only through abrir() or ejecutar().
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace controles_base { class frm_base; }
+
+namespace ventanas {
+
+enum class Modo { Modal, NoModal };
+
+using Fabrica = std::function<controles_base::frm_base*()>;
+using Programa = std::function<QVariant(const QVariantList&)>;
+
+// Names are matched whatever their case. A second registration of a name
+// replaces the first. `muestra` holds arguments with which the window can
+// be shown for a look at it (the rendering tool); it is never used otherwise.
+void registrar_ventana(const QString& nombre, Fabrica fabrica, Modo modo, const QVariantList& muestra = {});
+void registrar_programa(const QString& nombre, Programa programa);
+
+bool existe_ventana(const QString& nombre);
+bool existe_programa(const QString& nombre);
+QStringList nombres_ventanas();   // sorted
+QStringList nombres_programas();  // sorted
+Modo modo(const QString& nombre);
+QVariantList muestra(const QString& nombre);
+
+// Opens the named window with its arguments. A modal window is waited for
+// and its result returned; a modeless one is shown and false is returned at
+// once (its result arrives through frm_base::cerrado). An unknown name or a
+// window that refuses to open gives false.
+QVariant abrir(const QString& nombre, const QVariantList& argumentos = {});
+// Runs the named program; false for an unknown name.
+QVariant ejecutar(const QString& nombre, const QVariantList& argumentos = {});
+
+// Builds the window and runs its opening step without showing it; nullptr
+// for an unknown name or a refused opening. The closing step runs only when
+// the window is closed, never when it is merely destroyed.
+std::unique_ptr<controles_base::frm_base> crear(const QString& nombre, const QVariantList& argumentos = {},
+                                                QWidget* padre = nullptr);
+
+// The main window of the run (the caption of the development start, the
+// repainting suspended while a window closes); nullptr when there is none.
+QWidget* principal();
+void poner_principal(QWidget* ventana);
+
+// The program folder becomes the default folder and the folders where files
+// named without a folder are looked for: the program folder, then Clases,
+// Formularios, Graficos, Graficos/Iconos, Graficos/Jpgs, Graficos/Pngs,
+// InFile, OutFile, Plantillas, Programas, Reportes, Soporte, TmpFiles.
+void poner_carpetas();
+// The path of a file named without a folder: the first of the search folders
+// that holds it, else the picture the program carries itself, else the name.
+QString buscar_archivo(const QString& nombre);
+
+template <typename T>
+struct Registro {
+    explicit Registro(const char* nombre, Modo modo = Modo::Modal, const QVariantList& muestra = {}) {
+        registrar_ventana(QString::fromUtf8(nombre), [] { return static_cast<controles_base::frm_base*>(new T()); }, modo,
+                          muestra);
+    }
+};
+
+struct RegistroPrograma {
+    RegistroPrograma(const char* nombre, Programa programa) { registrar_programa(QString::fromUtf8(nombre), std::move(programa)); }
+};
+
+}  // namespace ventanas
