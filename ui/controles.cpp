@@ -20,15 +20,21 @@
 namespace controles_base {
 namespace {
 
-// Turns every letter entered into its capital, character by character, so
-// that the cursor keeps its place.
+// Turns every letter the operator enters (typed, pasted or dropped, all of
+// which happen while the box has the focus) into its capital, character by
+// character so that the cursor keeps its place. A value the program sets is
+// shown as it is.
 class Mayusculas : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit Mayusculas(QLineEdit* caja) : QValidator(caja), caja_(caja) {}
     State validate(QString& s, int&) const override {
-        for (qsizetype i = 0; i < s.size(); ++i) s[i] = s[i].toUpper();
+        if (caja_->hasFocus())
+            for (qsizetype i = 0; i < s.size(); ++i) s[i] = s[i].toUpper();
         return Acceptable;
     }
+
+private:
+    QLineEdit* caja_;
 };
 
 // Focus that moves to another window or to a popup is not "leaving" the box.

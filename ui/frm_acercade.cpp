@@ -21,7 +21,7 @@ frm_acercade::frm_acercade() {
 
     nombre_ = new QLabel(this);
     nombre_->setObjectName("lblnombre");
-    nombre_->setGeometry(20, 300, 460, 60);
+    nombre_->setGeometry(20, 272, 460, 48);
     nombre_->setAlignment(Qt::AlignCenter);
     nombre_->setWordWrap(true);
     nombre_->setTextFormat(Qt::PlainText);

@@ -28,7 +28,7 @@ frm_mensaje::frm_mensaje() {
 
     imagen_ = new imagen(this, QStringLiteral("gota_sistema.png"), true);
     imagen_->setObjectName("imggota");
-    imagen_->setFixedSize(72, 96);
+    imagen_->setFixedSize(72, 72);
 
     texto_ = new QLabel(this);
     texto_->setObjectName("lblmensaje");

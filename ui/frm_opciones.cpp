@@ -21,7 +21,7 @@ frm_opciones::frm_opciones() {
 
     auto* gota = new imagen(this, QStringLiteral("gotitaparada.png"), true);
     gota->setObjectName("imggota");
-    gota->setFixedSize(72, 96);
+    gota->setFixedSize(72, 72);
 
     texto_ = new QLabel(this);
     texto_->setObjectName("lblpregunta");

@@ -165,9 +165,9 @@ CREATE TABLE atc_interaccion (
 CREATE TABLE atc_interaccion_registros (
   Id_Registro char(10) NOT NULL COMMENT 'clave',
   Id_Interelacion char(10) NULL,
-  Id_Solicitud char(10) NULL,
-  Id_Reclamo char(10) NULL,
-  Id_Reporte char(10) NULL,
+  Id_Solicitud char(11) NULL,
+  Id_Reclamo char(11) NULL,
+  Id_Reporte char(11) NULL,
   Id_Persona_Registra char(10) NULL,
   Id_SucAtencion char(3) NULL,
   Fec_Registro date NULL,

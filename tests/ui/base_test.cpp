@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "core/ajustes.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
@@ -78,6 +84,26 @@ TEST(Registro, AbreVentanasYProgramasPorNombre) {
     EXPECT_EQ(ventanas::ejecutar("prg_prueba_suma", {2, 3}), QVariant(5));
     EXPECT_EQ(ventanas::ejecutar("prg_no_registrado"), QVariant(false));
     EXPECT_TRUE(ventanas::nombres_ventanas().contains("frm_mensaje"));
+}
+
+TEST(Registro, ArchivosSinCarpetaSeBuscanEnLasCarpetasDelPrograma) {
+    const QString base = ajustes::carpeta_programa();
+    auto escribir = [](const QString& ruta) {
+        QDir().mkpath(QFileInfo(ruta).path());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    escribir(base + "Graficos/Pngs/Zz_Boton.PNG");
+    escribir(base + "Reportes/zz_rpt.frx");
+    escribir(base + "Graficos/Iconos/zz_rpt.frx");
+    EXPECT_EQ(ventanas::buscar_archivo("zz_boton.png"), QDir::cleanPath(base + "Graficos/Pngs") + "/Zz_Boton.PNG")
+        << "los nombres vienen de equipos que no distinguen mayúsculas";
+    EXPECT_EQ(ventanas::buscar_archivo("zz_rpt.frx"), QDir::cleanPath(base + "Graficos/Iconos") + "/zz_rpt.frx")
+        << "en el orden de las carpetas de búsqueda";
+    EXPECT_EQ(ventanas::buscar_archivo("zz_no_existe.png"), "zz_no_existe.png");
+    for (const char* propio : {"gota_sistema.png", "gotitaparada.png", "acerca_500_400.jpg", "iconsistem.ico"})
+        EXPECT_FALSE(QPixmap(ventanas::buscar_archivo(propio)).isNull()) << propio;
 }
 
 TEST(Cierre, ElMenuSeReconstruyeTrasUnaVentanaModalDeProduccion) {

@@ -108,17 +108,20 @@ TEST(CajaDeHora, SeValidaAlDejarlaNoAlCambiarDeVentana) {
 }
 
 TEST(CajaDeTexto, MayusculasAlTeclearSalvoQueSeApaguen) {
-    txt t;
-    teclear(&t, QString::fromUtf8("año 2026 ñandú"));
-    EXPECT_EQ(t.text(), QString::fromUtf8("AÑO 2026 ÑANDÚ"));
+    auto* t = new txt;
+    Ventana v(t);
+    t->setFocus();
+    teclear(t, QString::fromUtf8("año 2026 ñandú"));
+    EXPECT_EQ(t->text(), QString::fromUtf8("AÑO 2026 ÑANDÚ"));
+    v.otro.setFocus();
+    t->setText("puesto por el programa");
+    EXPECT_EQ(t->text(), "puesto por el programa") << "solo se convierte lo que entra el operador";
 
-    txt clave;
-    clave.poner_mayusculas(false);
-    teclear(&clave, "Secreto1");
-    EXPECT_EQ(clave.text(), "Secreto1");
-    clave.poner_mayusculas(true);
-    teclear(&clave, "x");
-    EXPECT_EQ(clave.text(), "SECRETO1X");
+    t->setFocus();
+    t->poner_mayusculas(false);
+    t->clear();
+    teclear(t, "Secreto1");
+    EXPECT_EQ(t->text(), "Secreto1");
 }
 
 TEST(CajaMultilinea, AlSalirRecortaYPasaAMayusculas) {
