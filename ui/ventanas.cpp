@@ -120,12 +120,7 @@ QVariant ejecutar(const QString& nombre, const QVariantList& argumentos) {
 QWidget* principal() { return ventana_principal().data(); }
 void poner_principal(QWidget* ventana) { ventana_principal() = ventana; }
 
-void poner_carpetas() {
-    QDir::setCurrent(ajustes::carpeta_programa());
-    QStringList l = carpetas_busqueda();
-    l << QStringLiteral(":/graficos");
-    QDir::setSearchPaths(QStringLiteral("virl"), l);
-}
+void poner_carpetas() { QDir::setCurrent(ajustes::carpeta_programa()); }
 
 QString buscar_archivo(const QString& nombre) {
     const QString n = nombre.trimmed();

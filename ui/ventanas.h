@@ -52,13 +52,13 @@ std::unique_ptr<controles_base::frm_base> crear(const QString& nombre, const QVa
 QWidget* principal();
 void poner_principal(QWidget* ventana);
 
-// The program folder becomes the default folder and the folders where files
-// named without a folder are looked for: the program folder, then Clases,
-// Formularios, Graficos, Graficos/Iconos, Graficos/Jpgs, Graficos/Pngs,
-// InFile, OutFile, Plantillas, Programas, Reportes, Soporte, TmpFiles.
+// The program folder becomes the default folder.
 void poner_carpetas();
-// The path of a file named without a folder: the first of the search folders
-// that holds it, else the picture the program carries itself, else the name.
+// The path of a file named without a folder, looked for in the program
+// folder, then in its folders Clases, Formularios, Graficos, Graficos/Iconos,
+// Graficos/Jpgs, Graficos/Pngs, InFile, OutFile, Plantillas, Programas,
+// Reportes, Soporte, TmpFiles (whatever the case of the name), else the
+// picture the program carries itself; else the name as given.
 QString buscar_archivo(const QString& nombre);
 
 template <typename T>
