@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "core/cnxbd.h"
@@ -37,6 +38,13 @@ QString cadena_directa() {
     const auto v = valores_servidor();
     return "Driver={MariaDB Unicode};Server=" + v.servidor + ";Database=" + v.base_datos + ";UID=" + v.usuario +
            ";PWD=" + CnxBd::valor_en_cadena(v.clave) + ";Port=3306;Option=3;CHARSET=utf8mb4;";
+}
+
+QString clave_unica(const QString& prefijo, int largo) {
+    static const char kSimbolos[] = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
+    QString k = prefijo;
+    while (k.size() < largo) k += QLatin1Char(kSimbolos[QRandomGenerator::global()->bounded(int(sizeof kSimbolos) - 1)]);
+    return k;
 }
 
 // Called once by the test main, before any test.

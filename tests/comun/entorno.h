@@ -18,6 +18,9 @@ QString carpeta();
 void recrear_conexion();
 // A direct connection text for checks that go around the program.
 QString cadena_directa();
+// A key of `largo` characters that no other test process (nor an earlier run
+// on the same database) will make.
+QString clave_unica(const QString& prefijo, int largo);
 
 }  // namespace prueba
 

@@ -53,44 +53,47 @@ TEST(CargaDeRegistros, ArgumentosVaciosYClaveInexistente) {
 
 TEST(CargaDeRegistros, ClaveConComillaYSegundaColumnaClave) {
     REQUIERE_SERVIDOR();
-    vehiculo("V'01", "ABC123");
+    const QString id = prueba::clave_unica("V'", 10), placa = prueba::clave_unica("P", 6);
+    vehiculo(id, placa);
     aa_clase_base_datos_aa d;
-    const auto por_id = d.cargar<Entidades::veh_vehiculos>("V'01");
+    const auto por_id = d.cargar<Entidades::veh_vehiculos>(id);
     ASSERT_TRUE(por_id.Valido);
-    EXPECT_EQ(por_id.Placa().t(), "ABC123");
+    EXPECT_EQ(por_id.Placa().t(), placa);
     EXPECT_EQ(por_id.Fec_Adquision().fecha(), QDate(2024, 5, 1));
     EXPECT_EQ(por_id.Estado().numero(), Decimal(1));
 
-    const auto por_placa = d.cargar<Entidades::veh_vehiculos>("ABC123", 2);
+    const auto por_placa = d.cargar<Entidades::veh_vehiculos>(placa, 2);
     ASSERT_TRUE(por_placa.Valido);
-    EXPECT_EQ(por_placa.Id_Vehiculo().t(), "V'01");
-    EXPECT_EQ(por_placa["descripcion"].t(), "CAMIONETA V'01") << "los campos se buscan sin importar mayúsculas";
+    EXPECT_EQ(por_placa.Id_Vehiculo().t(), id);
+    EXPECT_EQ(por_placa["descripcion"].t(), "CAMIONETA " + id) << "los campos se buscan sin importar mayúsculas";
 }
 
 TEST(CargaDeRegistros, VariasFilasDanLaPrimera) {
     REQUIERE_SERVIDOR();
-    vehiculo("V02", "DUP001");
-    vehiculo("V03", "DUP001");
-    const auto v = aa_clase_base_datos_aa().cargar<Entidades::veh_vehiculos>("DUP001", 2);
+    const QString placa = prueba::clave_unica("D", 6), a = prueba::clave_unica("VA", 10), b = prueba::clave_unica("VB", 10);
+    vehiculo(a, placa);
+    vehiculo(b, placa);
+    const auto v = aa_clase_base_datos_aa().cargar<Entidades::veh_vehiculos>(placa, 2);
     ASSERT_TRUE(v.Valido);
-    EXPECT_TRUE(v.Id_Vehiculo().t() == "V02" || v.Id_Vehiculo().t() == "V03");
+    EXPECT_TRUE(v.Id_Vehiculo().t() == a || v.Id_Vehiculo().t() == b);
 }
 
 TEST(OperacionesPorTabla, EntidadEnBlancoSeGuardaYCamposSinAsignarVanVacios) {
     REQUIERE_SERVIDOR();
+    const QString id = prueba::clave_unica("T", 5);
     Entidades::prg_parametros p;
-    p.Id_Parametro() = "TST01";
+    p.Id_Parametro() = id;
     ASSERT_GT(aa_clase_base_datos_aa().insertar(p), 0) << "campos sin asignar, también número, viajan como texto vacío";
-    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>("TST01");
+    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>(id);
     ASSERT_TRUE(leido.Valido);
     EXPECT_EQ(leido.Descripcion().t(), "");
     EXPECT_EQ(leido.Acc_Usuario().numero(), Decimal(0));
 
     p.Descripcion() = "Ruta C:\\temp con 'comillas'";
     ASSERT_GT(aa_clase_base_datos_aa().modificar(p), 0);
-    EXPECT_EQ(aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>("TST01").Descripcion().t(), "Ruta C:\\temp con 'comillas'");
+    EXPECT_EQ(aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>(id).Descripcion().t(), "Ruta C:\\temp con 'comillas'");
 
-    const Cursor uno = aa_clase_base_datos_aa().obtener_x("prg_parametros", "Id_Parametro", "TST01");
+    const Cursor uno = aa_clase_base_datos_aa().obtener_x("prg_parametros", "Id_Parametro", id);
     ASSERT_EQ(uno.filas(), 1);
 }
 
@@ -107,13 +110,14 @@ TEST(OperacionesPorTabla, UnaClaveXNoSeInserta) {
 
 TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
     REQUIERE_SERVIDOR();
+    const QString id = prueba::clave_unica("", 2);
     Entidades::prg_modulos m;
-    m.Id_Modulo() = "T9";
+    m.Id_Modulo() = id;
     m.Descripcion() = "MODULO DE PRUEBA";
     m.Icono() = "no_viaja.ico";
     m.Estado() = 1;
     ASSERT_GT(aa_clase_base_datos_aa().insertar(m, {"Id_Modulo", "Descripcion", "Estado"}), 0);
-    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::prg_modulos>("T9");
+    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::prg_modulos>(id);
     ASSERT_TRUE(leido.Valido);
     EXPECT_EQ(leido.Descripcion().t(), "MODULO DE PRUEBA");
     EXPECT_EQ(leido.Estado().numero(), Decimal(1));
@@ -122,20 +126,21 @@ TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
 TEST(Parametros, SeCarganDeLaTablaConSuTipo) {
     REQUIERE_SERVIDOR();
     aa_clase_base_datos_aa d;
-    for (auto [id, tipo, valor] : {std::tuple{"TSN01", "N", " 18 "}, std::tuple{"TSF01", "F", "31/12/2026"},
-                                   std::tuple{"TSC01", "C", " texto "}, std::tuple{"TSZ01", "Z", " otro "}}) {
+    const QString base = prueba::clave_unica("", 3);
+    for (auto [sufijo, tipo, valor] : {std::tuple{"N1", "N", " 18 "}, std::tuple{"F1", "F", "31/12/2026"},
+                                       std::tuple{"C1", "C", " texto "}, std::tuple{"Z1", "Z", " otro "}}) {
         Entidades::prg_parametros p;
-        p.Id_Parametro() = id;
+        p.Id_Parametro() = base + sufijo;
         p.Tipo_Dato() = tipo;
         p.Valor_Parametro() = valor;
         ASSERT_GT(d.insertar(p), 0);
     }
     Proc_Sistema::Parametros set;
     set.cargar_parametros();
-    EXPECT_EQ(set.valor("TSN01").numero(), Decimal(18));
-    EXPECT_EQ(set.valor("TSF01").fecha(), QDate(2026, 12, 31));
-    EXPECT_EQ(set.valor("TSC01").texto(), "texto");
-    EXPECT_EQ(set.valor("TSZ01").texto(), "otro");
+    EXPECT_EQ(set.valor(base + "N1").numero(), Decimal(18));
+    EXPECT_EQ(set.valor(base + "F1").fecha(), QDate(2026, 12, 31));
+    EXPECT_EQ(set.valor(base + "C1").texto(), "texto");
+    EXPECT_EQ(set.valor(base + "Z1").texto(), "otro");
 }
 
 }  // namespace

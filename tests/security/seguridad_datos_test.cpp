@@ -46,13 +46,14 @@ QStringList permisos_guardados(const QString& perfil) {
 
 TEST(SeguridadDatos, CadaIngresoFallidoSumaUno) {
     REQUIERE_SERVIDOR();
-    const QString id = nuevo_usuario("FALLIDO1");
+    const QString nombre = prueba::clave_unica("FALLIDO", 12);
+    const QString id = nuevo_usuario(nombre);
     Seguridad s;
     EXPECT_GT(s.registrar_ingreso_fallido_usuario(id), 0);
     EXPECT_GT(s.registrar_ingreso_fallido_usuario(id), 0);
     const auto u = s.cargar<Entidades::seg_usuarios>(id);
     EXPECT_EQ(u.Int_Fallido().numero(), Decimal(2));
-    const Cursor por_nombre = s.usuario_obtener_x_nomuser("FALLIDO1");
+    const Cursor por_nombre = s.usuario_obtener_x_nomuser(nombre);
     ASSERT_EQ(por_nombre.filas(), 1);
     EXPECT_EQ(por_nombre.texto(0, "Id_User"), id);
 }
@@ -82,7 +83,7 @@ TEST(SeguridadDatos, ListasDePermisosYBarraDeCualquierLargo) {
     EXPECT_GT(s.actualizar_permisos_perfil(perfil, ""), 0);
     EXPECT_TRUE(permisos_guardados(perfil).isEmpty());
 
-    const QString usuario = nuevo_usuario("BARRA1");
+    const QString usuario = nuevo_usuario(prueba::clave_unica("BARRA", 12));
     EXPECT_GT(s.actualizar_barra_usuario(usuario, lista_larga), 0);
     const Cursor barra = s.ejecuta_sql_cursor("Select Count(*) As N From prg_barra Where Id_User = " + texto::literal(usuario));
     EXPECT_EQ(barra.valor(0, "N").numero(), Decimal(enteros));
@@ -92,18 +93,19 @@ TEST(SeguridadDatos, ListasDePermisosYBarraDeCualquierLargo) {
 TEST(SeguridadDatos, OrdenesDeCierrePendientesDeUnaSesion) {
     REQUIERE_SERVIDOR();
     Seguridad s;
-    const QString emisor = nuevo_usuario("EMISOR1");
+    const QString emisor = nuevo_usuario(prueba::clave_unica("EMISOR", 12));
     Entidades::seg_ordencierre o;
     o.Id_Orden() = app().oSistema->generar_indice("SEG09");
     o.Id_Sesion() = "S-EMISOR";
     o.Id_User() = emisor;
-    o.Id_Sesion_Cerrar() = "S-DESTINO";
+    const QString destino = prueba::clave_unica("S", 10);
+    o.Id_Sesion_Cerrar() = destino;
     o.Mensaje_Cierre() = "Cierre por mantenimiento";
     o.Vigente() = 1;
     o.Estado() = 1;
     ASSERT_GT(s.ordencierre_insertar(o), 0);
 
-    Cursor pendientes = s.verificar_orden_cierre("S-DESTINO");
+    Cursor pendientes = s.verificar_orden_cierre(destino);
     ASSERT_EQ(pendientes.filas(), 1);
     EXPECT_EQ(pendientes.texto(0, "Id_Orden"), o.Id_Orden().t());
     const Cursor detalle = s.cargar_orden_cierre(o.Id_Orden().t());
@@ -114,15 +116,16 @@ TEST(SeguridadDatos, OrdenesDeCierrePendientesDeUnaSesion) {
     o.Vigente() = 0;
     o.Estado() = 0;
     ASSERT_GT(s.ordencierre_modificar(o), 0);
-    EXPECT_TRUE(s.verificar_orden_cierre("S-DESTINO").vacio()) << "una orden aceptada ya no está pendiente";
+    EXPECT_TRUE(s.verificar_orden_cierre(destino).vacio()) << "una orden aceptada ya no está pendiente";
 }
 
 TEST(SeguridadDatos, AtributosConcedidosYRetirados) {
     REQUIERE_SERVIDOR();
     Seguridad s;
-    const QString usuario = nuevo_usuario("ATRIB1");
+    const QString usuario = nuevo_usuario(prueba::clave_unica("ATRIB", 12));
     Entidades::seg_atributos_usuario_cab a;
-    a.Id_Atributo() = "TST91";
+    const QString atributo = prueba::clave_unica("Z", 5);
+    a.Id_Atributo() = atributo;
     a.Descripcion() = "ATRIBUTO DE PRUEBA";
     a.Confirma_Clave() = 0;
     ASSERT_GT(s.insertar(a), 0);
@@ -130,16 +133,16 @@ TEST(SeguridadDatos, AtributosConcedidosYRetirados) {
     auto permitido = [&] {
         const Cursor c = s.atributos_usuario(usuario);
         for (int i = 0; i < c.filas(); ++i)
-            if (c.texto(i, "Id_Atributo") == "TST91") return c.texto(i, "Permitido");
+            if (c.texto(i, "Id_Atributo") == atributo) return c.texto(i, "Permitido");
         return QString("?");
     };
     EXPECT_EQ(permitido(), "0");
-    EXPECT_GT(s.agregar_atributo("TST91", usuario), 0);
-    EXPECT_GT(s.agregar_atributo("TST91", usuario), 0);
+    EXPECT_GT(s.agregar_atributo(atributo, usuario), 0);
+    EXPECT_GT(s.agregar_atributo(atributo, usuario), 0);
     EXPECT_EQ(permitido(), "1");
-    const Cursor v = s.llamar_cursor("seg_verificar_atributo_usuario", {"TST91", usuario});
+    const Cursor v = s.llamar_cursor("seg_verificar_atributo_usuario", {atributo, usuario});
     EXPECT_EQ(v.texto(0, "Permitir"), "1");
-    EXPECT_GT(s.quitar_atributo("TST91", usuario), 0);
+    EXPECT_GT(s.quitar_atributo(atributo, usuario), 0);
     EXPECT_EQ(permitido(), "0");
 }
 
@@ -189,9 +192,10 @@ TEST(Servicios, MontoEnLetras) {
 TEST(Servicios, CorrelativosPorTipoYSucursal) {
     REQUIERE_SERVIDOR();
     auto& s = *app().oSistema;
-    const QString a = s.genera_correlativo_interaccion("001", "T91");
-    const QString b = s.genera_correlativo_interaccion("001", "T91");
-    const QString otra = s.genera_correlativo_interaccion("002", "T91");
+    const QString sucursal = prueba::clave_unica("", 3);
+    const QString a = s.genera_correlativo_interaccion("001", sucursal);
+    const QString b = s.genera_correlativo_interaccion("001", sucursal);
+    const QString otra = s.genera_correlativo_interaccion("002", sucursal);
     EXPECT_FALSE(a.isEmpty());
     EXPECT_NE(a, b);
     EXPECT_EQ(b.toLongLong(), a.toLongLong() + 1);

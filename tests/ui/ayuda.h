@@ -14,6 +14,7 @@
 
 #include "core/datos_base.h"
 #include "core/entidades/aabasent.h"
+#include "tests/comun/entorno.h"
 
 namespace prueba_ui {
 
@@ -73,13 +74,7 @@ inline bool pulsar(QWidget* w, const char* nombre) {
     return true;
 }
 
-// A key of `largo` characters that no other test process will make.
-inline QString clave_unica(const QString& prefijo, int largo) {
-    static const char kSimbolos[] = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
-    QString k = prefijo;
-    while (k.size() < largo) k += QLatin1Char(kSimbolos[QRandomGenerator::global()->bounded(int(sizeof kSimbolos) - 1)]);
-    return k;
-}
+using prueba::clave_unica;
 
 // Writes a record through its generated insert; a row that already exists
 // (another test process wrote it) is left as it is.
