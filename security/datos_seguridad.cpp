@@ -41,9 +41,47 @@ IndiceTabla Seguridad::obtener_indice_x_tabla(const QString& codigo) {
     return r;
 }
 
+namespace {
+Seguridad::RegistroEstacion& registro_estacion() {
+    static Seguridad::RegistroEstacion r;
+    return r;
+}
+}  // namespace
+
+void Seguridad::poner_registro_estacion(RegistroEstacion registro) { registro_estacion() = std::move(registro); }
+
 QString Seguridad::obtener_id_estacion() {
-    const Cursor c = estacion_obtener_x_serie(app().oSistema->obtener_serie_discoduro());
-    return c.vacio() ? QStringLiteral("X") : c.texto(0, "Id_Estacion");
+    // Computers with the same identity (a cloned disk) are one workstation:
+    // the first registration found gives the id.
+    {
+        const Cursor c = estacion_obtener_x_serie(app().oSistema->obtener_serie_discoduro());
+        if (!c.vacio()) return c.texto(0, "Id_Estacion");
+    }
+    if (!registro_estacion()) return QStringLiteral("X");
+    const QString id = registro_estacion()().trimmed();
+    return id.isEmpty() ? QStringLiteral("X") : id;
+}
+
+Cursor Seguridad::sesiones_abiertas_estacion(const QString& id_estacion) {
+    Cursor c(generar_nombre_cursor());
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    auto* conexion = CnxBd::cnxmysql::conexion(cnx.cnx);
+    if (!conexion || !conexion->ejecutar_con_parametros("Select Id_Sesion from seg_sesiones Where Id_Estacion = ? and Estado = 1",
+                                                       {Valor(id_estacion.trimmed())}, &c)
+                          .ok) {
+        c = Cursor(c.nombre());
+        c.marcar_fallido();
+    }
+    cnx.desconectar();
+    revisar_cursor(c);
+    return c;
+}
+
+bool Seguridad::clave_usuario_correcta(const QString& id_user, const QString& tecleada) {
+    if (tecleada.trimmed().isEmpty() || id_user.trimmed().isEmpty() || !app().oSistema) return false;
+    const auto u = cargar<Entidades::seg_usuarios>(id_user.trimmed());
+    return u.Valido && app().oSistema->encriptar(tecleada.trimmed()) == u.Clave_User().t();
 }
 
 }  // namespace Datos

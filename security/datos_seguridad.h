@@ -2,6 +2,8 @@
 // Data access of the security area: users, profiles, branches of a user,
 // attributes, workstations, sessions, close orders, the audit log, failed
 // logins, the toolbar and the profiles' menu permissions.
+#include <functional>
+
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 
@@ -80,9 +82,24 @@ public:
     Cursor lista_tablas_x_basedatos() { return llamar_cursor("prg_tablas_x_basedatos", {base_datos()}); }
     Cursor contenido_prg_tablas(const QString& tabla) { return llamar_cursor("prg_datos_tablas", {tabla}); }
 
-    // Identifies this workstation by its identity; "X" when it stays
-    // unregistered. The registration step is installed by the windows layer.
+    // Identifies this workstation by its identity: the id of the first
+    // workstation registered with it; when there is none, the registration
+    // step's result (the new id, or "X" when it stays unregistered). The
+    // workstation's state is not looked at here.
     QString obtener_id_estacion();
+    // The registration step: the windows layer installs the registration
+    // window here; without one an unregistered workstation stays "X".
+    using RegistroEstacion = std::function<QString()>;
+    static void poner_registro_estacion(RegistroEstacion registro);
+
+    // The open sessions (Estado 1) of a workstation, Id_Sesion first; the id
+    // travels as a bound parameter.
+    Cursor sesiones_abiertas_estacion(const QString& id_estacion);
+
+    // Whether a typed password, trimmed and enciphered, is whole and exactly
+    // the stored one of the user, trimmed. The stored value never leaves this
+    // call; a blank typed password never matches, nor does an unknown user.
+    bool clave_usuario_correcta(const QString& id_user, const QString& tecleada);
 
 private:
     int guardar_lista(const QString& procedimiento, const QString& id, const QString& lista);

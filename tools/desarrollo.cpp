@@ -3,17 +3,31 @@
 // by one:
 //   virl-desarrollo                       a list of the registered windows
 //   virl-desarrollo VENTANA [ARG ...]     opens that window with text arguments
+//   virl-desarrollo --pantalla            the main screen with the fixed user's menu
+//   virl-desarrollo --pantalla-png SALIDA.png [ANCHO ALTO]
+//                                         draws that main screen to a PNG file
+//                                         (offscreen; 1366 x 768 by default)
 // Run it from the program folder (the one holding Soporte/SetCnx.dll).
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
+#include "core/contexto.h"
+#include "core/entidades/entidades.h"
+#include "core/mensajes.h"
 #include "ui/desarrollo.h"
 #include "ui/frm_base.h"
 #include "ui/mensajero_ventanas.h"
+#include "ui/pantalla.h"
+#include "ui/pantalla_objetos.h"
+#include "ui/procesos.h"
 #include "ui/ventanas.h"
 
 namespace {
@@ -29,10 +43,72 @@ QString describir(const QVariant& v) {
     return v.toString();
 }
 
+// The main screen as a production start leaves it, for the fixed user of
+// the development start and its module. Only this way of starting has a
+// menu engine; the run is still no production one, so the base windows
+// opened from the menu rebuild nothing on closing (the message boxes do, as
+// they do wherever a menu engine exists).
+void armar_pantalla(pantalla::ventana_principal& principal) {
+    principal.agregar_objetos();
+    Pantalla::Procesos* menu = principal.crear_menu();
+    menu->obtener_menu_usuario(app().oUser->Id_User().t());
+    menu->construir_menu(app().pcModulo, true);
+    principal.Reloj()->cargar_datos();
+}
+
+// Draws the window with the popup of the module's first pad ("M01") open
+// below its pad, as the operator sees it when he opens the menu.
+int dibujar_pantalla(pantalla::ventana_principal& principal, const QString& salida) {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    QImage imagen = principal.grab().toImage();
+    if (QMenuBar* barra = principal.MenSistema()) {
+        const QList<QAction*> pads = barra->actions();
+        for (QAction* pad : pads) {
+            QMenu* popup = pad->menu();
+            if (!popup || popup->objectName() != QLatin1String("M01") || popup->actions().isEmpty()) continue;
+            popup->adjustSize();
+            const QPixmap abierto = popup->grab();
+            QPainter p(&imagen);
+            p.drawPixmap(barra->mapTo(&principal, barra->actionGeometry(pad).bottomLeft()) + QPoint(0, 1), abierto);
+            break;
+        }
+    }
+    if (!imagen.save(salida, "PNG")) {
+        std::fprintf(stderr, "No se pudo escribir %s\n", qPrintable(salida));
+        return 1;
+    }
+    std::printf("pantalla -> %s (%dx%d)\n", qPrintable(salida), imagen.width(), imagen.height());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool png = argc > 2 && QByteArray(argv[1]) == "--pantalla-png";
+    if (png && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    QStringList argumentos = aplicacion.arguments().mid(1);
+
+    if (png || argumentos.value(0) == "--pantalla") {
+        // Messages of the drawing are answered quietly.
+        std::optional<mensajes::GuionActivo> quieto;
+        if (png)
+            quieto.emplace();
+        else
+            controles_base::instalar_mensajero();
+        pantalla::ventana_principal principal;
+        if (!setdesarollo(&principal)) return 1;
+        armar_pantalla(principal);
+        if (png) {
+            const int ancho = argumentos.value(2).toInt(), alto = argumentos.value(3).toInt();
+            principal.resize(ancho > 0 ? ancho : 1366, alto > 0 ? alto : 768);
+            principal.show();
+            return dibujar_pantalla(principal, argumentos.value(1));
+        }
+        principal.showMaximized();
+        return aplicacion.exec();
+    }
+
     controles_base::instalar_mensajero();
 
     QWidget principal;
@@ -40,7 +116,6 @@ int main(int argc, char** argv) {
     ventanas::poner_principal(&principal);
     if (!setdesarollo(&principal)) return 1;
 
-    QStringList argumentos = aplicacion.arguments().mid(1);
     if (!argumentos.isEmpty()) {
         const QString nombre = argumentos.takeFirst();
         if (!ventanas::existe_ventana(nombre)) {

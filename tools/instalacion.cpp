@@ -1,11 +1,18 @@
 #include "instalacion.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include "core/ajustes.h"
 #include "core/cifrado.h"
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/datos_base.h"
+#include "core/entidades/entidades.h"
+#include "core/sistema.h"
+#include "core/texto.h"
 
 namespace instalacion {
 
@@ -45,6 +52,125 @@ bool escribir_conexion(const QString& carpeta, const ValoresConexion& v, const Q
     for (const auto& [clave, valor] : filas)
         f.write(QByteArray(clave) + '|' + cifrado::encriptar(valor, frase).toLatin1() + "\r\n");
     return true;
+}
+
+namespace {
+
+// Inserts a reference row unless its key is already there.
+template <typename E>
+bool asegurar(Datos::aa_clase_base_datos_aa& d, const E& fila, const QString& clave) {
+    if (d.cargar<E>(clave).Valido) return true;
+    return d.insertar(fila) > 0;
+}
+
+}  // namespace
+
+ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& datos) {
+    ResultadoAdministrador r;
+    auto& c = app();
+    if (!c.oSistema || !c.oConexion || !c.oConexion->configurada()) {
+        r.error = QStringLiteral("La carpeta no tiene la configuración de conexión (Soporte/SetCnx.dll)");
+        return r;
+    }
+    if (ajustes::frase_clave().isEmpty()) {
+        r.error = QStringLiteral("La carpeta no tiene frase de cifrado (Soporte/Frase.key)");
+        return r;
+    }
+    Datos::aa_clase_base_datos_aa d;
+    const QString id = datos.id_user.trimmed(), nombre = datos.nombre.trimmed().toUpper();
+    if (d.cargar<Entidades::seg_usuarios>(id).Valido) return r;
+
+    const QString sucursal = QString::fromLatin1(kSucursalPrincipal), perfil = QString::fromLatin1(kPerfilAdministrador),
+                  personal = QString::fromLatin1(kPersonalAdministrador), area = QString::fromLatin1(kAreaAdministrador),
+                  cargo = QString::fromLatin1(kCargoAdministrador);
+    Entidades::gen_sucursal s;
+    s.Id_Sucursal() = sucursal;
+    s.Desc_Larga() = QStringLiteral("SEDE PRINCIPAL");
+    s.Desc_Corta() = QStringLiteral("SEDE");
+    s.Estado() = 1;
+    Entidades::rhs_areas a;
+    a.Id_Area() = area;
+    a.Desc_Larga() = QStringLiteral("ADMINISTRACION DEL SISTEMA");
+    a.Desc_Corta() = QStringLiteral("SISTEMAS");
+    a.Estado() = 1;
+    Entidades::rhs_cargos k;
+    k.Id_Cargo() = cargo;
+    k.Id_Area() = area;
+    k.Desc_Larga() = QStringLiteral("ADMINISTRADOR DEL SISTEMA");
+    k.Desc_Corta() = QStringLiteral("ADMINISTRADOR");
+    k.Confianza() = 1;
+    k.Estado() = 1;
+    Entidades::rhs_personal p;
+    p.Id_Personal() = personal;
+    p.Nombres() = QStringLiteral("ADMINISTRADOR");
+    p.ApePat() = QStringLiteral("DEL");
+    p.ApeMat() = QStringLiteral("SISTEMA");
+    Entidades::seg_perfiles f;
+    f.Id_Perfil() = perfil;
+    f.Desc_Larga() = QStringLiteral("ADMINISTRADOR DEL SISTEMA");
+    f.Desc_Corta() = QStringLiteral("ADMINISTRADOR");
+    f.Anotacion() = QStringLiteral("TODAS LAS OPCIONES DEL MENU");
+    f.Estado() = 1;
+    if (!asegurar(d, s, sucursal) || !asegurar(d, a, area) || !asegurar(d, k, cargo) || !asegurar(d, p, personal) ||
+        !asegurar(d, f, perfil)) {
+        r.error = QStringLiteral("No se pudieron registrar los datos de referencia del administrador");
+        return r;
+    }
+    // The keys of the rows above are never handed out again.
+    d.ejecuta_sql(QStringLiteral("Update prg_tablas Set Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 1) "
+                                 "Where Id_Tabla In ('SEG01', 'RHS01', 'RHS12')"));
+
+    // An active contract, unless the staff record has one.
+    const Cursor vigentes = d.ejecuta_sql_cursor("Select Id_Contrato from rhs_contratos Where Id_Personal = " +
+                                                 texto::literal(personal) + " and Estado = 1");
+    if (vigentes.vacio()) {
+        Entidades::rhs_contratos contrato;
+        contrato.Id_Contrato() = d.cargar<Entidades::rhs_contratos>(QString::fromLatin1(kContratoAdministrador)).Valido
+                                     ? c.oSistema->generar_indice(QStringLiteral("RHS12"))
+                                     : QString::fromLatin1(kContratoAdministrador);
+        contrato.Id_Personal() = personal;
+        contrato.Id_SucAsigna() = sucursal;
+        contrato.Id_Area() = area;
+        contrato.Id_Cargo() = cargo;
+        contrato.Fec_Inicio() = QDate::currentDate();
+        contrato.Fec_Fin() = kFechaVacia;
+        contrato.Fec_Termino_Adela() = kFechaVacia;
+        contrato.Anotacion01() = QStringLiteral("CONTRATO DEL ADMINISTRADOR DEL SISTEMA");
+        contrato.Estado() = 1;
+        if (d.insertar(contrato) <= 0) {
+            r.error = QStringLiteral("No se pudo registrar el contrato del administrador");
+            return r;
+        }
+    }
+
+    // The initial password is the login name; the first login forces its change.
+    Entidades::seg_usuarios u;
+    u.Id_User() = id;
+    u.Id_Perfil() = perfil;
+    u.Nombre_User() = nombre;
+    u.Clave_User() = c.oSistema->encriptar(nombre).trimmed();
+    u.Super_Usuario() = 1;
+    u.Cambia_Clave() = 1;
+    u.Fecha_Vcmto_clave() = QDate::currentDate();
+    u.Tipo_User() = QStringLiteral("P");
+    u.Id_Personal() = personal;
+    u.Bitacora() = 1;
+    u.Int_Fallido() = 0;
+    u.Id_Modulo() = QStringLiteral("01");
+    u.Estado() = 1;
+    if (d.insertar(u) <= 0) {
+        r.error = QStringLiteral("No se pudo registrar el usuario ") + nombre;
+        return r;
+    }
+    d.llamar(QStringLiteral("seg_autoriza_user_sucursal"), {sucursal, id});
+    // Every entry of the menu as it stands.
+    d.ejecuta_sql("Insert Into seg_perfil_menu (Id_Perfil, Id_Registro) Select " + texto::literal(perfil) +
+                  ", m.Id_Registro From prg_menu m Where Not Exists (Select 1 From seg_perfil_menu x Where x.Id_Perfil = " +
+                  texto::literal(perfil) + " and x.Id_Registro = m.Id_Registro)");
+    r.creado = true;
+    r.nombre = nombre;
+    r.clave = nombre;
+    return r;
 }
 
 }  // namespace instalacion

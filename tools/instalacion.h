@@ -22,4 +22,31 @@ QByteArray asegurar_frase(const QString& carpeta);
 // Writes Soporte/SetCnx.dll: one "Key|enciphered value" line per setting.
 bool escribir_conexion(const QString& carpeta, const ValoresConexion& v, const QByteArray& frase);
 
+// The first administrator of an installation: a super-user with his staff
+// record, active contract, area, position and profile, the branch "S01" and
+// every entry of the menu. His initial password is his login name,
+// enciphered with the program folder's phrase, and he must change it at his
+// first login.
+struct PrimerAdministrador {
+    QString id_user = QStringLiteral("US000");
+    QString nombre = QStringLiteral("ADMIN");
+};
+// The reference rows he hangs from (db/seed/60_administrador.sql carries them too).
+inline constexpr const char* kPerfilAdministrador = "001";
+inline constexpr const char* kPersonalAdministrador = "0000000001";
+inline constexpr const char* kContratoAdministrador = "0000000001";
+inline constexpr const char* kAreaAdministrador = "0000000001";
+inline constexpr const char* kCargoAdministrador = "0000000002";
+inline constexpr const char* kSucursalPrincipal = "S01";
+
+struct ResultadoAdministrador {
+    bool creado = false;  // false also when the user already existed
+    QString nombre;       // login name and initial password, when created
+    QString clave;
+    QString error;        // why nothing could be made
+};
+// Needs the run context's services object (with the folder's phrase) and
+// connection. Does nothing when the user already exists.
+ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& datos = {});
+
 }  // namespace instalacion

@@ -5,6 +5,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
+#include "core/texto.h"
 #include "tests/comun/entorno.h"
 
 namespace {
@@ -110,7 +111,9 @@ TEST(OperacionesPorTabla, UnaClaveXNoSeInserta) {
 
 TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
     REQUIERE_SERVIDOR();
-    const QString id = prueba::clave_unica("", 2);
+    // Module ids have two characters: "K" and one more, removed at the end.
+    const QString id = prueba::clave_unica("K", 2);
+    aa_clase_base_datos_aa().ejecuta_sql("Delete From prg_modulos Where Id_Modulo = " + texto::literal(id));
     Entidades::prg_modulos m;
     m.Id_Modulo() = id;
     m.Descripcion() = "MODULO DE PRUEBA";
@@ -121,6 +124,7 @@ TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
     ASSERT_TRUE(leido.Valido);
     EXPECT_EQ(leido.Descripcion().t(), "MODULO DE PRUEBA");
     EXPECT_EQ(leido.Estado().numero(), Decimal(1));
+    aa_clase_base_datos_aa().ejecuta_sql("Delete From prg_modulos Where Id_Modulo = " + texto::literal(id));
 }
 
 TEST(Parametros, SeCarganDeLaTablaConSuTipo) {

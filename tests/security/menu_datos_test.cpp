@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "core/datos_base.h"
+#include "core/texto.h"
 #include "core/entidades/entidades.h"
 #include "registry/datos_generales.h"
 #include "security/datos_programacion.h"
@@ -40,7 +41,9 @@ private:
 };
 
 QStringList borrar_modulos(const QStringList& modulos) {
-    const QString lista = "('" + modulos.join("','") + "')";
+    QStringList literales;
+    for (const QString& m : modulos) literales << texto::literal(m);
+    const QString lista = "(" + literales.join(',') + ")";
     return {"Delete From prg_menu Where Id_Modulo In " + lista, "Delete From prg_modulos Where Id_Modulo In " + lista};
 }
 
@@ -128,7 +131,9 @@ void comprobar_arbol(const std::vector<Fila>& f, const QString& tipos_padre) {
     for (const auto& x : f) {
         const QString clave = x.modulo + "|" + x.menu;
         EXPECT_FALSE(vistos.contains(clave)) << "repetido " << clave.toStdString();
-        if (x.tipo == "M") EXPECT_TRUE(x.padre.isEmpty()) << clave.toStdString();
+        if (x.tipo == "M") {
+            EXPECT_TRUE(x.padre.isEmpty()) << clave.toStdString();
+        }
         if (!x.padre.isEmpty()) {
             EXPECT_EQ(x.padre, x.menu.left(x.menu.size() - 2)) << clave.toStdString();
             const QString padre = x.modulo + "|" + x.padre;
@@ -245,7 +250,9 @@ TEST(MenuDelUsuario, ElMenuInicialEsUnArbolCompleto) {
         const auto propias = de_modulo(todas, id);
         ASSERT_FALSE(propias.empty()) << id.toStdString();
         EXPECT_EQ(propias.front().tipo, "M") << id.toStdString();
-        if (id != "00") EXPECT_TRUE(comunes.contains("M00" + id)) << id.toStdString();
+        if (id != "00") {
+            EXPECT_TRUE(comunes.contains("M00" + id)) << id.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,154 @@
+#include "frm_estaciones.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <algorithm>
+
+#include "core/contexto.h"
+#include "core/entidades/entidades.h"
+#include "core/sistema.h"
+#include "core/texto.h"
+#include "security/datos_seguridad.h"
+#include "ui/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_estaciones> registro("frm_estaciones");
+
+txt* solo_lectura(QWidget* padre, const char* nombre) {
+    auto* t = new txt(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+}  // namespace
+
+frm_estaciones::frm_estaciones() {
+    setWindowTitle(QStringLiteral("Estaciones Registradas"));
+
+    lista_ = new lst(this);
+    lista_->setObjectName("lstestaciones");
+    lista_->setFixedWidth(230);
+    id_ = solo_lectura(this, "txtid");
+    descripcion_ = solo_lectura(this, "txtdescripcion");
+    codigo_ = solo_lectura(this, "txtcodigo");
+    fecha_ = solo_lectura(this, "txtfecha");
+    anotacion_ = new edt(this);
+    anotacion_->setObjectName("edtanotacion");
+    anotacion_->setReadOnly(true);
+    anotacion_->setFocusPolicy(Qt::NoFocus);
+    anotacion_->setFixedHeight(64);
+    responsable_ = solo_lectura(this, "txtresponsable");
+    estado_ = new QLabel(this);
+    estado_->setObjectName("lblestado");
+    estado_->setAlignment(Qt::AlignCenter);
+    estado_->setMinimumHeight(24);
+    conexion_ = new QLabel(this);
+    conexion_->setObjectName("lblconexion");
+    conexion_->setMinimumHeight(24);
+    boton_ = new btn(this, QString::fromUtf8("&Bloquear Estación"));
+    boton_->setObjectName("btnestado");
+    boton_->setFixedSize(150, 32);
+    connect(boton_, &QPushButton::clicked, this, &frm_estaciones::cambiar_estado);
+    connect(lista_, &QListWidget::currentRowChanged, this, &frm_estaciones::mostrar);
+
+    auto* datos = new QGridLayout;
+    datos->setHorizontalSpacing(10);
+    datos->setVerticalSpacing(8);
+    int fila = 0;
+    auto poner = [&](const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter) {
+        datos->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0, alineado);
+        datos->addWidget(control, fila++, 1);
+    };
+    poner("Id. Estación ", id_);
+    poner("Descripción", descripcion_);
+    poner("Código Identificador", codigo_);
+    poner("Fecha Ultimo Cambio", fecha_);
+    poner("Anotación", anotacion_, Qt::AlignTop);
+    poner("Responsable", responsable_);
+    poner("Estado", estado_);
+    poner("Conexión", conexion_);
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(boton_);
+    datos->addLayout(pie, fila, 0, 1, 2);
+    datos->setRowStretch(fila + 1, 1);
+    datos->setColumnMinimumWidth(1, 320);
+
+    auto* todo = new QHBoxLayout(this);
+    todo->setContentsMargins(14, 14, 14, 12);
+    todo->setSpacing(14);
+    todo->addWidget(lista_);
+    todo->addLayout(datos, 1);
+}
+
+bool frm_estaciones::iniciar(const QVariantList&) {
+    cargar_lista();
+    return true;
+}
+
+void frm_estaciones::cargar_lista(const QString& elegir) {
+    const Cursor c = Datos::Seguridad().estacion_listado();
+    std::vector<std::pair<QString, QString>> filas;
+    for (int i = 0; i < c.filas(); ++i) filas.emplace_back(c.texto(i, "Descripcion"), c.texto(i, "Id_Estacion"));
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const auto& a, const auto& b) { return texto::comparar_local(a.first, b.first) < 0; });
+    const QSignalBlocker quieto(lista_);
+    lista_->clear();
+    for (const auto& [descripcion, id] : filas) lista_->agregar(descripcion, id);
+    if (lista_->count() > 0 && (elegir.isEmpty() || !lista_->poner_valor(elegir))) lista_->setCurrentRow(0);
+    mostrar();
+}
+
+void frm_estaciones::mostrar() {
+    const QString id = lista_->valor();
+    const auto e = Datos::Seguridad().cargar<Entidades::seg_estaciones>(id);
+    id_->setText(e.Id_Estacion().t());
+    descripcion_->setText(e.Descripcion().t());
+    codigo_->setText(e.serial_hdd().t());
+    const QDate fecha = e.FecRegistro().fecha();
+    fecha_->setText(fecha.isValid() ? fecha.toString(QString::fromLatin1(kFormatoFecha)) : QString());
+    anotacion_->poner_valor(e.Anota_Registrador().t());
+    responsable_->setText(e.Nombre_Responsable().t());
+
+    estado_mostrado_ = e.Valido ? int(e.Estado().entero()) : -1;
+    if (!e.Valido) {
+        estado_->clear();
+        estado_->setStyleSheet(QString());
+        conexion_->clear();
+        boton_->setEnabled(false);
+        return;
+    }
+    boton_->setEnabled(true);
+    if (estado_mostrado_ == 1) {
+        estado_->setText(QStringLiteral("ACTIVA"));
+        estado_->setStyleSheet(QStringLiteral("color: blue; background: white; font-weight: bold;"));
+        boton_->setText(QString::fromUtf8("&Bloquear Estación"));
+    } else {
+        estado_->setText(QStringLiteral("BLOQUEADA"));
+        estado_->setStyleSheet(QStringLiteral("color: white; background: red; font-weight: bold;"));
+        boton_->setText(QString::fromUtf8("&Habilitar Estación"));
+    }
+    const Cursor sesiones = Datos::Seguridad().sesiones_abiertas_estacion(e.Id_Estacion().t());
+    conexion_->setText(sesiones.vacio() ? QStringLiteral("NO CONECTADA")
+                                        : QStringLiteral("CONECTADA - SESION: ") + sesiones.texto(0, "Id_Sesion"));
+}
+
+void frm_estaciones::cambiar_estado() {
+    const QString id = lista_->valor();
+    if (id.isEmpty()) return;
+    Datos::Seguridad seguridad;
+    auto e = seguridad.cargar<Entidades::seg_estaciones>(id);
+    if (!e.Valido) return;
+    const bool activa = e.Estado().entero() == 1;
+    const QString pregunta = activa ? QString::fromUtf8("¿Esta seguro de querer bloquear esta estación")
+                                    : QString::fromUtf8("¿Esta seguro de querer habilitar esta estación");
+    if (app().oSistema->mensaje(pregunta, QStringLiteral("P")) != "S") return;
+    e.FecRegistro() = QDate::currentDate();
+    e.Estado() = activa ? 0 : 1;
+    if (seguridad.estacion_modificar(e) > 0) cargar_lista(id);
+}

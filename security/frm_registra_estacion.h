@@ -1,0 +1,29 @@
+#pragma once
+// Registration of this computer as a workstation of the system, opened by the
+// workstation identification at start when no workstation has this
+// computer's identity. Result: the new workstation's id, or "X" when it is
+// closed without registering.
+#include "ui/controles.h"
+#include "ui/frm_base.h"
+
+class frm_registra_estacion : public controles_base::frm_base {
+    Q_OBJECT
+public:
+    frm_registra_estacion();
+    bool iniciar(const QVariantList& argumentos) override;
+
+protected:
+    // Only hands the result back: no audit entry, no menu rebuild.
+    void cierre() override {}
+
+private:
+    void registrar();
+
+    controles_base::txt* nombre_;
+    controles_base::txt* descripcion_;
+    controles_base::txt* responsable_;
+    controles_base::edt* anotacion_;
+    controles_base::txt* codigo_;
+    controles_base::txt* fecha_;
+    controles_base::btn* registrar_;
+};
