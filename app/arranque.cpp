@@ -1,5 +1,8 @@
 #include "arranque.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
@@ -139,6 +142,8 @@ bool main_sistema() {
     c.oSet = std::make_unique<Proc_Sistema::Parametros>();
     c.oSet->cargar_parametros();
     Datos::Seguridad seguridad;
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) g_principal->setGeometry(pantalla->availableGeometry());
     g_principal->showMaximized();
     // The splash window; its result is of no concern.
     ventanas::abrir(QStringLiteral("frm_ulmar"));
