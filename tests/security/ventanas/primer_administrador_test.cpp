@@ -22,6 +22,11 @@ TEST(PrimerAdministrador, SeCreaUnaVezConTodoLoQueElAccesoNecesita) {
     datos.id_user = clave_libre<Entidades::seg_usuarios>("T", 5);
     datos.nombre = "ADMIN " + datos.id_user;
 
+    // Other tests add and remove menu entries of their own meanwhile: the grant
+    // is checked on the entries that stood before it.
+    const Cursor entradas = filas("Select Id_Registro from prg_menu");
+    QStringList antes;
+    for (int i = 0; i < entradas.filas(); ++i) antes << literal(entradas.texto(i, "Id_Registro"));
     const auto r = instalacion::crear_primer_administrador(datos);
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     ASSERT_TRUE(r.creado);
@@ -50,7 +55,8 @@ TEST(PrimerAdministrador, SeCreaUnaVezConTodoLoQueElAccesoNecesita) {
     ASSERT_GE(contrato.filas(), 1);
     EXPECT_TRUE(aa_clase_base_datos_aa().cargar<Entidades::rhs_areas>(contrato.texto(0, "Id_Area")).Valido);
     EXPECT_TRUE(aa_clase_base_datos_aa().cargar<Entidades::rhs_cargos>(contrato.texto(0, "Id_Cargo")).Valido);
-    const Cursor faltan = filas("Select m.Id_Registro from prg_menu m Where Not Exists (Select 1 From seg_perfil_menu p "
+    const Cursor faltan = filas("Select m.Id_Registro from prg_menu m Where m.Id_Registro In (" + antes.join(',') +
+                                ") And Not Exists (Select 1 From seg_perfil_menu p "
                                 "Where p.Id_Perfil = '001' and p.Id_Registro = m.Id_Registro)");
     EXPECT_EQ(faltan.filas(), 0);
 
