@@ -46,13 +46,14 @@ TEXTO_LIBRE = "varchar(240)"
 
 # Procedures of the basic set written by hand in 15_basicos_a_mano.sql: the
 # insert and modify of the three tables whose procedures take fewer columns
-# than the table has, and the modify of the vehicles, whose condition is the
-# vehicle's key alone (the plate is a second key column and may change).
+# than the table has, and the modify of the vehicles and of the users, whose
+# condition is the first key alone (the plate and the login name are second
+# key columns and may change).
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
-    "vehvehiculos_modificar",
+    "vehvehiculos_modificar", "segusuarios_modificar",
 }
 # Tables whose read by key yields several rows: their key gets a plain index.
 CLAVE_NO_UNICA = {"ctb_docident_doctrib"}

@@ -4067,26 +4067,6 @@ Insert Into seg_usuarios(Id_User,Id_Perfil,Nombre_User,Clave_User,Super_Usuario,
 End;
 //
 
-DROP PROCEDURE IF EXISTS segusuarios_modificar//
-Create Procedure segusuarios_modificar(pIdUser char(5),pIdPerfil char(3),pNombreUser varchar(20),pClaveUser varchar(200),pSuperUsuario int(11),pCambiaClave int(11),pFechaVcmtoclave date,pTipoUser char(1),pIdPersonal char(10),pBitacora int(11),pIntFallido int(11),pIdModulo char(2),pEstado int(11))
-Begin
-Update seg_usuarios Set 
-Id_Perfil = pIdPerfil,
-Clave_User = pClaveUser,
-Super_Usuario = pSuperUsuario,
-Cambia_Clave = pCambiaClave,
-Fecha_Vcmto_clave = pFechaVcmtoclave,
-Tipo_User = pTipoUser,
-Id_Personal = pIdPersonal,
-Bitacora = pBitacora,
-Int_Fallido = pIntFallido,
-Id_Modulo = pIdModulo,
-Estado = pEstado
-Where Id_User = pIdUser and 
-Nombre_User = pNombreUser;
-End;
-//
-
 DROP PROCEDURE IF EXISTS segusuarios_obtener_x_id_user//
 Create Procedure segusuarios_obtener_x_id_user(pIdUser char(5))
 Begin

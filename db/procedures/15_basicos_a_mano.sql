@@ -102,3 +102,27 @@ Estado = pEstado
 Where Id_Vehiculo = pIdVehiculo;
 End;
 //
+
+-- Users: every column, found by Id_User alone. The login name is a second key
+-- column (the login finds a user by it) but the user dialog may correct it on
+-- an existing user: with the name in the condition such a change would find
+-- no row and be lost while the call still reported success.
+DROP PROCEDURE IF EXISTS segusuarios_modificar//
+Create Procedure segusuarios_modificar(pIdUser char(5),pIdPerfil char(3),pNombreUser varchar(20),pClaveUser varchar(200),pSuperUsuario int(11),pCambiaClave int(11),pFechaVcmtoclave date,pTipoUser char(1),pIdPersonal char(10),pBitacora int(11),pIntFallido int(11),pIdModulo char(2),pEstado int(11))
+Begin
+Update seg_usuarios Set 
+Id_Perfil = pIdPerfil,
+Nombre_User = pNombreUser,
+Clave_User = pClaveUser,
+Super_Usuario = pSuperUsuario,
+Cambia_Clave = pCambiaClave,
+Fecha_Vcmto_clave = pFechaVcmtoclave,
+Tipo_User = pTipoUser,
+Id_Personal = pIdPersonal,
+Bitacora = pBitacora,
+Int_Fallido = pIntFallido,
+Id_Modulo = pIdModulo,
+Estado = pEstado
+Where Id_User = pIdUser;
+End;
+//

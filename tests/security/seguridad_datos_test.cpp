@@ -58,6 +58,21 @@ TEST(SeguridadDatos, CadaIngresoFallidoSumaUno) {
     EXPECT_EQ(por_nombre.texto(0, "Id_User"), id);
 }
 
+TEST(SeguridadDatos, ModificarUnUsuarioGuardaTambienSuNuevoNombre) {
+    REQUIERE_SERVIDOR();
+    Seguridad s;
+    const QString id = nuevo_usuario(prueba::clave_unica("ANTES", 12));
+    auto u = s.cargar<Entidades::seg_usuarios>(id);
+    ASSERT_TRUE(u.Valido);
+    const QString nuevo = prueba::clave_unica("DESPUES", 12);
+    u.Nombre_User() = nuevo;
+    u.Bitacora() = 1;
+    ASSERT_GT(s.usuario_modificar(u), 0);
+    const auto leido = s.cargar<Entidades::seg_usuarios>(id);
+    EXPECT_EQ(leido.Nombre_User().t(), nuevo);
+    EXPECT_EQ(leido.Bitacora().entero(), 1);
+}
+
 TEST(SeguridadDatos, ListasDePermisosYBarraDeCualquierLargo) {
     REQUIERE_SERVIDOR();
     const QString perfil = nuevo_perfil();
