@@ -55,16 +55,7 @@ void limpiar() {
     g_principal.reset();
     g_tablas.clear();
     QObject::disconnect(g_sesion_sistema);
-    auto& c = app();
-    c.oMenu = nullptr;
-    c.oUser.reset();
-    c.oSuc.reset();
-    c.oSes.reset();
-    c.oSet.reset();
-    c.oConexion.reset();
-    c.oSistema.reset();
-    c.pcModulo.clear();
-    c.lProduccion = false;
+    app().vaciar();
 }
 
 // What users see of the environment for the whole run: the decimal point

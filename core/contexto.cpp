@@ -7,6 +7,18 @@
 Contexto::Contexto() = default;
 Contexto::~Contexto() = default;
 
+void Contexto::vaciar() {
+    oMenu = nullptr;
+    oUser.reset();
+    oSuc.reset();
+    oSes.reset();
+    oSet.reset();
+    oConexion.reset();
+    oSistema.reset();
+    pcModulo.clear();
+    lProduccion = false;
+}
+
 namespace {
 Contexto g_principal;
 Contexto* g_actual = &g_principal;

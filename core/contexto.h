@@ -12,6 +12,8 @@ namespace Entidades { class seg_usuarios; class gen_sucursal; class seg_sesiones
 struct Contexto {
     Contexto();
     ~Contexto();
+    // Back to an empty context, as at the start of a run.
+    void vaciar();
     std::unique_ptr<Proc_Sistema::Sistema> oSistema;
     std::unique_ptr<CnxBd::cnxmysql> oConexion;
     std::unique_ptr<Proc_Sistema::Parametros> oSet;

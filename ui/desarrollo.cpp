@@ -47,15 +47,7 @@ bool cargar_usuario_contexto(const QString& id_user) {
 bool setdesarollo(QWidget* principal) {
     // 1. A clean run context; windows never rebuild a menu bar in this mode.
     auto& c = app();
-    c.oMenu = nullptr;
-    c.oUser.reset();
-    c.oSuc.reset();
-    c.oSes.reset();
-    c.oSet.reset();
-    c.oConexion.reset();
-    c.oSistema.reset();
-    c.pcModulo.clear();
-    c.lProduccion = false;
+    c.vaciar();
 
     // 2. Default folder and search folders.
     ventanas::poner_carpetas();
