@@ -17,6 +17,7 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
+#include "ui/controles.h"
 #include "ui/desarrollo.h"
 #include "ui/pantalla.h"
 #include "ui/pantalla_objetos.h"
@@ -25,6 +26,8 @@
 #include "ui/verificacion.h"
 
 namespace arranque {
+using controles_base::decir;
+
 namespace {
 
 std::unique_ptr<pantalla::ventana_principal> g_principal;
@@ -39,8 +42,6 @@ ventanas::RegistroPrograma registro_cierreorden("cierreorden", [](const QVariant
     cierreorden();
     return QVariant(true);
 });
-
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
 
 QString hora_actual() { return QTime::currentTime().toString(QStringLiteral("HH:mm")); }
 

@@ -17,8 +17,6 @@ namespace {
 
 ventanas::Registro<frm_acceso> registro("frm_acceso");
 
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
 }  // namespace
 
 frm_acceso::frm_acceso() {

@@ -28,8 +28,6 @@ txt* caja_clave(QWidget* padre, const char* nombre) {
     return t;
 }
 
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
 // A password of blanks only is no password: it could never be typed at the login.
 bool vacia(const txt* t) { return t->text().trimmed().isEmpty(); }
 

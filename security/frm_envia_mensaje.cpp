@@ -20,8 +20,6 @@ namespace {
 
 ventanas::Registro<frm_envia_mensaje> registro("frm_envia_mensaje");
 
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
 // Given names, paternal and maternal surname of the user's staff record,
 // separated by single blanks, then " - " and the login name.
 QString remitente() {

@@ -17,14 +17,6 @@ namespace {
 
 ventanas::Registro<frm_estaciones> registro("frm_estaciones");
 
-txt* solo_lectura(QWidget* padre, const char* nombre) {
-    auto* t = new txt(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
-}
-
 }  // namespace
 
 frm_estaciones::frm_estaciones() {
@@ -33,16 +25,16 @@ frm_estaciones::frm_estaciones() {
     lista_ = new lst(this);
     lista_->setObjectName("lstestaciones");
     lista_->setFixedWidth(230);
-    id_ = solo_lectura(this, "txtid");
-    descripcion_ = solo_lectura(this, "txtdescripcion");
-    codigo_ = solo_lectura(this, "txtcodigo");
-    fecha_ = solo_lectura(this, "txtfecha");
+    id_ = txt_solo_lectura(this, "txtid");
+    descripcion_ = txt_solo_lectura(this, "txtdescripcion");
+    codigo_ = txt_solo_lectura(this, "txtcodigo");
+    fecha_ = txt_solo_lectura(this, "txtfecha");
     anotacion_ = new edt(this);
     anotacion_->setObjectName("edtanotacion");
     anotacion_->setReadOnly(true);
     anotacion_->setFocusPolicy(Qt::NoFocus);
     anotacion_->setFixedHeight(64);
-    responsable_ = solo_lectura(this, "txtresponsable");
+    responsable_ = txt_solo_lectura(this, "txtresponsable");
     estado_ = new QLabel(this);
     estado_->setObjectName("lblestado");
     estado_->setAlignment(Qt::AlignCenter);
@@ -59,24 +51,20 @@ frm_estaciones::frm_estaciones() {
     auto* datos = new QGridLayout;
     datos->setHorizontalSpacing(10);
     datos->setVerticalSpacing(8);
-    int fila = 0;
-    auto poner = [&](const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter) {
-        datos->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0, alineado);
-        datos->addWidget(control, fila++, 1);
-    };
-    poner("Id. Estación ", id_);
-    poner("Descripción", descripcion_);
-    poner("Código Identificador", codigo_);
-    poner("Fecha Ultimo Cambio", fecha_);
-    poner("Anotación", anotacion_, Qt::AlignTop);
-    poner("Responsable", responsable_);
-    poner("Estado", estado_);
-    poner("Conexión", conexion_);
+    filas_formulario filas(datos, this);
+    filas.poner("Id. Estación ", id_);
+    filas.poner("Descripción", descripcion_);
+    filas.poner("Código Identificador", codigo_);
+    filas.poner("Fecha Ultimo Cambio", fecha_);
+    filas.poner("Anotación", anotacion_, Qt::AlignTop);
+    filas.poner("Responsable", responsable_);
+    filas.poner("Estado", estado_);
+    filas.poner("Conexión", conexion_);
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(boton_);
-    datos->addLayout(pie, fila, 0, 1, 2);
-    datos->setRowStretch(fila + 1, 1);
+    datos->addLayout(pie, filas.fila(), 0, 1, 2);
+    datos->setRowStretch(filas.fila() + 1, 1);
     datos->setColumnMinimumWidth(1, 320);
 
     auto* todo = new QHBoxLayout(this);

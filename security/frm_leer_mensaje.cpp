@@ -17,26 +17,16 @@ namespace {
 
 ventanas::Registro<frm_leer_mensaje> registro("frm_leer_mensaje", ventanas::Modo::Modal, {QStringLiteral("0000000001")});
 
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
-txt* solo_lectura(QWidget* padre, const char* nombre) {
-    auto* t = new txt(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
-}
-
 }  // namespace
 
 frm_leer_mensaje::frm_leer_mensaje() {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lectura de Mensaje: "));
 
-    de_ = solo_lectura(this, "txtde");
-    fecha_ = solo_lectura(this, "txtfecha");
-    estacion_ = solo_lectura(this, "txtestacion");
-    asunto_ = solo_lectura(this, "txtasunto");
+    de_ = txt_solo_lectura(this, "txtde");
+    fecha_ = txt_solo_lectura(this, "txtfecha");
+    estacion_ = txt_solo_lectura(this, "txtestacion");
+    asunto_ = txt_solo_lectura(this, "txtasunto");
     mensaje_ = new edt(this);
     mensaje_->setObjectName("edtmensaje");
     mensaje_->setReadOnly(true);

@@ -15,8 +15,6 @@ namespace {
 
 ventanas::Registro<frm_orden_cierre_sistema> registro("frm_orden_cierre_sistema");
 
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
 }  // namespace
 
 frm_orden_cierre_sistema::frm_orden_cierre_sistema() {

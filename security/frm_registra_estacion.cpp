@@ -27,22 +27,12 @@ struct Instalar {
     }
 } instalar;
 
-txt* solo_lectura(QWidget* padre, const char* nombre) {
-    auto* t = new txt(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
-}
-
-void decir(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
 }  // namespace
 
 frm_registra_estacion::frm_registra_estacion() {
     setWindowTitle(QString::fromUtf8("Registro de Estación en el Sistema"));
 
-    nombre_ = solo_lectura(this, "txtnombre");
+    nombre_ = txt_solo_lectura(this, "txtnombre");
     descripcion_ = new txt(this);
     descripcion_->setObjectName("txtdescripcion");
     descripcion_->setMaxLength(50);
@@ -52,9 +42,9 @@ frm_registra_estacion::frm_registra_estacion() {
     anotacion_ = new edt(this);
     anotacion_->setObjectName("edtanotacion");
     anotacion_->setFixedHeight(70);
-    codigo_ = solo_lectura(this, "txtcodigo");
+    codigo_ = txt_solo_lectura(this, "txtcodigo");
     codigo_->setMaxLength(30);
-    fecha_ = solo_lectura(this, "txtfecha");
+    fecha_ = txt_solo_lectura(this, "txtfecha");
     fecha_->setFixedWidth(100);
     registrar_ = new btn(this, QStringLiteral("&Registrar"));
     registrar_->setObjectName("btnregistrar");
@@ -65,22 +55,18 @@ frm_registra_estacion::frm_registra_estacion() {
     rejilla->setContentsMargins(14, 14, 14, 12);
     rejilla->setHorizontalSpacing(10);
     rejilla->setVerticalSpacing(8);
-    int fila = 0;
-    auto poner = [&](const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter) {
-        rejilla->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0, alineado);
-        rejilla->addWidget(control, fila++, 1);
-    };
-    poner("Nombre de Estación", nombre_);
-    poner("Descripción Estación", descripcion_);
-    poner("Nombre Responsable", responsable_);
-    poner("Anotación ", anotacion_, Qt::AlignTop);
-    poner("Código de Identificación", codigo_);
+    filas_formulario filas(rejilla, this);
+    filas.poner("Nombre de Estación", nombre_);
+    filas.poner("Descripción Estación", descripcion_);
+    filas.poner("Nombre Responsable", responsable_);
+    filas.poner("Anotación ", anotacion_, Qt::AlignTop);
+    filas.poner("Código de Identificación", codigo_);
     auto* pie = new QHBoxLayout;
     pie->addWidget(fecha_);
     pie->addStretch();
     pie->addWidget(registrar_);
-    rejilla->addWidget(new etiqueta(this, QStringLiteral("Fecha de Registro")), fila, 0);
-    rejilla->addLayout(pie, fila, 1);
+    rejilla->addWidget(new etiqueta(this, QStringLiteral("Fecha de Registro")), filas.fila(), 0);
+    rejilla->addLayout(pie, filas.fila(), 1);
     rejilla->setColumnMinimumWidth(1, 330);
 }
 

@@ -1,5 +1,9 @@
 #include "controles.h"
 
+#include "core/contexto.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+
 #include <QBitmap>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -468,6 +472,26 @@ void treew::cambio(QTreeWidgetItem* n, int columna) {
     n->setData(0, kRolMarca, ahora);
     marcando_ = false;
     emit nodo_check(n, ahora == Qt::Checked);
+}
+
+txt* txt_solo_lectura(QWidget* padre, const char* nombre) {
+    auto* t = new txt(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+void filas_formulario::poner(const char* texto, QWidget* control, Qt::Alignment alineado) {
+    rejilla_->addWidget(new etiqueta(dueno_, QString::fromUtf8(texto)), fila_, 0, alineado);
+    rejilla_->addWidget(control, fila_++, 1);
+}
+
+void decir(const QString& texto) {
+    if (app().oSistema)
+        app().oSistema->mensaje(texto, QStringLiteral("M"));
+    else
+        mensajes::actual().mensaje(texto, QStringLiteral("M"), QString());
 }
 
 }  // namespace controles_base

@@ -16,13 +16,6 @@ namespace {
 
 ventanas::Registro<frm_confirma_atributo> registro("frm_confirma_atributo", ventanas::Modo::Modal, {QStringLiteral("SOL01")});
 
-void decir(const QString& texto) {
-    if (app().oSistema)
-        app().oSistema->mensaje(texto, QStringLiteral("M"));
-    else
-        mensajes::actual().mensaje(texto, QStringLiteral("M"), QString());
-}
-
 }  // namespace
 
 frm_confirma_atributo::frm_confirma_atributo() {
