@@ -1,0 +1,18 @@
+#pragma once
+// Data access of customer service.
+#include "core/datos_base.h"
+
+namespace Datos {
+
+class AtenClie : public aa_clase_base_datos_aa {
+public:
+    Cursor registrointeracc_obtener_x_id(const QString& id) {
+        return obtener_x("atc_interaccion_registros", "Id_Registro", id);
+    }
+    // The interaction register of a branch.
+    Cursor lista_interacciones_x_sucursal(const QString& sucursal) {
+        return llamar_cursor("atc_lista_interacciones_x_Sucursal", {sucursal});
+    }
+};
+
+}  // namespace Datos
