@@ -95,17 +95,23 @@ std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(c
     return e;
 }
 
-int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia) {
+namespace {
+odbc::Resultado ejecutar(odbc::Conexion* c, const QString& sentencia, const std::vector<Valor>& valores, Cursor* filas) {
+    if (!c) return {false, {}};
+    return valores.empty() ? c->ejecutar(sentencia, filas) : c->ejecutar_con_parametros(sentencia, valores, filas);
+}
+}  // namespace
+
+int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores) {
     if (sentencia.trimmed().isEmpty()) return 0;
     auto& cnx = *app().oConexion;
     cnx.conectar();
-    auto* c = CnxBd::cnxmysql::conexion(cnx.cnx);
-    const int r = c && c->ejecutar(sentencia.trimmed()).ok ? 1 : -1;
+    const int r = ejecutar(CnxBd::cnxmysql::conexion(cnx.cnx), sentencia.trimmed(), valores, nullptr).ok ? 1 : -1;
     cnx.desconectar();
     return r;
 }
 
-Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia) {
+Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores) {
     Cursor c(generar_nombre_cursor());
     if (sentencia.trimmed().isEmpty()) {
         c.marcar_fallido();
@@ -113,8 +119,7 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia) {
     }
     auto& cnx = *app().oConexion;
     cnx.conectar();
-    auto* conexion = CnxBd::cnxmysql::conexion(cnx.cnx);
-    if (!conexion || !conexion->ejecutar(sentencia.trimmed(), &c).ok) {
+    if (!ejecutar(CnxBd::cnxmysql::conexion(cnx.cnx), sentencia.trimmed(), valores, &c).ok) {
         c = Cursor(c.nombre());
         c.marcar_fallido();
     }

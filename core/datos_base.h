@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "cursor.h"
 #include "entidades/aabasent.h"
@@ -56,9 +57,11 @@ public:
     template <typename E>
     E cargar(const QString& clave, int ordinal = 1);
 
-    // A plain statement of the system's own; no message when it fails.
-    int ejecuta_sql(const QString& sentencia);
-    Cursor ejecuta_sql_cursor(const QString& sentencia);
+    // A plain statement of the system's own; no message when it fails. Values
+    // that come from outside go in `valores`, bound to the "?" marks of the
+    // statement, never into its text.
+    int ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores = {});
+    Cursor ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores = {});
     static void revisar_cursor(Cursor& c);
 
     // The shared shape of every stored-procedure operation.

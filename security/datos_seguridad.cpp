@@ -7,12 +7,7 @@
 namespace Datos {
 
 int Seguridad::guardar_lista(const QString& procedimiento, const QString& id, const QString& lista) {
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    auto* c = CnxBd::cnxmysql::conexion(cnx.cnx);
-    const int r = c && c->ejecutar_con_parametros("Call " + procedimiento + "(?,?)", {Valor(id.trimmed()), Valor(lista)}).ok ? 1 : -1;
-    cnx.desconectar();
-    return r;
+    return ejecuta_sql("Call " + procedimiento + "(?,?)", {Valor(id.trimmed()), Valor(lista)});
 }
 
 int Seguridad::actualizar_permisos_perfil(const QString& perfil, const QString& lista) {
@@ -63,19 +58,8 @@ QString Seguridad::obtener_id_estacion() {
 }
 
 Cursor Seguridad::sesiones_abiertas_estacion(const QString& id_estacion) {
-    Cursor c(generar_nombre_cursor());
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    auto* conexion = CnxBd::cnxmysql::conexion(cnx.cnx);
-    if (!conexion || !conexion->ejecutar_con_parametros("Select Id_Sesion from seg_sesiones Where Id_Estacion = ? and Estado = 1",
-                                                       {Valor(id_estacion.trimmed())}, &c)
-                          .ok) {
-        c = Cursor(c.nombre());
-        c.marcar_fallido();
-    }
-    cnx.desconectar();
-    revisar_cursor(c);
-    return c;
+    return ejecuta_sql_cursor("Select Id_Sesion from seg_sesiones Where Id_Estacion = ? and Estado = 1",
+                              {Valor(id_estacion.trimmed())});
 }
 
 bool Seguridad::clave_usuario_correcta(const QString& id_user, const QString& tecleada) {

@@ -31,8 +31,8 @@ bool cargar_usuario_contexto(const QString& id_user) {
 
     // The active contract of the user's staff record; the first row the server returns.
     const Cursor contratos = seguridad.ejecuta_sql_cursor(
-        "Select Id_Contrato from rhs_contratos Where Id_Personal = " + texto::literal(usuario->Id_Personal().t()) +
-        " and Estado = 1");
+        QStringLiteral("Select Id_Contrato from rhs_contratos Where Id_Personal = ? and Estado = 1"),
+        {Valor(usuario->Id_Personal().t())});
     if (contratos.vacio()) {
         c.oSistema->mensaje(QString::fromUtf8(kSinContrato), QStringLiteral("M"));
         return false;
