@@ -8,7 +8,6 @@
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
-#include "core/texto.h"
 #include "security/datos_seguridad.h"
 #include "ventanas.h"
 
