@@ -65,7 +65,7 @@ protected:
 
     QString usuario(const QString& id, const QString& personal) {
         Entidades::seg_perfiles perfil;
-        perfil.Id_Perfil() = prueba_ui::clave_unica("Z", 3);
+        perfil.Id_Perfil() = app().oSistema->generar_indice("SEG01");  // three characters: no random key is safe
         perfil.Desc_Larga() = "PERFIL DE PRUEBA";
         perfil.Estado() = 1;
         prueba_ui::asegurar(perfil);
@@ -88,7 +88,7 @@ protected:
 TEST_F(Desarrollo, SinContratoVigenteSeDetieneConElMensaje) {
     const QString id = usuario(prueba_ui::clave_unica("T", 5), personal({0, 0}));
     EXPECT_FALSE(cargar_usuario_contexto(id));
-    EXPECT_EQ(g_.guion.textos(), QStringList({QString::fromUtf8(kSinContrato)}));
+    EXPECT_EQ(g_.guion.textos(), QStringList({QString::fromUtf8(kSinContrato)})) << g_.guion.textos().join(" | ").toStdString();
     EXPECT_EQ(g_.guion.mostrados.at(0).tipo, "M");
     EXPECT_FALSE(app().oUser->anexo("oContrato"));
 }
@@ -105,7 +105,7 @@ TEST_F(Desarrollo, CargaElContratoVigenteConSuAreaYCargo) {
     EXPECT_EQ((*u.anexo("oCargo"))["Id_Cargo"].t(), cargo_);
     EXPECT_EQ((*u.anexo("oPersonal"))["Nombres"].t(), "ROSA");
     EXPECT_EQ((*u.anexo("oPerfil"))["Desc_Larga"].t(), "PERFIL DE PRUEBA");
-    EXPECT_TRUE(g_.guion.mostrados.empty());
+    EXPECT_TRUE(g_.guion.mostrados.empty()) << g_.guion.textos().join(" | ").toStdString();
 }
 
 TEST_F(Desarrollo, ArranqueConElUsuarioFijo) {

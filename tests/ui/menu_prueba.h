@@ -11,6 +11,7 @@
 #include "core/ajustes.h"
 #include "core/contexto.h"
 #include "core/datos_base.h"
+#include "core/sistema.h"
 #include "core/texto.h"
 #include "core/entidades/entidades.h"
 #include "security/datos_programacion.h"
@@ -22,7 +23,7 @@ class Menu {
 public:
     explicit Menu(QStringList modulos) : modulos_(std::move(modulos)) {
         usuario_ = prueba_ui::clave_unica("W", 5);
-        perfil_ = prueba_ui::clave_unica("W", 3);
+        perfil_ = app().oSistema->generar_indice("SEG01");  // three characters: no random key is safe
         limpiar();
     }
     ~Menu() {
