@@ -105,7 +105,8 @@ TEST_F(Acceso, UnUsuarioInactivoOInexistenteNoCuentaClavesMalas) {
     EXPECT_EQ(r, QVariant(QString("X"))) << "the close box";
     EXPECT_EQ(limpio, QStringList({"|||0", "|||0"}));
     EXPECT_EQ(g_.guion.textos(), QStringList({"El usuario ingresado no se encuentra registrado",
-                                              "El usuario ingresado no se encuentra registrado"}));
+                                              "El usuario ingresado no se encuentra registrado"}))
+        << g_.guion.textos().join(" | ").toStdString();
 }
 
 TEST_F(Acceso, ControlesComprobacionesYVersion) {

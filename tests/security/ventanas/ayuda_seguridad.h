@@ -95,7 +95,7 @@ inline Usuario usuario(const OpcionesUsuario& o = {}) {
         d.insertar(c);
     }
     Entidades::seg_perfiles perfil;
-    perfil.Id_Perfil() = clave_libre<Entidades::seg_perfiles>("Z", 3);
+    perfil.Id_Perfil() = app().oSistema->generar_indice("SEG01");
     perfil.Desc_Larga() = "PERFIL DE PRUEBA";
     perfil.Estado() = 1;
     EXPECT_GT(d.insertar(perfil), 0);
