@@ -120,9 +120,13 @@ QString Sistema::verificar_atributo(const QString& id_atributo) {
 }
 
 bool Sistema::verificar_clave_usuario(const QString& tecleada) const {
+    return app().oUser && clave_coincide(tecleada, app().oUser->Clave_User().t());
+}
+
+bool Sistema::clave_coincide(const QString& tecleada, const QString& guardada) const {
     // A blank typed password never matches, even a blank stored one.
-    if (!app().oUser || tecleada.trimmed().isEmpty()) return false;
-    return encriptar(tecleada.trimmed()) == app().oUser->Clave_User().t();
+    if (tecleada.trimmed().isEmpty()) return false;
+    return encriptar(tecleada.trimmed()) == guardada.trimmed();
 }
 
 Cursor Sistema::obtener_estructura_tabla(const QString& tabla) {

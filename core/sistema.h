@@ -46,6 +46,10 @@ public:
     // password where the attribute demands it), otherwise "X".
     QString verificar_atributo(const QString& id_atributo);
     bool verificar_clave_usuario(const QString& tecleada) const;
+    // The one password rule: the typed text, trimmed and enciphered, equals the
+    // stored enciphered text, trimmed; a blank typed password never matches.
+    // The stored value is never deciphered.
+    bool clave_coincide(const QString& tecleada, const QString& guardada) const;
 
     static QString generar_nombre_cursor() { return Cursor::nuevo_nombre(); }
     Cursor obtener_estructura_tabla(const QString& tabla);

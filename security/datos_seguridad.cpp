@@ -63,9 +63,9 @@ Cursor Seguridad::sesiones_abiertas_estacion(const QString& id_estacion) {
 }
 
 bool Seguridad::clave_usuario_correcta(const QString& id_user, const QString& tecleada) {
-    if (tecleada.trimmed().isEmpty() || id_user.trimmed().isEmpty() || !app().oSistema) return false;
+    if (id_user.trimmed().isEmpty() || !app().oSistema) return false;
     const auto u = cargar<Entidades::seg_usuarios>(id_user.trimmed());
-    return u.Valido && app().oSistema->encriptar(tecleada.trimmed()) == u.Clave_User().t();
+    return u.Valido && app().oSistema->clave_coincide(tecleada, u.Clave_User().t());
 }
 
 }  // namespace Datos

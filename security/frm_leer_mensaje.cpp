@@ -49,22 +49,18 @@ frm_leer_mensaje::frm_leer_mensaje() {
     rejilla->setContentsMargins(14, 14, 14, 12);
     rejilla->setHorizontalSpacing(10);
     rejilla->setVerticalSpacing(8);
-    int fila = 0;
-    for (const auto& [texto, control] : {std::pair<const char*, QWidget*>{"De:", de_},
-                                         {"Fecha y Hora Envio", fecha_},
-                                         {"Estación de Envio", estacion_},
-                                         {"Asunto:", asunto_},
-                                         {"Mensaje", mensaje_}}) {
-        rejilla->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0,
-                           control == mensaje_ ? Qt::AlignTop : Qt::AlignVCenter);
-        rejilla->addWidget(control, fila++, 1);
-    }
+    filas_formulario filas(rejilla, this);
+    filas.poner("De:", de_);
+    filas.poner("Fecha y Hora Envio", fecha_);
+    filas.poner("Estación de Envio", estacion_);
+    filas.poner("Asunto:", asunto_);
+    filas.poner("Mensaje", mensaje_, Qt::AlignTop);
     auto* pie = new QHBoxLayout;
     pie->addWidget(clave_);
     pie->addStretch();
     pie->addWidget(leer_);
-    rejilla->addWidget(new etiqueta(this, QStringLiteral("Clave de Acceso")), fila, 0);
-    rejilla->addLayout(pie, fila, 1);
+    rejilla->addWidget(new etiqueta(this, QStringLiteral("Clave de Acceso")), filas.fila(), 0);
+    rejilla->addLayout(pie, filas.fila(), 1);
     rejilla->setColumnMinimumWidth(1, 380);
 }
 

@@ -8,6 +8,11 @@
 // The caption of the message box and of the option choice.
 inline const char* kTituloMensaje = "TALMERO 3.0 - Ulmar Soluciones  ";
 
+// What the message box and the option choice share: movable, always in front,
+// no close box, the caption, the drop picture and the word-wrapping text.
+// Returns the text label.
+QLabel* preparar_aviso(controles_base::frm_base* ventana, const QString& dibujo, const char* nombre_texto);
+
 // Message box of the user-message service. Arguments: text, type ("M"
 // information, "P" yes/no, "S" a single yes; any other type shows all three
 // buttons). Result "A", "S" or "N". Closes only through its buttons.

@@ -22,22 +22,8 @@ QString como_texto(const QVariant& v) {
 }  // namespace
 
 frm_mensaje::frm_mensaje() {
-    // Movable, always in front, and without a close box: only its buttons close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QString::fromUtf8(kTituloMensaje));
-
-    imagen_ = new imagen(this, QStringLiteral("gota_sistema.png"), true);
-    imagen_->setObjectName("imggota");
-    imagen_->setFixedSize(72, 72);
-
-    texto_ = new QLabel(this);
-    texto_->setObjectName("lblmensaje");
-    texto_->setWordWrap(true);
-    texto_->setTextFormat(Qt::PlainText);
-    texto_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    texto_->setMinimumWidth(320);
-    texto_->setMaximumWidth(420);
-    texto_->setMinimumHeight(60);
+    texto_ = preparar_aviso(this, QStringLiteral("gota_sistema.png"), "lblmensaje");
+    imagen_ = findChild<imagen*>("imggota");
 
     aceptar_ = new btn(this, QStringLiteral("&Aceptar"));
     aceptar_->setObjectName("btnaceptar");
@@ -96,4 +82,22 @@ bool frm_mensaje::iniciar(const QVariantList& argumentos) {
 void frm_mensaje::cierre() {
     // Its own closing step: the menu bar whenever there is a menu engine, no audit.
     if (app().oMenu) reconstruir_menu();
+}
+
+QLabel* preparar_aviso(frm_base* ventana, const QString& dibujo, const char* nombre_texto) {
+    // Movable, always in front, and without a close box: only its buttons close it.
+    ventana->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    ventana->setWindowTitle(QString::fromUtf8(kTituloMensaje));
+    auto* gota = new imagen(ventana, dibujo, true);
+    gota->setObjectName("imggota");
+    gota->setFixedSize(72, 72);
+    auto* texto = new QLabel(ventana);
+    texto->setObjectName(QString::fromLatin1(nombre_texto));
+    texto->setWordWrap(true);
+    texto->setTextFormat(Qt::PlainText);
+    texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    texto->setMinimumWidth(320);
+    texto->setMaximumWidth(420);
+    texto->setMinimumHeight(60);
+    return texto;
 }

@@ -16,21 +16,8 @@ ventanas::Registro<frm_opciones> registro("frm_opciones", ventanas::Modo::Modal,
 }  // namespace
 
 frm_opciones::frm_opciones() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QString::fromUtf8(kTituloMensaje));
-
-    auto* gota = new imagen(this, QStringLiteral("gotitaparada.png"), true);
-    gota->setObjectName("imggota");
-    gota->setFixedSize(72, 72);
-
-    texto_ = new QLabel(this);
-    texto_->setObjectName("lblpregunta");
-    texto_->setWordWrap(true);
-    texto_->setTextFormat(Qt::PlainText);
-    texto_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    texto_->setMinimumWidth(320);
-    texto_->setMaximumWidth(420);
-    texto_->setMinimumHeight(60);
+    texto_ = preparar_aviso(this, QStringLiteral("gotitaparada.png"), "lblpregunta");
+    auto* gota = findChild<imagen*>("imggota");
 
     opcion1_ = new btn(this, QString());
     opcion1_->setObjectName("btnopcion1");
