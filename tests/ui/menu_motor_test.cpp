@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "core/comando_menu.h"
 #include "core/contexto.h"
 #include "core/decimal.h"
 #include "core/entidades/entidades.h"
@@ -242,6 +243,34 @@ TEST(ComandosDelMenu, SoloAbrenVentanasOCorrenProgramasRegistrados) {
     EXPECT_EQ(g_argumentos_programa[2].toLongLong(), 7);
     EXPECT_EQ(g_argumentos_programa[3], QVariant(true));
     EXPECT_TRUE(g.guion.mostrados.empty());
+}
+
+// Every entry of the starting menu (the modules "00" to "07") runs a window
+// or program of the application; the about window is among them, open to
+// every user.
+TEST(ComandosDelMenu, ElMenuInicialSoloNombraLoRegistradoYAbreAcercaDe) {
+    REQUIERE_SERVIDOR();
+    const Cursor c = Datos::aa_clase_base_datos_aa().llamar_cursor("prg_menu_total_usuario", {"NADIE"});
+    int acerca_de = 0;
+    for (int i = 0; i < c.filas(); ++i) {
+        const QString modulo = c.texto(i, "Id_Modulo"), comando = c.texto(i, "Comando");
+        if (c.texto(i, "Tipo_Menu") != "E" || modulo.size() != 2 || !modulo.startsWith('0') || !modulo.at(1).isDigit())
+            continue;
+        SCOPED_TRACE((modulo + " " + c.texto(i, "Id_Menu") + comando).toStdString());
+        const auto accion = comando_menu::analizar(comando);
+        ASSERT_TRUE(accion);
+        if (accion->tipo == comando_menu::Accion::Tipo::Form) {
+            EXPECT_TRUE(ventanas::existe_ventana(accion->nombre));
+        } else {
+            EXPECT_TRUE(ventanas::existe_programa(accion->nombre));
+        }
+        if (accion->nombre == "frm_acercade") {
+            ++acerca_de;
+            EXPECT_EQ(modulo, "00");
+            EXPECT_EQ(c.valor(i, "Acceso").entero(), 1);
+        }
+    }
+    EXPECT_EQ(acerca_de, 1);
 }
 
 TEST(ComandosDelMenu, LoQueNoEsUnaAccionRegistradaNoCorreYSeAvisa) {

@@ -264,6 +264,42 @@ TEST_F(Arranque, EstacionBloqueadaOSinRegistrarNoLleganAlAcceso) {
     EXPECT_TRUE(g_.guion.mostrados.empty());
 }
 
+TEST_F(Arranque, SinAjustesDeConexionUtilesAmbosArranquesSeDetienenConUnMensaje) {
+    const QString archivo = ajustes::ruta(ajustes::kArchivoConexion);
+    struct Caso {
+        const char* que;
+        std::function<bool()> arrancar;
+        std::function<void()> estropear;
+    };
+    auto sin_archivo = [&] { QFile::remove(archivo); };
+    auto indescifrable = [&] {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const char* clave : {"Driver", "Servidor", "Usuario", "Clave", "Base_Datos"})
+            f.write(QByteArray(clave) + "|" + QByteArray("sin cifrar").toBase64() + "\r\n");
+    };
+    auto produccion = [] { return arranque::main_sistema(); };
+    auto desarrollo = [] { return setdesarollo(nullptr); };
+    const Caso casos[] = {{"producción sin archivo", produccion, sin_archivo},
+                          {"producción indescifrable", produccion, indescifrable},
+                          {"desarrollo sin archivo", desarrollo, sin_archivo},
+                          {"desarrollo indescifrable", desarrollo, indescifrable}};
+    fijar_identidad();  // a computer not registered yet
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        caso.estropear();
+        g_.guion.mostrados.clear();
+        conductor_.vistas.clear();
+        EXPECT_FALSE(caso.arrancar());
+        // One message that names the file; neither the splash nor the registration window.
+        ASSERT_EQ(g_.guion.mostrados.size(), 1u) << g_.guion.textos().join(" / ").toStdString();
+        EXPECT_TRUE(g_.guion.mostrados[0].texto.contains(archivo)) << g_.guion.mostrados[0].texto.toStdString();
+        EXPECT_EQ(g_.guion.mostrados[0].tipo, "M");
+        EXPECT_TRUE(conductor_.vistas.empty());
+        instalacion::escribir_conexion(prueba::carpeta(), prueba::valores_servidor(), ajustes::frase_clave());
+    }
+}
+
 TEST(Version, ElParametroDebeEmpezarConLaVersionDelPrograma) {
     struct Caso {
         const char* prg00;
