@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "core/contexto.h"
-#include "instalacion.h"
+#include "tools/instalacion.h"
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);

@@ -14,8 +14,8 @@
 
 #include "core/contexto.h"
 #include "core/mensajes.h"
-#include "ui/frm_base.h"
-#include "ui/ventanas.h"
+#include "ui/base/frm_base.h"
+#include "ui/base/ventanas.h"
 
 namespace {
 
