@@ -1,4 +1,4 @@
-#include "entorno.h"
+#include "tests/comun/entorno.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 
 #include "reports/diseno.h"
 #include "reports/renderizador.h"
-#include "tests/reports/ayuda_reportes.h"
+#include "tests/comun/ayuda_reportes.h"
 
 using prueba_reportes::filas;
 using prueba_reportes::paginas_pdf;
