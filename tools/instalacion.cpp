@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include "core/ajustes.h"
+#include "core/ajustes_instalacion.h"
 #include "core/cifrado.h"
 #include "core/cnxbd.h"
 #include "core/contexto.h"
@@ -52,6 +53,26 @@ bool escribir_conexion(const QString& carpeta, const ValoresConexion& v, const Q
     for (const auto& [clave, valor] : filas)
         f.write(QByteArray(clave) + '|' + cifrado::encriptar(valor, frase).toLatin1() + "\r\n");
     return true;
+}
+
+bool escribir_servicios(const QString& carpeta, const ValoresServicios& v, const QByteArray& frase) {
+    QDir().mkpath(carpeta + "/Soporte");
+    QFile f(carpeta + '/' + ajustes::kArchivoServicios);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    namespace k = ajustes::clave;
+    auto segundos = [](int s) { return s > 0 ? QString::number(s) : QString(); };
+    const std::pair<const char*, QString> filas[] = {
+        {k::kConsultaRuc, v.consulta_ruc.trimmed()},
+        {k::kMapa, v.mapa.trimmed()},
+        {k::kGeocodificacion, v.geocodificacion.trimmed()},
+        {k::kGeocodificacionClave, cifrado::encriptar(v.clave_geocodificacion.trimmed(), frase)},
+        {k::kCorreoRemitente, v.correo_remitente.trimmed()},
+        {k::kTiempoConexion, segundos(v.tiempo_conexion)},
+        {k::kTiempoTotal, segundos(v.tiempo_total)},
+        {k::kCertificados, v.certificados.trimmed()}};
+    for (const auto& [clave, valor] : filas) f.write(QByteArray(clave) + '|' + valor.toUtf8() + "\r\n");
+    return f.error() == QFileDevice::NoError;
 }
 
 namespace {

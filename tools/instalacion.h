@@ -22,6 +22,21 @@ QByteArray asegurar_frase(const QString& carpeta);
 // Writes Soporte/SetCnx.dll: one "Key|enciphered value" line per setting.
 bool escribir_conexion(const QString& carpeta, const ValoresConexion& v, const QByteArray& frase);
 
+// The settings of the outside services (read by ajustes::Instalacion). An
+// empty value leaves the program's default.
+struct ValoresServicios {
+    QString consulta_ruc;           // base address of the taxpayer lookup
+    QString mapa;                   // base address of the public web map
+    QString geocodificacion;        // base address of the reverse geocoding
+    QString clave_geocodificacion;  // written enciphered
+    QString correo_remitente;
+    int tiempo_conexion = 0;        // seconds; 0 leaves the default
+    int tiempo_total = 0;
+    QString certificados;           // trusted authorities (PEM file)
+};
+// Writes Soporte/SetServ.dll, readable only by this user.
+bool escribir_servicios(const QString& carpeta, const ValoresServicios& v, const QByteArray& frase);
+
 // The first administrator of an installation: a super-user with his staff
 // record, active contract, area, position and profile, the branch "S01" and
 // every entry of the menu. His initial password is his login name,
