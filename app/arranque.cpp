@@ -1,4 +1,4 @@
-#include "arranque.h"
+#include "app/arranque.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,13 +17,13 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
-#include "ui/controles.h"
-#include "ui/desarrollo.h"
-#include "ui/pantalla.h"
-#include "ui/pantalla_objetos.h"
-#include "ui/procesos.h"
-#include "ui/ventanas.h"
-#include "ui/verificacion.h"
+#include "ui/base/controles.h"
+#include "ui/base/desarrollo.h"
+#include "ui/pantalla/pantalla.h"
+#include "ui/pantalla/pantalla_objetos.h"
+#include "ui/pantalla/procesos.h"
+#include "ui/base/ventanas.h"
+#include "ui/pantalla/verificacion.h"
 
 namespace arranque {
 using controles_base::decir;

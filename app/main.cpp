@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/arranque.h"
-#include "ui/mensajero_ventanas.h"
+#include "ui/base/mensajero_ventanas.h"
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);

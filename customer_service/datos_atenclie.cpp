@@ -1,1 +1,1 @@
-#include "datos_atenclie.h"
+#include "customer_service/datos_atenclie.h"

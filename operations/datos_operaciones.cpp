@@ -1,1 +1,1 @@
-#include "datos_operaciones.h"
+#include "operations/datos_operaciones.h"

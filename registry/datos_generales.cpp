@@ -1,1 +1,1 @@
-#include "datos_generales.h"
+#include "registry/datos_generales.h"

@@ -1,1 +1,1 @@
-#include "datos_programacion.h"
+#include "security/datos_programacion.h"

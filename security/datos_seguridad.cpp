@@ -1,4 +1,4 @@
-#include "datos_seguridad.h"
+#include "security/datos_seguridad.h"
 
 #include "core/cnxbd.h"
 #include "core/contexto.h"

@@ -1,4 +1,4 @@
-#include "frm_acceso.h"
+#include "security/frm_acceso.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

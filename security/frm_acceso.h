@@ -3,9 +3,9 @@
 // user's Id_User, "|" and the chosen branch's Id_Sucursal. Wrong passwords
 // are counted; at the limit (parameter SEG01) a failed login is recorded for
 // the user and the dialog ends with "X".
-#include "ui/cmbsucursales.h"
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/listas/cmbsucursales.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_acceso : public controles_base::frm_base {
     Q_OBJECT

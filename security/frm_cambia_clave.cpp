@@ -1,4 +1,4 @@
-#include "frm_cambia_clave.h"
+#include "security/frm_cambia_clave.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -10,7 +10,7 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

@@ -3,8 +3,8 @@
 // change of the start (no close box: the only way out is a change), anything
 // else for a voluntary change that the close box abandons. Result "K" after a
 // change; otherwise false.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_cambia_clave : public controles_base::frm_base {
     Q_OBJECT

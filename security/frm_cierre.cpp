@@ -1,11 +1,11 @@
-#include "frm_cierre.h"
+#include "security/frm_cierre.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/contexto.h"
 #include "security/datos_seguridad.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

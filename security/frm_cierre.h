@@ -3,8 +3,8 @@
 // counts 20 seconds down and cannot be refused. Argument: the order id (an
 // empty one does not open). Result "S" when it closes, by the countdown or
 // by its button.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_cierre : public controles_base::frm_base {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "frm_envia_mensaje.h"
+#include "security/frm_envia_mensaje.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include "core/texto.h"
 #include "registry/datos_generales.h"
 #include "security/datos_seguridad.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sends a short internal message to another user; his program shows it at
 // its next poll until he marks it read.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_envia_mensaje : public controles_base::frm_base {
     Q_OBJECT

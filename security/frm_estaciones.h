@@ -1,8 +1,8 @@
 #pragma once
 // The registered workstations with their connection state; blocks and
 // enables them.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_estaciones : public controles_base::frm_base {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "frm_leer_mensaje.h"
+#include "security/frm_leer_mensaje.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "registry/datos_generales.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

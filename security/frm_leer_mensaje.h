@@ -2,8 +2,8 @@
 // An unread internal message, shown to its addressee by the poll; he marks
 // it read with his own password. Argument: the message id (an empty one does
 // not open). Result always "X".
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_leer_mensaje : public controles_base::frm_base {
     Q_OBJECT

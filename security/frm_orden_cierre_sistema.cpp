@@ -1,4 +1,4 @@
-#include "frm_orden_cierre_sistema.h"
+#include "security/frm_orden_cierre_sistema.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

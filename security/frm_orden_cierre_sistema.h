@@ -1,8 +1,8 @@
 #pragma once
 // A close order aimed at an open session of another user: that user's
 // program shows the close notice at its next poll and ends.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_orden_cierre_sistema : public controles_base::frm_base {
     Q_OBJECT

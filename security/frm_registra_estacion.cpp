@@ -1,4 +1,4 @@
-#include "frm_registra_estacion.h"
+#include "security/frm_registra_estacion.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -8,7 +8,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

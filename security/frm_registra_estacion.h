@@ -3,8 +3,8 @@
 // workstation identification at start when no workstation has this
 // computer's identity. Result: the new workstation's id, or "X" when it is
 // closed without registering.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_registra_estacion : public controles_base::frm_base {
     Q_OBJECT

@@ -1,11 +1,11 @@
-#include "frm_sel_periodo.h"
+#include "security/frm_sel_periodo.h"
 
 #include <QDate>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "registry/datos_generales.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // flag: true lets periods after the current one be chosen. Returns the
 // chosen Id_Periodo, or "X" when closed without a choice.
 #include "core/cursor.h"
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_sel_periodo : public controles_base::frm_base {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "frm_seleccionar_periodo_activo.h"
+#include "security/frm_seleccionar_periodo_activo.h"
 
 #include <QVBoxLayout>
 
 #include "registry/datos_generales.h"
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 namespace {
 

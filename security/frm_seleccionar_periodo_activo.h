@@ -1,8 +1,8 @@
 #pragma once
 // The choice of one of the periods the database counts as active. Returns
 // the chosen Id_Periodo, or "X" when closed without a choice.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_seleccionar_periodo_activo : public controles_base::frm_base {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "frm_ulmar.h"
+#include "security/frm_ulmar.h"
 
 #include <cmath>
 
-#include "ui/ventanas.h"
+#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 

@@ -2,8 +2,8 @@
 // The splash window of the start: the product picture grows to 600 x 250 in
 // the middle of the window, stays a moment and the window closes by itself
 // with "S". No title bar; its closing only hands the result back.
-#include "ui/controles.h"
-#include "ui/frm_base.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
 
 class frm_ulmar : public controles_base::frm_base {
     Q_OBJECT

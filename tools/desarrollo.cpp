@@ -22,13 +22,13 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
-#include "ui/desarrollo.h"
-#include "ui/frm_base.h"
-#include "ui/mensajero_ventanas.h"
-#include "ui/pantalla.h"
-#include "ui/pantalla_objetos.h"
-#include "ui/procesos.h"
-#include "ui/ventanas.h"
+#include "ui/base/desarrollo.h"
+#include "ui/base/frm_base.h"
+#include "ui/base/mensajero_ventanas.h"
+#include "ui/pantalla/pantalla.h"
+#include "ui/pantalla/pantalla_objetos.h"
+#include "ui/pantalla/procesos.h"
+#include "ui/base/ventanas.h"
 
 namespace {
 

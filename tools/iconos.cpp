@@ -678,7 +678,6 @@ int main(int argc, char** argv) {
 
     const std::vector<std::pair<const char*, Dibujo>> iconos = {
         {"Sistema.ico", icono_sistema},
-        {"iconsistem.ico", icono_aplicacion},
         {"IconSistem.ico", icono_aplicacion},
         {"user.ico", icono_usuario},
         {"modrechum.ico", icono_personal},

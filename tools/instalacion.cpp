@@ -1,4 +1,4 @@
-#include "instalacion.h"
+#include "tools/instalacion.h"
 
 #include <QDate>
 #include <QDir>

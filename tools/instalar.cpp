@@ -5,7 +5,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "instalacion.h"
+#include "tools/instalacion.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -8,7 +8,7 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/sistema.h"
-#include "instalacion.h"
+#include "tools/instalacion.h"
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);

@@ -17,8 +17,8 @@
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
-#include "ui/frm_base.h"
-#include "ui/ventanas.h"
+#include "ui/base/frm_base.h"
+#include "ui/base/ventanas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "entorno.h"
+#include "tests/comun/entorno.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/cnxbd.h"
+#include "core/comprobacion.h"
 #include "core/contexto.h"
 #include "core/sistema.h"
 
@@ -49,6 +50,8 @@ QString clave_unica(const QString& prefijo, int largo) {
 
 // Called once by the test main, before any test.
 void preparar_proceso() {
+    // A programming error stops the test that met it.
+    comprobacion::poner_fatales(true);
     g_carpeta = new QTemporaryDir();
     instalacion::crear_carpetas(g_carpeta->path());
     const QByteArray frase = instalacion::asegurar_frase(g_carpeta->path());

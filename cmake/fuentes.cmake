@@ -1,0 +1,57 @@
+# Every C++ file of the checkout belongs to a target: a file that no list
+# names stops the configure, instead of being silently left out of the build.
+# The glob is checked again at every build, so a new file is caught at once.
+
+function(_virl_fuentes_de_carpeta carpeta resultado)
+    get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+    set(fuentes)
+    foreach(objetivo IN LISTS objetivos)
+        get_target_property(tipo ${objetivo} TYPE)
+        if(tipo STREQUAL "INTERFACE_LIBRARY")
+            continue()
+        endif()
+        get_target_property(lista ${objetivo} SOURCES)
+        get_target_property(raiz ${objetivo} SOURCE_DIR)
+        if(NOT lista)
+            continue()
+        endif()
+        foreach(f IN LISTS lista)
+            cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${raiz} NORMALIZE OUTPUT_VARIABLE absoluta)
+            list(APPEND fuentes ${absoluta})
+        endforeach()
+    endforeach()
+    foreach(sub IN LISTS subcarpetas)
+        _virl_fuentes_de_carpeta(${sub} de_sub)
+        list(APPEND fuentes ${de_sub})
+    endforeach()
+    set(${resultado} ${fuentes} PARENT_SCOPE)
+endfunction()
+
+function(virl_comprobar_fuentes)
+    _virl_fuentes_de_carpeta(${CMAKE_SOURCE_DIR} tomadas)
+    file(GLOB carpetas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
+    set(sin_regla)
+    foreach(carpeta IN LISTS carpetas)
+        # Hidden folders, build folders and anything that is not a folder.
+        set(ruta ${CMAKE_SOURCE_DIR}/${carpeta})
+        if(carpeta MATCHES "^\\." OR NOT IS_DIRECTORY ${ruta} OR ruta STREQUAL CMAKE_BINARY_DIR
+           OR EXISTS ${ruta}/CMakeCache.txt OR EXISTS ${ruta}/CMakeFiles)
+            continue()
+        endif()
+        file(GLOB_RECURSE archivos CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/${carpeta}/*.cpp ${CMAKE_SOURCE_DIR}/${carpeta}/*.h)
+        foreach(f IN LISTS archivos)
+            if(NOT f IN_LIST tomadas)
+                file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${f})
+                list(APPEND sin_regla ${r})
+            endif()
+        endforeach()
+    endforeach()
+    if(sin_regla)
+        list(JOIN sin_regla "\n  " texto)
+        message(FATAL_ERROR "Archivos que ninguna lista de compilación nombra:\n  ${texto}\n"
+                "Añada cada uno a la lista de su carpeta (el CMakeLists.txt de la carpeta del área, "
+                "de ui/, de tools/ o de tests/).")
+    endif()
+endfunction()

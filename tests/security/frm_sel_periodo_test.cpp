@@ -1,0 +1,120 @@
+// The two period pickers: over the calendar of the test server (2020 to
+// 2030), and over a list of periods that lacks the current one.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "core/mensajes.h"
+#include "security/frm_sel_periodo.h"
+#include "security/frm_seleccionar_periodo_activo.h"
+#include "tests/comun/entorno.h"
+#include "tests/comun/ayuda_ui.h"
+#include "ui/base/ventanas.h"
+
+namespace {
+
+QStringList codigos(const controles_base::lst* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->data(Qt::UserRole).toString();
+    return r;
+}
+
+std::unique_ptr<frm_sel_periodo> selector(const QVariantList& argumentos) {
+    auto w = ventanas::crear("frm_sel_periodo", argumentos);
+    return std::unique_ptr<frm_sel_periodo>(static_cast<frm_sel_periodo*>(w.release()));
+}
+
+// A list of periods (Id_Periodo, Per_Largo) as the database hands them.
+Cursor periodos(const QStringList& ids) {
+    Cursor c("NCA_PRUEBA");
+    c.columnas() = {{"Id_Periodo"}, {"Per_Largo"}};
+    for (const QString& id : ids) c.filas_mut().push_back({Valor(id), Valor("PERIODO " + id)});
+    return c;
+}
+
+TEST(SeleccionDePeriodo, HastaElActualDelMasNuevoAlMasViejoOTodosDesdeElPrimero) {
+    REQUIERE_SERVIDOR();
+    const QString actual = periodo_actual();
+    const QDate hoy = QDate::currentDate();
+    EXPECT_EQ(actual, QString::number(hoy.year()) + QString::number(hoy.month()).rightJustified(2, '0'));
+
+    auto w = selector({});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Selección de Periodo"));
+    EXPECT_EQ(ventanas::modo("frm_sel_periodo"), ventanas::Modo::Modal);
+    QStringList ids = codigos(w->lstPeriodo);
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.first(), actual) << "el actual primero y ninguno posterior";
+    for (int i = 1; i < ids.size(); ++i) EXPECT_LT(ids[i], ids[i - 1]);
+    EXPECT_EQ(w->lstPeriodo->valor(), actual);
+    EXPECT_EQ(w->lstPeriodo->texto_elegido(), w->lstPeriodo->item(0)->text());
+    EXPECT_FALSE(w->lstPeriodo->texto_elegido().isEmpty());
+
+    // With the flag: every period, from the oldest, the current one chosen.
+    w = selector({true});
+    ASSERT_TRUE(w);
+    ids = codigos(w->lstPeriodo);
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.first(), "202001");
+    EXPECT_EQ(ids.last(), "203012");
+    for (int i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i], ids[i - 1]);
+    EXPECT_EQ(w->lstPeriodo->valor(), actual);
+
+    // A flag that is not the logical true counts as absent.
+    w = selector({QString("S")});
+    EXPECT_EQ(codigos(w->lstPeriodo).first(), actual);
+}
+
+TEST(SeleccionDePeriodo, SinElPeriodoActualNadaQuedaElegido) {
+    auto w = std::make_unique<frm_sel_periodo>();
+    w->llenar(periodos({"202401", "202403", "202402"}), "202404", false);
+    EXPECT_EQ(codigos(w->lstPeriodo), QStringList({"202403", "202402", "202401"}));
+    EXPECT_EQ(w->lstPeriodo->valor(), "");
+    w->llenar(periodos({"202405", "202401", "202403"}), "202402", true);
+    EXPECT_EQ(codigos(w->lstPeriodo), QStringList({"202401", "202403", "202405"}));
+    EXPECT_EQ(w->lstPeriodo->valor(), "");
+    w->llenar(periodos({"202405", "202401", "202403"}), "202403", false);
+    EXPECT_EQ(codigos(w->lstPeriodo), QStringList({"202403", "202401"}));
+    EXPECT_EQ(w->lstPeriodo->valor(), "202403");
+}
+
+TEST(SeleccionDePeriodo, ElDobleClicDevuelveElPeriodoYLaXDevuelveX) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    prueba_ui::cuando_abra([](QWidget* w) { w->close(); });
+    EXPECT_EQ(ventanas::abrir("frm_sel_periodo"), QVariant(QString("X")));
+    prueba_ui::cuando_abra([](QWidget* w) { static_cast<frm_seleccionar_periodo_activo*>(w)->close(); });
+    EXPECT_EQ(ventanas::abrir("frm_seleccionar_periodo_activo"), QVariant(QString("X")));
+
+    prueba_ui::cuando_abra([](QWidget* w) {
+        auto* l = static_cast<frm_sel_periodo*>(w)->lstPeriodo;
+        l->setCurrentRow(1);
+        emit l->itemDoubleClicked(l->item(1));
+    });
+    const QVariant elegido = ventanas::abrir("frm_sel_periodo");
+    auto w = selector({});
+    EXPECT_EQ(elegido, QVariant(codigos(w->lstPeriodo).value(1)));
+}
+
+TEST(PeriodoActivo, LosActivosEnElOrdenLeidoSinNadaElegido) {
+    REQUIERE_SERVIDOR();
+    auto creada = ventanas::crear("frm_seleccionar_periodo_activo", {});
+    ASSERT_TRUE(creada);
+    auto* w = static_cast<frm_seleccionar_periodo_activo*>(creada.get());
+    EXPECT_EQ(w->windowTitle(), "Seleccione Periodo");
+    const QStringList ids = codigos(w->lstPeriodos);
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.first(), periodo_actual()) << "la base los da del más nuevo al más viejo";
+    EXPECT_EQ(w->lstPeriodos->valor(), "");
+    EXPECT_TRUE(w->lstPeriodos->selectedItems().isEmpty());
+    EXPECT_FALSE(w->lstPeriodos->item(0)->text().isEmpty());
+
+    prueba_ui::cuando_abra([](QWidget* v) {
+        auto* l = static_cast<frm_seleccionar_periodo_activo*>(v)->lstPeriodos;
+        l->setCurrentRow(2);
+        emit l->itemDoubleClicked(l->item(2));
+    });
+    EXPECT_EQ(ventanas::abrir("frm_seleccionar_periodo_activo"), QVariant(ids.value(2)));
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "tests/comun/ayuda_ui.h"
+#include "ui/base/controles.h"
+#include "ui/base/modelo_cursor.h"
+
+namespace {
+using namespace controles_base;
+
+// A window holding the box under test and a second box to which the focus moves.
+struct Ventana {
+    QWidget w;
+    txt otro{&w};
+    explicit Ventana(QWidget* probado) {
+        probado->setParent(&w);
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(probado);
+        l->addWidget(&otro);
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+    }
+};
+
+void teclear(QWidget* w, const QString& texto) {
+    for (const QChar c : texto) {
+        QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &pulsada);
+    }
+}
+
+void salir_de(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(CajaDeHora, AlSalirValidaYReescribe) {
+    struct Caso {
+        const char* contenido;
+        const char* queda;
+        bool aviso;
+    };
+    for (const Caso c : {Caso{"24:00", "00:00", true}, Caso{"12:60", "00:00", true}, Caso{"7 :3 ", "07:03", false},
+                         Caso{" 7:30", "07:30", false}, Caso{"23:59", "23:59", false}, Caso{"  :  ", "00:00", false},
+                         Caso{"99:99", "00:00", true}}) {
+        SCOPED_TRACE(c.contenido);
+        auto* hora = new txthora;
+        Ventana v(hora);
+        hora->setFocus();
+        QApplication::processEvents();
+        hora->setText(c.contenido);
+        ASSERT_EQ(hora->displayText(), c.contenido) << "la máscara debe aceptar posiciones en blanco";
+
+        QString titulo, texto;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        bool visto = false;
+        std::optional<prueba_ui::Vigia> vigia;
+        if (!c.aviso)
+            vigia.emplace();
+        else
+            prueba_ui::cuando_abra([&](QWidget* w) {
+                auto* caja = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(caja, nullptr);
+                visto = true;
+                titulo = caja->windowTitle();
+                texto = caja->text();
+                icono = caja->icon();
+                caja->accept();
+            });
+        v.otro.setFocus();  // the operator leaves the box
+        QApplication::processEvents();
+        EXPECT_EQ(visto, c.aviso);
+        if (vigia) {
+            EXPECT_TRUE(vigia->mostradas.empty());
+        }
+        EXPECT_EQ(hora->text(), c.queda);
+        if (c.aviso) {
+            EXPECT_EQ(titulo, "Error");
+            EXPECT_EQ(texto, "Hora fuera de rango (00:00 - 23:59).");
+            EXPECT_EQ(icono, QMessageBox::Warning);
+            EXPECT_EQ(v.w.focusWidget(), hora) << "el foco se queda en la caja";
+        } else {
+            EXPECT_EQ(v.w.focusWidget(), &v.otro);
+        }
+    }
+}
+
+TEST(CajaDeHora, SeValidaAlDejarlaNoAlCambiarDeVentana) {
+    auto* hora = new txthora;
+    Ventana v(hora);
+    EXPECT_EQ(hora->text(), "00:00");
+    EXPECT_EQ(hora->maxLength(), 5);
+    hora->setText("7 :3 ");
+    QFocusEvent otra_ventana(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(hora, &otra_ventana);
+    EXPECT_EQ(hora->displayText(), "7 :3 ");
+    salir_de(hora);
+    EXPECT_EQ(hora->text(), "07:03");
+}
+
+TEST(CajaDeTexto, MayusculasAlTeclearSalvoQueSeApaguen) {
+    auto* t = new txt;
+    Ventana v(t);
+    t->setFocus();
+    teclear(t, QString::fromUtf8("año 2026 ñandú"));
+    EXPECT_EQ(t->text(), QString::fromUtf8("AÑO 2026 ÑANDÚ"));
+    v.otro.setFocus();
+    t->setText("puesto por el programa");
+    EXPECT_EQ(t->text(), "puesto por el programa") << "solo se convierte lo que entra el operador";
+
+    t->setFocus();
+    t->poner_mayusculas(false);
+    t->clear();
+    teclear(t, "Secreto1");
+    EXPECT_EQ(t->text(), "Secreto1");
+}
+
+TEST(CajaMultilinea, AlSalirRecortaYPasaAMayusculas) {
+    auto* e = new edt;
+    Ventana v(e);
+    e->setPlainText("   pago parcial  ");
+    salir_de(e);
+    EXPECT_EQ(e->valor(), "PAGO PARCIAL");
+
+    e->setPlainText(QString(230, 'a'));
+    e->moveCursor(QTextCursor::End);
+    e->insertPlainText(QString(25, 'b'));
+    EXPECT_EQ(e->valor().size(), edt::kMaximo);
+    EXPECT_EQ(e->valor(), QString(230, 'a') + QString(10, 'b'));
+}
+
+TEST(Listas, MuestranElTextoYGuardanElCodigo) {
+    cmb combo;
+    combo.llenar(QString::fromUtf8("Menú,M,Sub Menú,S,Ejecutable,E"));
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(0), QString::fromUtf8("Menú"));
+    EXPECT_EQ(combo.itemText(1), QString::fromUtf8("Sub Menú"));
+    EXPECT_FALSE(combo.isEditable());
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.valor(), "S");
+    EXPECT_EQ(combo.currentText(), QString::fromUtf8("Sub Menú"));
+    EXPECT_TRUE(combo.poner_valor("M"));
+    EXPECT_EQ(combo.currentText(), QString::fromUtf8("Menú"));
+    EXPECT_FALSE(combo.poner_valor("Z"));
+    EXPECT_EQ(combo.valor(), "");
+
+    lst lista;
+    lista.agregar("CAJA CENTRAL", "C01");
+    lista.agregar("AGENCIA NORTE", "C02");
+    EXPECT_EQ(lista.valor(), "") << "sin elección no hay valor";
+    lista.setCurrentRow(1);
+    EXPECT_EQ(lista.valor(), "C02");
+    EXPECT_EQ(lista.texto_elegido(), "AGENCIA NORTE");
+    EXPECT_TRUE(lista.poner_valor("C01 "));
+    EXPECT_EQ(lista.texto_elegido(), "CAJA CENTRAL");
+}
+
+Cursor cursor_de_prueba() {
+    Cursor c("NCA_PRUEBA");
+    c.columnas() = {{"Id_Recibo"}, {"Fecha"}, {"Importe"}, {"Vencido"}};
+    c.filas_mut().push_back({Valor("R001      "), Valor(QDate(2026, 4, 4)), Valor(Decimal::desde_mantisa(12550, 2)), Valor(kFechaVacia)});
+    c.filas_mut().push_back({Valor("R002"), Valor(QDate(2026, 12, 31)), Valor(Decimal(7)), Valor(QDate(2027, 1, 2))});
+    return c;
+}
+
+TEST(Grilla, MuestraElCursorConLaFormaDeLaCasa) {
+    grd g;
+    g.enlazar(cursor_de_prueba(), {"Id_Recibo", "Importe", "Fecha", "Vencido", "NoExiste"});
+    auto* m = g.model();
+    ASSERT_EQ(m->rowCount(), 2);
+    ASSERT_EQ(m->columnCount(), 5);
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), "R001");
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), "125.50");
+    EXPECT_EQ(m->data(m->index(0, 2)).toString(), "04/04/2026");
+    EXPECT_EQ(m->data(m->index(0, 3)).toString(), "") << "la fecha vacía se muestra en blanco";
+    EXPECT_EQ(m->data(m->index(1, 3)).toString(), "02/01/2027");
+    EXPECT_EQ(m->data(m->index(1, 4)).toString(), "");
+    g.encabezado(1, "Importe S/.");
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Importe S/.");
+
+    EXPECT_EQ(g.horizontalHeader()->height(), grd::kAltoEncabezado);
+    EXPECT_EQ(g.verticalHeader()->defaultSectionSize(), grd::kAltoFila);
+    EXPECT_EQ(g.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(g.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_FALSE(g.verticalHeader()->isVisibleTo(&g));
+    EXPECT_EQ(g.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(g.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(g.horizontalHeader()->styleSheet().contains("rgb(10,49,97)"));
+
+    // The grid owns its result set: the host changes a row and refreshes.
+    g.cursor().filas_mut()[1][0] = Valor("R999");
+    g.refrescar();
+    EXPECT_EQ(m->data(m->index(1, 0)).toString(), "R999");
+    g.selectRow(1);
+    EXPECT_EQ(g.fila_actual(), 1);
+}
+
+TEST(Arbol, NodosBajoSuPadreYEventoDeMarcaSoloDelOperador) {
+    treew arbol;
+    imgtw imagenes;
+    QPixmap cuadrado(32, 32);
+    cuadrado.fill(Qt::red);
+    ASSERT_TRUE(imagenes.agregar(1, "IconoM01", cuadrado));
+    EXPECT_EQ(imagenes.icono("IconoM01").availableSizes().value(0, QSize(16, 16)), QSize(16, 16));
+    EXPECT_FALSE(imagenes.agregar(2, "IconoM02", QStringLiteral("no_existe.png")));
+    arbol.poner_imagenes(&imagenes);
+    arbol.poner_casillas(true);
+
+    auto* m01 = arbol.agregar("", "M01", "Catastro", "M", "IconoM01", QColor(178, 10, 10), true);
+    auto* e01 = arbol.agregar("M01", "E01", "Predios", "E", "IconoM02", azul_casa());
+    auto* suelto = arbol.agregar("NOHAY", "E02", "Sin padre", "E");
+    EXPECT_EQ(e01->parent(), m01);
+    EXPECT_EQ(suelto->parent(), nullptr);
+    EXPECT_EQ(arbol.nodo("E01"), e01);
+    EXPECT_EQ(treew::etiqueta(e01), "E");
+    EXPECT_FALSE(m01->icon(0).isNull());
+    EXPECT_TRUE(e01->icon(0).isNull()) << "un icono que no cargó deja el nodo sin icono";
+    EXPECT_TRUE(m01->isExpanded());
+    EXPECT_EQ(e01->foreground(0).color(), QColor(10, 49, 97));
+
+    QStringList marcas;
+    QObject::connect(&arbol, &treew::nodo_check, [&](QTreeWidgetItem* n, bool si) { marcas << treew::clave(n) + (si ? "+" : "-"); });
+    arbol.marcar(e01, true);
+    EXPECT_TRUE(marcas.isEmpty()) << "marcar desde el programa no es un evento";
+    EXPECT_TRUE(treew::marcado(e01));
+    e01->setCheckState(0, Qt::Unchecked);  // what a click on the box does
+    m01->setCheckState(0, Qt::Checked);
+    m01->setText(0, "Catastro y predios");  // no check change, no event
+    EXPECT_EQ(marcas, QStringList({"E01-", "M01+"}));
+}
+
+TEST(Controles, UnaOpcionPorDefectoYRangos) {
+    opts o;
+    EXPECT_EQ(o.cantidad(), 1);
+    EXPECT_EQ(o.valor(), 1);
+    o.agregar("Por recibo");
+    o.agregar("Por periodo");
+    o.poner_valor(3);
+    EXPECT_EQ(o.valor(), 3);
+    EXPECT_TRUE(o.styleSheet().contains("rgb(10,49,97)"));
+
+    spn s;
+    EXPECT_EQ(s.minimum(), 0);
+    EXPECT_EQ(s.maximum(), 2147483647);
+    chk c;
+    EXPECT_EQ(c.text(), "Chk");
+    c.poner_valor(1);
+    EXPECT_EQ(c.valor(), 1);
+}
+
+}  // namespace

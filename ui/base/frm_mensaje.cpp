@@ -1,0 +1,103 @@
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/contexto.h"
+#include "ui/base/dialogos.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_mensaje> registro("frm_mensaje", ventanas::Modo::Modal,
+                                         {QStringLiteral("¿Desea grabar los cambios realizados en el registro?"),
+                                          QStringLiteral("P")});
+
+// A type given as the logical false or left empty counts as no type.
+QString como_texto(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("1") : QString();
+    return v.toString();
+}
+
+}  // namespace
+
+frm_mensaje::frm_mensaje() {
+    texto_ = preparar_aviso(this, QStringLiteral("gota_sistema.png"), "lblmensaje");
+    imagen_ = findChild<imagen*>("imggota");
+
+    aceptar_ = new btn(this, QStringLiteral("&Aceptar"));
+    aceptar_->setObjectName("btnaceptar");
+    si_ = new btn(this, QStringLiteral("&Si"));
+    si_->setObjectName("btnsi");
+    no_ = new btn(this, QStringLiteral("&No"));
+    no_->setObjectName("btnno");
+    for (btn* b : {aceptar_, si_, no_}) b->setFixedSize(90, 30);
+
+    connect(aceptar_, &QPushButton::clicked, this, [this] {
+        retorno = QStringLiteral("A");
+        cerrar();
+    });
+    connect(si_, &QPushButton::clicked, this, [this] {
+        retorno = QStringLiteral("S");
+        cerrar();
+    });
+    connect(no_, &QPushButton::clicked, this, [this] {
+        retorno = QStringLiteral("N");
+        cerrar();
+    });
+
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(14);
+    arriba->addWidget(imagen_, 0, Qt::AlignTop);
+    arriba->addWidget(texto_, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar_);
+    botones->addWidget(si_);
+    botones->addWidget(no_);
+    botones->addStretch();
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(14, 14, 14, 12);
+    todo->setSpacing(12);
+    todo->addLayout(arriba);
+    todo->addLayout(botones);
+}
+
+bool frm_mensaje::iniciar(const QVariantList& argumentos) {
+    const QString texto = como_texto(argumentos.value(0)).trimmed();
+    const QString tipo = como_texto(argumentos.value(1)).trimmed().toUpper();
+    if (texto.isEmpty() || tipo.isEmpty() || tipo == "0") return false;
+    texto_->setText(texto);
+
+    const bool m = tipo == "M", p = tipo == "P", s = tipo == "S", otro = !m && !p && !s;
+    aceptar_->setVisible(m || otro);
+    si_->setVisible(p || s || otro);
+    no_->setVisible(p || otro);
+    btn* primero = m || otro ? aceptar_ : si_;
+    primero->setDefault(true);
+    primero->setFocus();
+    return true;
+}
+
+void frm_mensaje::cierre() {
+    // Its own closing step: the menu bar whenever there is a menu engine, no audit.
+    if (app().oMenu) reconstruir_menu();
+}
+
+QLabel* preparar_aviso(frm_base* ventana, const QString& dibujo, const char* nombre_texto) {
+    // Movable, always in front, and without a close box: only its buttons close it.
+    ventana->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    ventana->setWindowTitle(QString::fromUtf8(kTituloMensaje));
+    auto* gota = new imagen(ventana, dibujo, true);
+    gota->setObjectName("imggota");
+    gota->setFixedSize(72, 72);
+    auto* texto = new QLabel(ventana);
+    texto->setObjectName(QString::fromLatin1(nombre_texto));
+    texto->setWordWrap(true);
+    texto->setTextFormat(Qt::PlainText);
+    texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    texto->setMinimumWidth(320);
+    texto->setMaximumWidth(420);
+    texto->setMinimumHeight(60);
+    return texto;
+}

@@ -1,0 +1,73 @@
+#include "ui/base/modelo_cursor.h"
+
+#include "ui/base/frm_base.h"
+
+namespace controles_base {
+
+modelo_cursor::modelo_cursor(QObject* padre) : QAbstractTableModel(padre) {}
+
+void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
+    beginResetModel();
+    cursor_ = std::move(cursor);
+    origen_.clear();
+    encabezados_.clear();
+    if (columnas.isEmpty()) {
+        for (int i = 0; i < cursor_.num_columnas(); ++i) {
+            origen_ << i;
+            encabezados_ << cursor_.columna(i).nombre;
+        }
+    } else {
+        for (const QString& c : columnas) {
+            origen_ << cursor_.indice(c.trimmed());
+            encabezados_ << c.trimmed();
+        }
+    }
+    endResetModel();
+}
+
+void modelo_cursor::refrescar() {
+    beginResetModel();
+    endResetModel();
+}
+
+void modelo_cursor::encabezado(int columna, const QString& texto) {
+    if (columna < 0 || columna >= encabezados_.size()) return;
+    encabezados_[columna] = texto;
+    emit headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+int modelo_cursor::columna_origen(int columna) const {
+    return columna >= 0 && columna < origen_.size() ? origen_[columna] : -1;
+}
+
+int modelo_cursor::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : cursor_.filas(); }
+
+int modelo_cursor::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : int(origen_.size()); }
+
+QString modelo_cursor::texto(const Valor& v) {
+    if (v.es_fecha()) {
+        const QDate f = v.fecha();
+        return f.isValid() ? f.toString(QString::fromLatin1(kFormatoFecha)) : QString();
+    }
+    return v.t();
+}
+
+QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
+    if (!i.isValid() || i.row() >= cursor_.filas()) return {};
+    const int c = columna_origen(i.column());
+    if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    const Valor& v = cursor_.valor(i.row(), c);
+    if (rol == Qt::DisplayRole) return texto(v);
+    if (rol == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    return {};
+}
+
+QVariant modelo_cursor::headerData(int seccion, Qt::Orientation o, int rol) const {
+    if (o != Qt::Horizontal) return {};
+    if (rol == Qt::DisplayRole) return seccion >= 0 && seccion < encabezados_.size() ? encabezados_[seccion] : QString();
+    if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return {};
+}
+
+}  // namespace controles_base
