@@ -8,7 +8,6 @@
 #include "core/cnxbd.h"
 #include "core/comprobacion.h"
 #include "core/contexto.h"
-#include "core/sistema.h"
 
 namespace prueba {
 namespace {
@@ -29,11 +28,7 @@ instalacion::ValoresConexion valores_servidor() {
 
 QString carpeta() { return g_carpeta ? g_carpeta->path() : QDir::currentPath(); }
 
-void recrear_conexion() {
-    app().oConexion.reset();
-    app().oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    app().oConexion = std::make_unique<CnxBd::cnxmysql>();
-}
+void recrear_conexion() { preparar_conexion(); }
 
 QString cadena_directa() {
     const auto v = valores_servidor();
