@@ -9,7 +9,7 @@ class Contabilidad : public aa_clase_base_datos_aa {
 public:
     // Every tax-document type: Id_DocTrib, Desc_Larga, Calc_Inverso, Activo,
     // Emite, Recibe ...; callers filter on their side.
-    Cursor doctrib_listado() { return listado("ctb_doctributario"); }
+    Cursor doctrib_listado() { return listado<Entidades::ctb_doctributario>(); }
 };
 
 }  // namespace Datos

@@ -8,7 +8,7 @@ namespace Datos {
 class Almacen : public aa_clase_base_datos_aa {
 public:
     // Every unit of measure: Id_UnidadMedida, Desc_Larga, Tipo_Unidad, Estado ...
-    Cursor undmedida_listado() { return listado("alm_undmedida"); }
+    Cursor undmedida_listado() { return listado<Entidades::alm_undmedida>(); }
 };
 
 }  // namespace Datos

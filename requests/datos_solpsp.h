@@ -8,7 +8,7 @@ namespace Datos {
 class SolPsp : public aa_clase_base_datos_aa {
 public:
     // Every connection-request type: Id_Tipo, Desc_Larga, Estado ...
-    Cursor tiposol_listado() { return listado("psp_tiposolicitud"); }
+    Cursor tiposol_listado() { return listado<Entidades::psp_tiposolicitud>(); }
 };
 
 }  // namespace Datos

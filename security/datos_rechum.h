@@ -17,8 +17,8 @@ public:
     }
     int empleado_insertar(const Entidades::rhs_personal& e) { return insertar(e); }
     int empleado_modificar(const Entidades::rhs_personal& e) { return modificar(e); }
-    Cursor empleado_listado() { return listado("rhs_personal"); }
-    Cursor empleado_obtener_x_id(const QString& id) { return obtener_x("rhs_personal", "Id_Personal", id); }
+    Cursor empleado_listado() { return listado<Entidades::rhs_personal>(); }
+    Cursor empleado_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_personal>(id); }
 
     // One row per contract of the member: Area, Cargo, Fec_Inicio, Fec_Fin,
     // Estado, Id_Contrato.
@@ -27,8 +27,8 @@ public:
     // has one: the code is then not above 0 and the user has been told.
     int contrato_insertar(const Entidades::rhs_contratos& e) { return insertar(e); }
     int contrato_modificar(const Entidades::rhs_contratos& e) { return modificar(e); }
-    Cursor contrato_listado() { return listado("rhs_contratos"); }
-    Cursor contrato_obtener_x_id(const QString& id) { return obtener_x("rhs_contratos", "Id_Contrato", id); }
+    Cursor contrato_listado() { return listado<Entidades::rhs_contratos>(); }
+    Cursor contrato_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_contratos>(id); }
 
     // The members with an active contract: Id_Area, Desc_Area, Apenom, Id_Personal.
     Cursor listado_personal_activo() { return llamar_cursor("rhs_lista_trabajadores_activos"); }
@@ -45,38 +45,38 @@ public:
     // The catalogues: every list returns all rows, whatever their state.
     int paises_insertar(const Entidades::snt_paises& e) { return insertar(e); }
     int paises_modificar(const Entidades::snt_paises& e) { return modificar(e); }
-    Cursor paises_listado() { return listado("snt_paises"); }
-    Cursor paises_obtener_x_id(const QString& id) { return obtener_x("snt_paises", "Id_Pais", id); }
+    Cursor paises_listado() { return listado<Entidades::snt_paises>(); }
+    Cursor paises_obtener_x_id(const QString& id) { return obtener_x<Entidades::snt_paises>(id); }
 
     int tipocontrato_insertar(const Entidades::rhs_snt_tipocontrato& e) { return insertar(e); }
     int tipocontrato_modificar(const Entidades::rhs_snt_tipocontrato& e) { return modificar(e); }
-    Cursor tipocontrato_listado() { return listado("rhs_snt_tipocontrato"); }
-    Cursor tipocontrato_obtener_x_id(const QString& id) { return obtener_x("rhs_snt_tipocontrato", "Id_Contrato", id); }
+    Cursor tipocontrato_listado() { return listado<Entidades::rhs_snt_tipocontrato>(); }
+    Cursor tipocontrato_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_snt_tipocontrato>(id); }
 
     int reglaboral_insertar(const Entidades::rhs_snt_reglaboral& e) { return insertar(e); }
     int reglaboral_modificar(const Entidades::rhs_snt_reglaboral& e) { return modificar(e); }
-    Cursor reglaboral_listado() { return listado("rhs_snt_reglaboral"); }
-    Cursor reglaboral_obtener_x_id(const QString& id) { return obtener_x("rhs_snt_reglaboral", "Id_Regimen", id); }
+    Cursor reglaboral_listado() { return listado<Entidades::rhs_snt_reglaboral>(); }
+    Cursor reglaboral_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_snt_reglaboral>(id); }
 
     int tipovinculo_insertar(const Entidades::rhs_snt_tipovinculo& e) { return insertar(e); }
     int tipovinculo_modificar(const Entidades::rhs_snt_tipovinculo& e) { return modificar(e); }
-    Cursor tipovinculo_listado() { return listado("rhs_snt_tipovinculo"); }
-    Cursor tipovinculo_obtener_x_id(const QString& id) { return obtener_x("rhs_snt_tipovinculo", "Id_Vinculo", id); }
+    Cursor tipovinculo_listado() { return listado<Entidades::rhs_snt_tipovinculo>(); }
+    Cursor tipovinculo_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_snt_tipovinculo>(id); }
 
     int tipotrabajador_insertar(const Entidades::rhs_snt_tipotrabajador& e) { return insertar(e); }
     int tipotrabajador_modificar(const Entidades::rhs_snt_tipotrabajador& e) { return modificar(e); }
-    Cursor tipotrabajador_listado() { return listado("rhs_snt_tipotrabajador"); }
-    Cursor tipotrabajador_obtener_x_id(const QString& id) { return obtener_x("rhs_snt_tipotrabajador", "Id_TipoTrab", id); }
+    Cursor tipotrabajador_listado() { return listado<Entidades::rhs_snt_tipotrabajador>(); }
+    Cursor tipotrabajador_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_snt_tipotrabajador>(id); }
 
     int areas_insertar(const Entidades::rhs_areas& e) { return insertar(e); }
     int areas_modificar(const Entidades::rhs_areas& e) { return modificar(e); }
-    Cursor areas_listado() { return listado("rhs_areas"); }
-    Cursor areas_obtener_x_id(const QString& id) { return obtener_x("rhs_areas", "Id_Area", id); }
+    Cursor areas_listado() { return listado<Entidades::rhs_areas>(); }
+    Cursor areas_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_areas>(id); }
 
     int cargos_insertar(const Entidades::rhs_cargos& e) { return insertar(e); }
     int cargos_modificar(const Entidades::rhs_cargos& e) { return modificar(e); }
-    Cursor cargos_listado() { return listado("rhs_cargos"); }
-    Cursor cargos_obtener_x_id(const QString& id) { return obtener_x("rhs_cargos", "Id_Cargo", id); }
+    Cursor cargos_listado() { return listado<Entidades::rhs_cargos>(); }
+    Cursor cargos_obtener_x_id(const QString& id) { return obtener_x<Entidades::rhs_cargos>(id); }
 };
 
 }  // namespace Datos
