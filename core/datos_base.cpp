@@ -1,6 +1,7 @@
 #include "datos_base.h"
 
 #include "cnxbd.h"
+#include "comprobacion.h"
 #include "contexto.h"
 #include "gestor_bd.h"
 #include "mensajes.h"
@@ -11,6 +12,26 @@ namespace {
 
 bool agregar(Gestor_bd::MySql& m, const Argumento& a) { return m.add_parametro(a.valor(), a.tipo()); }
 
+// Connect, execute, disconnect. A call with a refused argument is not sent
+// and opens no connection: the builder tells why.
+int ejecutar_llamada(Gestor_bd::MySql& m) {
+    if (!m.rechazo().isEmpty()) return m.ejecuta(0);
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    const int r = m.ejecuta(cnx.cnx);
+    cnx.desconectar();
+    return r;
+}
+
+Cursor ejecutar_llamada(Gestor_bd::MySql& m, const QString& nombre) {
+    if (!m.rechazo().isEmpty()) return m.ejecuta(0, nombre);
+    auto& cnx = *app().oConexion;
+    cnx.conectar();
+    Cursor c = m.ejecuta(cnx.cnx, nombre);
+    cnx.desconectar();
+    return c;
+}
+
 }  // namespace
 
 QString aa_clase_base_datos_aa::base_datos() { return app().oConexion ? app().oConexion->base_datos.trimmed() : QString(); }
@@ -19,11 +40,7 @@ int aa_clase_base_datos_aa::llamar(const QString& procedimiento, Argumentos argu
     Gestor_bd::MySql m;
     m.set_procedimiento(procedimiento);
     for (const auto& a : argumentos) agregar(m, a);
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int r = m.ejecuta(cnx.cnx);
-    cnx.desconectar();
-    return r;
+    return ejecutar_llamada(m);
 }
 
 Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argumentos argumentos) {
@@ -31,11 +48,7 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     Gestor_bd::MySql m;
     m.set_procedimiento(procedimiento);
     for (const auto& a : argumentos) agregar(m, a);
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    Cursor c = m.ejecuta(cnx.cnx, nombre);
-    cnx.desconectar();
-    return c;
+    return ejecutar_llamada(m, nombre);
 }
 
 Cursor aa_clase_base_datos_aa::obtener_tablas_bd() { return llamar_cursor("prg_obtener_tablas_bd", {base_datos()}); }
@@ -82,7 +95,7 @@ std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(c
     }
     if (columna_clave.isEmpty()) return e;
     const QString sentencia = "Select * From " + e->tabla() + " Where " + columna_clave + " = " +
-                              texto::literal(clave.trimmed());
+                              texto::literal(texto::sin_espacios(clave));
     const Cursor filas = ejecuta_sql_cursor(sentencia);
     if (filas.vacio()) return e;
     for (int i = 0; i < estructura.filas(); ++i) {
@@ -131,17 +144,18 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, cons
 void aa_clase_base_datos_aa::revisar_cursor(Cursor& c) { Gestor_bd::MySql::revisar_cursor(c); }
 
 int aa_clase_base_datos_aa::escribir(const QString& sufijo, const Entidades::aabasent& r, const QStringList& columnas) {
+    if (r.defectuoso()) {
+        comprobacion::error_programa("No se guarda un registro de " + r.tabla() + " escrito en una columna que no tiene");
+        return -1;
+    }
     Gestor_bd::MySql m;
     m.set_procedimiento(nombre_procedimiento(r.tabla()) + sufijo);
     for (int i = 0; i < r.num_campos(); ++i) {
-        if (!columnas.isEmpty() && !columnas.contains(QLatin1String(r.columna(i).nombre), Qt::CaseInsensitive)) continue;
-        m.add_parametro(r.campo(i), r.columna(i).tipo);
+        const Entidades::Columna& col = r.columna(i);
+        if (!columnas.isEmpty() && !columnas.contains(QLatin1String(col.nombre), Qt::CaseInsensitive)) continue;
+        m.add_parametro(r.campo(i), col.tipo, QLatin1String(col.nombre));
     }
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int res = m.ejecuta(cnx.cnx);
-    cnx.desconectar();
-    return res;
+    return ejecutar_llamada(m);
 }
 
 int aa_clase_base_datos_aa::insertar(const Entidades::aabasent& r, const QStringList& columnas) {

@@ -87,8 +87,9 @@ public:
     // step's result (the new id, or "X" when it stays unregistered). The
     // workstation's state is not looked at here.
     QString obtener_id_estacion();
-    // The registration step: the windows layer installs the registration
-    // window here; without one an unregistered workstation stays "X".
+    // The registration step: the production start installs the registration
+    // window here before it identifies the workstation; without one an
+    // unregistered workstation stays "X".
     using RegistroEstacion = std::function<QString()>;
     static void poner_registro_estacion(RegistroEstacion registro);
 

@@ -89,7 +89,7 @@ Cursor Procesos::menu_obtener_x_id(const QString& id_registro) {
 Cursor Procesos::menu_x_modulo(const QString& modulo) { return llamar_cursor(QStringLiteral("prg_menu_x_modulo"), {modulo}); }
 
 Cursor Procesos::barra_x_user_modulo() {
-    const QString usuario = app().oUser ? app().oUser->Id_User().t() : QString();
+    const QString usuario = app().id_usuario();
     return llamar_cursor(QStringLiteral("seg_barra_user_modulo"), {usuario, app().pcModulo.trimmed()});
 }
 
