@@ -9,7 +9,7 @@ namespace Datos {
 class Generales : public aa_clase_base_datos_aa {
 public:
     // Every branch, active or not (Id_Sucursal, Desc_Larga, Estado ...).
-    Cursor sucursal_listado() { return listado("gen_sucursal"); }
+    Cursor sucursal_listado() { return listado<Entidades::gen_sucursal>(); }
 
     // One row per period (Id_Periodo YYYYMM, Per_Largo), in the database's order.
     Cursor listado_periodos() { return llamar_cursor("prg_listado_periodos"); }

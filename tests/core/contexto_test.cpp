@@ -6,7 +6,9 @@
 #include "core/ajustes.h"
 #include "core/cifrado.h"
 #include "core/cnxbd.h"
+#include "core/comprobacion.h"
 #include "core/contexto.h"
+#include "core/datos_base.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
@@ -84,6 +86,21 @@ TEST_F(Preparacion, LaConexionSinServiciosNoSeCae) {
     EXPECT_EQ(c.ilegibles(), QStringList({"Driver", "Servidor", "Usuario", "Clave", "Base_Datos"}));
     EXPECT_EQ(c.servidor, "");
     EXPECT_EQ(c.conectar(), 0);
+}
+
+TEST_F(Preparacion, DatosSinConexionFallanSinCaerse) {
+    // Parameters loaded before the connection exists: a programming error,
+    // checked in every build; in a release run the operation just fails.
+    comprobacion::NoFatales release;
+    mensajes::GuionActivo g;
+    app().oConexion.reset();
+    Proc_Sistema::Parametros p;
+    p.cargar_parametros();
+    EXPECT_FALSE(p.tiene("PRG00"));
+    Datos::aa_clase_base_datos_aa d;
+    EXPECT_EQ(d.llamar("prg_generar_indice", {"SEG06"}), -1);
+    EXPECT_TRUE(d.ejecuta_sql_cursor("Select 1").fallido());
+    EXPECT_EQ(d.ejecuta_sql("Select 1"), -1);
 }
 
 }  // namespace
