@@ -187,10 +187,22 @@ int aa_clase_base_datos_aa::modificar(const Entidades::aabasent& r, const QStrin
     return escribir("_modificar", r, columnas);
 }
 
-Cursor aa_clase_base_datos_aa::listado(const QString& tabla) { return llamar_cursor(nombre_procedimiento(tabla) + "_listado"); }
+Cursor aa_clase_base_datos_aa::listado_de(const Entidades::aabasent& modelo) {
+    return llamar_cursor(nombre_procedimiento(modelo.tabla()) + "_listado");
+}
 
-Cursor aa_clase_base_datos_aa::obtener_x(const QString& tabla, const QString& columna_clave, const QString& clave) {
-    return llamar_cursor(nombre_procedimiento(tabla) + "_obtener_x_" + columna_clave.toLower(), {clave});
+Cursor aa_clase_base_datos_aa::obtener_x_de(const Entidades::aabasent& modelo, const QString& clave, int ordinal) {
+    int vistas = 0;
+    for (int i = 0; i < modelo.num_campos(); ++i) {
+        const Entidades::Columna& col = modelo.columna(i);
+        if (col.clave && ++vistas == ordinal)
+            return llamar_cursor(nombre_procedimiento(modelo.tabla()) + "_obtener_x_" + QString::fromLatin1(col.nombre).toLower(),
+                                 {clave});
+    }
+    comprobacion::error_programa(modelo.tabla() + " no tiene una columna clave número " + QString::number(ordinal));
+    Cursor c(generar_nombre_cursor());
+    c.marcar_fallido();
+    return c;
 }
 
 }  // namespace Datos

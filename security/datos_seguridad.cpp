@@ -6,16 +6,16 @@
 
 namespace Datos {
 
-int Seguridad::guardar_lista(const QString& procedimiento, const QString& id, const QString& lista) {
-    return ejecuta_sql("Call " + procedimiento + "(?,?)", {Valor(id.trimmed()), Valor(lista)});
+int Seguridad::guardar_lista(const QString& llamada, const QString& id, const QString& lista) {
+    return ejecuta_sql(llamada, {Valor(id.trimmed()), Valor(lista)});
 }
 
 int Seguridad::actualizar_permisos_perfil(const QString& perfil, const QString& lista) {
-    return guardar_lista("seg_actualizar_permisos", perfil, lista);
+    return guardar_lista("Call seg_actualizar_permisos(?,?)", perfil, lista);
 }
 
 int Seguridad::actualizar_barra_usuario(const QString& usuario, const QString& lista) {
-    return guardar_lista("prg_actualizar_barra_usuario", usuario, lista);
+    return guardar_lista("Call prg_actualizar_barra_usuario(?,?)", usuario, lista);
 }
 
 Cursor Seguridad::barra_x_ususario() { return llamar_cursor("prg_barra_super_x_usuario", {app().id_usuario()}); }
