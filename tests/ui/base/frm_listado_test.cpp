@@ -16,7 +16,7 @@ using prueba_ui::frm_vehiculo_prueba;
 class frm_vehiculos_prueba : public frm_listado {
 public:
     frm_vehiculos_prueba()
-        : frm_listado([] { return Datos::aa_clase_base_datos_aa().listado("veh_vehiculos"); },
+        : frm_listado([] { return Datos::aa_clase_base_datos_aa().listado<Entidades::veh_vehiculos>(); },
                       {{"Id_Vehiculo", "Id.", 110}, {"Placa", "Placa"}, {"Descripcion", QString::fromUtf8("Descripción")}},
                       "Id_Vehiculo", "frm_vehiculo_prueba") {}
 };
