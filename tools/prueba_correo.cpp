@@ -5,10 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "core/cnxbd.h"
 #include "core/contexto.h"
-#include "core/parametros.h"
-#include "core/sistema.h"
 #include "security/datos_correos.h"
 
 int main(int argc, char** argv) {
@@ -18,11 +15,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: virl-prueba-correo DIRECCION\n");
         return 2;
     }
-    auto& c = app();
-    c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    c.oConexion = std::make_unique<CnxBd::cnxmysql>();
-    c.oSet = std::make_unique<Proc_Sistema::Parametros>();
-    c.oSet->cargar_parametros();
+    if (const QString problema = preparar_contexto(); !problema.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problema));
+        return 1;
+    }
     // The default messenger prints what the send shows.
     return Datos::prueba_correo(a[1]) ? 0 : 1;
 }
