@@ -3,6 +3,7 @@
 // builds the ODBC connection text, and opens and closes one connection per
 // data operation.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "odbc.h"
@@ -25,12 +26,17 @@ public:
 
     // All five settings were present in the file.
     bool configurada() const { return leidos_ == 5; }
+    // The settings the file lacks, and those whose value does not decipher
+    // (a damaged value, or another installation's pass phrase).
+    const QStringList& faltantes() const { return faltantes_; }
+    const QStringList& ilegibles() const { return ilegibles_; }
 
     // The open connection behind a handle, or nullptr.
     static odbc::Conexion* conexion(long handle);
 
 private:
     int leidos_ = 0;
+    QStringList faltantes_, ilegibles_;
     std::unique_ptr<odbc::Conexion> actual_;
 };
 

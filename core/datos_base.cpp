@@ -12,23 +12,30 @@ namespace {
 
 bool agregar(Gestor_bd::MySql& m, const Argumento& a) { return m.add_parametro(a.valor(), a.tipo()); }
 
+// The context's connection; none means a start skipped preparar_contexto.
+CnxBd::cnxmysql* conexion_del_contexto() {
+    CnxBd::cnxmysql* cnx = app().oConexion.get();
+    if (!cnx) comprobacion::error_programa(QStringLiteral("Operación de datos sin conexión: el contexto no se preparó"));
+    return cnx;
+}
+
 // Connect, execute, disconnect. A call with a refused argument is not sent
 // and opens no connection: the builder tells why.
 int ejecutar_llamada(Gestor_bd::MySql& m) {
-    if (!m.rechazo().isEmpty()) return m.ejecuta(0);
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int r = m.ejecuta(cnx.cnx);
-    cnx.desconectar();
+    CnxBd::cnxmysql* cnx = m.rechazo().isEmpty() ? conexion_del_contexto() : nullptr;
+    if (!cnx) return m.ejecuta(0);
+    cnx->conectar();
+    const int r = m.ejecuta(cnx->cnx);
+    cnx->desconectar();
     return r;
 }
 
 Cursor ejecutar_llamada(Gestor_bd::MySql& m, const QString& nombre) {
-    if (!m.rechazo().isEmpty()) return m.ejecuta(0, nombre);
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    Cursor c = m.ejecuta(cnx.cnx, nombre);
-    cnx.desconectar();
+    CnxBd::cnxmysql* cnx = m.rechazo().isEmpty() ? conexion_del_contexto() : nullptr;
+    if (!cnx) return m.ejecuta(0, nombre);
+    cnx->conectar();
+    Cursor c = m.ejecuta(cnx->cnx, nombre);
+    cnx->desconectar();
     return c;
 }
 
@@ -117,10 +124,11 @@ odbc::Resultado ejecutar(odbc::Conexion* c, const QString& sentencia, const std:
 
 int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores) {
     if (sentencia.trimmed().isEmpty()) return 0;
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int r = ejecutar(CnxBd::cnxmysql::conexion(cnx.cnx), sentencia.trimmed(), valores, nullptr).ok ? 1 : -1;
-    cnx.desconectar();
+    CnxBd::cnxmysql* cnx = conexion_del_contexto();
+    if (!cnx) return -1;
+    cnx->conectar();
+    const int r = ejecutar(CnxBd::cnxmysql::conexion(cnx->cnx), sentencia.trimmed(), valores, nullptr).ok ? 1 : -1;
+    cnx->desconectar();
     return r;
 }
 
@@ -130,13 +138,17 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, cons
         c.marcar_fallido();
         return c;
     }
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    if (!ejecutar(CnxBd::cnxmysql::conexion(cnx.cnx), sentencia.trimmed(), valores, &c).ok) {
+    CnxBd::cnxmysql* cnx = conexion_del_contexto();
+    if (!cnx) {
+        c.marcar_fallido();
+        return c;
+    }
+    cnx->conectar();
+    if (!ejecutar(CnxBd::cnxmysql::conexion(cnx->cnx), sentencia.trimmed(), valores, &c).ok) {
         c = Cursor(c.nombre());
         c.marcar_fallido();
     }
-    cnx.desconectar();
+    cnx->desconectar();
     revisar_cursor(c);
     return c;
 }
@@ -175,10 +187,22 @@ int aa_clase_base_datos_aa::modificar(const Entidades::aabasent& r, const QStrin
     return escribir("_modificar", r, columnas);
 }
 
-Cursor aa_clase_base_datos_aa::listado(const QString& tabla) { return llamar_cursor(nombre_procedimiento(tabla) + "_listado"); }
+Cursor aa_clase_base_datos_aa::listado_de(const Entidades::aabasent& modelo) {
+    return llamar_cursor(nombre_procedimiento(modelo.tabla()) + "_listado");
+}
 
-Cursor aa_clase_base_datos_aa::obtener_x(const QString& tabla, const QString& columna_clave, const QString& clave) {
-    return llamar_cursor(nombre_procedimiento(tabla) + "_obtener_x_" + columna_clave.toLower(), {clave});
+Cursor aa_clase_base_datos_aa::obtener_x_de(const Entidades::aabasent& modelo, const QString& clave, int ordinal) {
+    int vistas = 0;
+    for (int i = 0; i < modelo.num_campos(); ++i) {
+        const Entidades::Columna& col = modelo.columna(i);
+        if (col.clave && ++vistas == ordinal)
+            return llamar_cursor(nombre_procedimiento(modelo.tabla()) + "_obtener_x_" + QString::fromLatin1(col.nombre).toLower(),
+                                 {clave});
+    }
+    comprobacion::error_programa(modelo.tabla() + " no tiene una columna clave número " + QString::number(ordinal));
+    Cursor c(generar_nombre_cursor());
+    c.marcar_fallido();
+    return c;
 }
 
 }  // namespace Datos

@@ -12,19 +12,13 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/gestor_bd.h"
-#include "core/sistema.h"
 
 int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     const int clientes = argc > 1 ? atoi(argv[1]) : 16;
     const int veces = argc > 2 ? atoi(argv[2]) : 500;
     const QString codigo = argc > 3 ? argv[3] : "SEG06";
-    app().oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    app().oConexion = std::make_unique<CnxBd::cnxmysql>();
-    if (!app().oConexion->configurada()) {
-        std::fprintf(stderr, "Sin configuración de conexión en esta carpeta\n");
-        return 1;
-    }
+    if (!preparar_conexion()) return 1;  // the default messenger has printed why
     const QString cadena = app().oConexion->cadena;
     Gestor_bd::MySql m;
     m.set_procedimiento("prg_generar_indice");

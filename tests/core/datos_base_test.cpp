@@ -96,8 +96,28 @@ TEST(OperacionesPorTabla, EntidadEnBlancoSeGuardaYCamposSinAsignarVanVacios) {
     ASSERT_GT(aa_clase_base_datos_aa().modificar(p), 0);
     EXPECT_EQ(aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>(id).Descripcion().t(), "Ruta C:\\temp con 'comillas'");
 
-    const Cursor uno = aa_clase_base_datos_aa().obtener_x("prg_parametros", "Id_Parametro", id);
+    const Cursor uno = aa_clase_base_datos_aa().obtener_x<Entidades::prg_parametros>(id);
     ASSERT_EQ(uno.filas(), 1);
+}
+
+TEST(OperacionesPorTabla, TablaYColumnaClaveSalenDeLaEntidad) {
+    REQUIERE_SERVIDOR();
+    const QString id = prueba::clave_unica("VT", 10), placa = prueba::clave_unica("T", 6);
+    vehiculo(id, placa);
+    aa_clase_base_datos_aa d;
+    for (const auto& [clave, ordinal] : {std::pair{id, 1}, std::pair{placa, 2}}) {
+        const Cursor c = d.obtener_x<Entidades::veh_vehiculos>(clave, ordinal);
+        ASSERT_EQ(c.filas(), 1) << ordinal;
+        EXPECT_EQ(c.texto(0, "Id_Vehiculo"), id);
+        EXPECT_EQ(c.texto(0, "Placa"), placa);
+    }
+    const Cursor todos = d.listado<Entidades::veh_vehiculos>();
+    int vistos = 0;
+    for (int i = 0; i < todos.filas(); ++i) vistos += todos.texto(i, "Id_Vehiculo") == id;
+    EXPECT_EQ(vistos, 1);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(d.obtener_x<Entidades::veh_vehiculos>(id, 3), "veh_vehiculos no tiene una columna clave número 3");
 }
 
 TEST(OperacionesPorTabla, UnaClaveXNoSeInserta) {
