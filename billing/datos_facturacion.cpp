@@ -1,1 +1,1 @@
-#include "datos_facturacion.h"
+#include "billing/datos_facturacion.h"

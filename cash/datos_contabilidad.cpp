@@ -1,1 +1,1 @@
-#include "datos_contabilidad.h"
+#include "cash/datos_contabilidad.h"
