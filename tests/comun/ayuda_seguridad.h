@@ -178,7 +178,7 @@ struct Puesto {
     Puesto(const Usuario& u, const QString& descripcion) : usuario(u) {
         activar(&contexto);
         auto& c = app();
-        EXPECT_EQ(preparar_contexto(), QString());
+        EXPECT_TRUE(preparar_contexto());
         EXPECT_TRUE(cargar_usuario_contexto(u.id));
         estacion = prueba_seguridad::estacion(descripcion);
         c.oSes = sesion_abierta(u.id, estacion);
