@@ -56,8 +56,10 @@ QString texto_obtener(const QString& T, const QString& N, const ColumnaCatalogo&
                  "Select * From ", T, " Where ", k.nombre, " = ", k.parametro(), ";", CR, "End;"});
 }
 
-QString linea(const Procedimiento& p, int resultado) {
-    // resultado: 0 drop failed, 1 create failed after drop, 2 replaced, 3 create failed, 4 added
+// What happened to one procedure, in the order of the result texts below.
+enum Resultado { kDropFallo, kReemplazoFallo, kReemplazado, kCreacionFallo, kAgregado };
+
+QString linea(const Procedimiento& p, Resultado resultado) {
     static const char* kFijos[3][5] = {
         {"No se pudo elimianr el Procedimiento anterior de Listado", "No se pudo remplazar el procedimiento de Listado",
          "Se remplazo el procedimiento de Listado", "No se pudo actualizar el procedimiento de Listado",
@@ -184,11 +186,11 @@ QString crear_prcbasicos(const QString& tabla) {
         cnx.conectar();
         odbc::Conexion* c = CnxBd::cnxmysql::conexion(cnx.cnx);
         auto enviar = [&](const QString& s) { return c && c->ejecutar(s).ok; };
-        int resultado;
+        Resultado resultado;
         if (it != existentes.cend())
-            resultado = !enviar(p.eliminar) ? 0 : enviar(p.crear) ? 2 : 1;
+            resultado = !enviar(p.eliminar) ? kDropFallo : enviar(p.crear) ? kReemplazado : kReemplazoFallo;
         else
-            resultado = enviar(p.crear) ? 4 : 3;
+            resultado = enviar(p.crear) ? kAgregado : kCreacionFallo;
         cnx.desconectar();
         texto += linea(p, resultado) + CR;
         if (p.clase == Clase::Insertar && std::none_of(cols.begin(), cols.end(), [](const auto& c) { return c.clave; }))
