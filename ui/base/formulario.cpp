@@ -49,8 +49,9 @@ txt* formulario::caja(const char* nombre, int maximo) {
     return t;
 }
 
-txt* formulario::solo_lectura(const char* nombre) {
-    auto* t = control<txt>(nombre);
+txt* caja_solo_lectura(QWidget* ventana, const char* nombre) {
+    auto* t = new txt(ventana);
+    t->setObjectName(QString::fromLatin1(nombre));
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::NoFocus);
     return t;
@@ -66,8 +67,9 @@ edt* formulario::nota(const char* nombre, int alto, bool de_lectura) {
     return e;
 }
 
-txt* formulario::clave(const char* nombre, int maximo) {
-    auto* t = control<txt>(nombre);
+txt* caja_clave(QWidget* ventana, const char* nombre, int maximo) {
+    auto* t = new txt(ventana);
+    t->setObjectName(QString::fromLatin1(nombre));
     t->poner_mayusculas(false);
     t->setEchoMode(QLineEdit::Password);
     t->setMaxLength(maximo);

@@ -13,6 +13,11 @@ namespace controles_base {
 // The house margins and spacings of a data window.
 inline constexpr int kMargen = 14, kMargenPie = 12, kEspacioColumnas = 10, kEspacioFilas = 8;
 
+// The password box: shown as "*", letters kept as typed, at most `maximo` characters.
+txt* caja_clave(QWidget* ventana, const char* nombre, int maximo = 20);
+// A box that shows data: read only, takes no focus.
+txt* caja_solo_lectura(QWidget* ventana, const char* nombre);
+
 class formulario {
 public:
     // The window's layout is the data grid; with `al_lado`, that widget
@@ -40,11 +45,9 @@ public:
         return c;
     }
     txt* caja(const char* nombre, int maximo = 0);
-    // Shows data: read only, takes no focus.
-    txt* solo_lectura(const char* nombre);
+    txt* solo_lectura(const char* nombre) { return caja_solo_lectura(ventana_, nombre); }
     edt* nota(const char* nombre, int alto, bool de_lectura = false);
-    // Shown as "*", letters kept as typed, at most `maximo` characters.
-    txt* clave(const char* nombre, int maximo = 20);
+    txt* clave(const char* nombre, int maximo = 20) { return caja_clave(ventana_, nombre, maximo); }
     btn* boton(const char* nombre, const QString& texto, int ancho = 100, int alto = 32);
     QLabel* rotulo(const char* nombre);
 
