@@ -38,18 +38,11 @@ frm_envia_mensaje::frm_envia_mensaje() : frm_datos("prg_mensajes", "PRG03", fals
     setWindowTitle(QStringLiteral("Emvio de Mensaje"));
 
     formulario f(this);
-    remitente_ = f.solo_lectura("txtremitente");
-    destinatarios_ = f.control<cmb>("cmbdestinatario");
-    asunto_ = f.caja("txtasunto");
-    mensaje_ = f.nota("edtmensaje", 100);
-    btngrabar->setText(QStringLiteral("&Enviar"));
-    btngrabar->setObjectName(QStringLiteral("btnenviar"));
-    btncancelar->hide();
-
-    f.fila("Remitente", remitente_);
-    f.fila("Destinatario", destinatarios_);
-    f.fila("Asunto", asunto_);
-    f.fila("Mensaje", mensaje_, Qt::AlignTop);
+    remitente_ = f.fila("Remitente", f.solo_lectura("txtremitente"));
+    destinatarios_ = f.fila("Destinatario", f.control<cmb>("cmbdestinatario"));
+    asunto_ = f.fila("Asunto", f.caja("txtasunto"));
+    mensaje_ = f.fila("Mensaje", f.nota("edtmensaje", 100));
+    boton_unico(QStringLiteral("&Enviar"), "btnenviar");
     f.pie({btngrabar});
     f.ancho_controles(380);
 
@@ -91,6 +84,5 @@ void frm_envia_mensaje::completar() {
     m.Estado() = 1;
 }
 
-int frm_envia_mensaje::escribir() { return Datos::Generales().mensaje_insertar(registro<Entidades::prg_mensajes>()); }
 
 void frm_envia_mensaje::grabado() { decir(QStringLiteral("Mensaje Enviado")); }

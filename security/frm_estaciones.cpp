@@ -26,32 +26,23 @@ frm_estaciones::frm_estaciones() {
     lista_->setObjectName("lstestaciones");
     lista_->setFixedWidth(230);
     formulario f(this, lista_);
-    id_ = f.solo_lectura("txtid");
-    descripcion_ = f.solo_lectura("txtdescripcion");
-    codigo_ = f.solo_lectura("txtcodigo");
-    fecha_ = f.solo_lectura("txtfecha");
-    anotacion_ = f.nota("edtanotacion", 64, true);
-    responsable_ = f.solo_lectura("txtresponsable");
-    estado_ = f.rotulo("lblestado");
+    id_ = f.fila("Id. Estación ", f.solo_lectura("txtid"));
+    descripcion_ = f.fila("Descripción", f.solo_lectura("txtdescripcion"));
+    codigo_ = f.fila("Código Identificador", f.solo_lectura("txtcodigo"));
+    fecha_ = f.fila("Fecha Ultimo Cambio", f.solo_lectura("txtfecha"));
+    anotacion_ = f.fila("Anotación", f.nota("edtanotacion", 64, true));
+    responsable_ = f.fila("Responsable", f.solo_lectura("txtresponsable"));
+    estado_ = f.fila("Estado", f.rotulo("lblestado"));
     estado_->setAlignment(Qt::AlignCenter);
     estado_->setMinimumHeight(24);
-    conexion_ = f.rotulo("lblconexion");
+    conexion_ = f.fila("Conexión", f.rotulo("lblconexion"));
     conexion_->setMinimumHeight(24);
     boton_ = f.boton("btnestado", QString::fromUtf8("&Bloquear Estación"), 150);
-    connect(boton_, &QPushButton::clicked, this, &frm_estaciones::cambiar_estado);
-    connect(lista_, &QListWidget::currentRowChanged, this, &frm_estaciones::mostrar);
-
-    f.fila("Id. Estación ", id_);
-    f.fila("Descripción", descripcion_);
-    f.fila("Código Identificador", codigo_);
-    f.fila("Fecha Ultimo Cambio", fecha_);
-    f.fila("Anotación", anotacion_, Qt::AlignTop);
-    f.fila("Responsable", responsable_);
-    f.fila("Estado", estado_);
-    f.fila("Conexión", conexion_);
     f.pie({boton_});
     f.rejilla()->setRowStretch(f.fila_actual(), 1);
     f.ancho_controles(320);
+    connect(boton_, &QPushButton::clicked, this, &frm_estaciones::cambiar_estado);
+    connect(lista_, &QListWidget::currentRowChanged, this, &frm_estaciones::mostrar);
 }
 
 bool frm_estaciones::iniciar(const QVariantList&) {

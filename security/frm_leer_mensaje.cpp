@@ -24,24 +24,18 @@ frm_leer_mensaje::frm_leer_mensaje() {
     setWindowTitle(QStringLiteral("Lectura de Mensaje: "));
 
     formulario f(this);
-    de_ = f.solo_lectura("txtde");
-    fecha_ = f.solo_lectura("txtfecha");
-    estacion_ = f.solo_lectura("txtestacion");
-    asunto_ = f.solo_lectura("txtasunto");
-    mensaje_ = f.nota("edtmensaje", 100, true);
+    de_ = f.fila("De:", f.solo_lectura("txtde"));
+    fecha_ = f.fila("Fecha y Hora Envio", f.solo_lectura("txtfecha"));
+    estacion_ = f.fila("Estación de Envio", f.solo_lectura("txtestacion"));
+    asunto_ = f.fila("Asunto:", f.solo_lectura("txtasunto"));
+    mensaje_ = f.fila("Mensaje", f.nota("edtmensaje", 100, true));
     clave_ = f.clave("txtclave");
     clave_->setFixedWidth(180);
     leer_ = f.boton("btnleer", QStringLiteral("&Leer"), 90, 30);
     leer_->setDefault(true);
-    connect(leer_, &QPushButton::clicked, this, &frm_leer_mensaje::leer);
-
-    f.fila("De:", de_);
-    f.fila("Fecha y Hora Envio", fecha_);
-    f.fila("Estación de Envio", estacion_);
-    f.fila("Asunto:", asunto_);
-    f.fila("Mensaje", mensaje_, Qt::AlignTop);
     f.pie({leer_}, {clave_}, "Clave de Acceso");
     f.ancho_controles(380);
+    connect(leer_, &QPushButton::clicked, this, &frm_leer_mensaje::leer);
 }
 
 bool frm_leer_mensaje::iniciar(const QVariantList& argumentos) {

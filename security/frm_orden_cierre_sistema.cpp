@@ -22,16 +22,10 @@ frm_orden_cierre_sistema::frm_orden_cierre_sistema() : frm_datos("seg_ordencierr
     setWindowTitle(QStringLiteral("Orden de Cierre de Sistema"));
 
     formulario f(this);
-    sesiones_ = f.control<cmb>("cmbsesiones");
+    sesiones_ = f.fila("Seleccione Estación ", f.control<cmb>("cmbsesiones"));
     sesiones_->setMinimumWidth(340);
-    mensaje_ = f.nota("edtmensaje", 90);
-    btngrabar->setText(QStringLiteral("&Enviar Orden"));
-    btngrabar->setObjectName(QStringLiteral("btnenviar"));
-    btngrabar->setFixedSize(120, 32);
-    btncancelar->hide();
-
-    f.fila("Seleccione Estación ", sesiones_);
-    f.fila("Mensaje ", mensaje_, Qt::AlignTop);
+    mensaje_ = f.fila("Mensaje ", f.nota("edtmensaje", 90));
+    boton_unico(QStringLiteral("&Enviar Orden"), "btnenviar", 120);
     f.pie({btngrabar});
 
     enlazar(mensaje_, "Mensaje_Cierre");
@@ -69,9 +63,6 @@ void frm_orden_cierre_sistema::completar() {
     o.Estado() = 1;
 }
 
-int frm_orden_cierre_sistema::escribir() {
-    return Datos::Seguridad().ordencierre_insertar(registro<Entidades::seg_ordencierre>());
-}
 
 void frm_orden_cierre_sistema::grabado() {
     app().oSistema->bitacora(QStringLiteral("0006"),

@@ -27,23 +27,14 @@ frm_registra_estacion::frm_registra_estacion() : frm_datos("seg_estaciones", "SE
     setWindowTitle(QString::fromUtf8("Registro de Estación en el Sistema"));
 
     formulario f(this);
-    nombre_ = f.solo_lectura("txtnombre");
-    descripcion_ = f.caja("txtdescripcion");
-    responsable_ = f.caja("txtresponsable");
-    anotacion_ = f.nota("edtanotacion", 70);
-    codigo_ = f.solo_lectura("txtcodigo");
+    nombre_ = f.fila("Nombre de Estación", f.solo_lectura("txtnombre"));
+    descripcion_ = f.fila("Descripción Estación", f.caja("txtdescripcion"));
+    responsable_ = f.fila("Nombre Responsable", f.caja("txtresponsable"));
+    anotacion_ = f.fila("Anotación ", f.nota("edtanotacion", 70));
+    codigo_ = f.fila("Código de Identificación", f.solo_lectura("txtcodigo"));
     fecha_ = f.solo_lectura("txtfecha");
     fecha_->setFixedWidth(100);
-    btngrabar->setText(QStringLiteral("&Registrar"));
-    btngrabar->setObjectName(QStringLiteral("btnregistrar"));
-    btngrabar->setFixedSize(110, 32);
-    btncancelar->hide();
-
-    f.fila("Nombre de Estación", nombre_);
-    f.fila("Descripción Estación", descripcion_);
-    f.fila("Nombre Responsable", responsable_);
-    f.fila("Anotación ", anotacion_, Qt::AlignTop);
-    f.fila("Código de Identificación", codigo_);
+    boton_unico(QStringLiteral("&Registrar"), "btnregistrar", 110);
     f.pie({btngrabar}, {fecha_}, "Fecha de Registro");
     f.ancho_controles(330);
 
@@ -71,6 +62,5 @@ void frm_registra_estacion::completar() {
     e.Estado() = 1;
 }
 
-int frm_registra_estacion::escribir() { return Datos::Seguridad().estacion_insertar(registro<Entidades::seg_estaciones>()); }
 
 void frm_registra_estacion::grabado() { decir(QString::fromUtf8("Estación registrada para su uso en el sistema")); }

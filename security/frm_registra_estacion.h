@@ -17,7 +17,6 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
     // Only hands the result back: no audit entry, no menu rebuild.
     void cierre() override {}

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <initializer_list>
+#include <type_traits>
 
 #include "ui/base/controles.h"
 
@@ -27,9 +28,15 @@ public:
     QGridLayout* rejilla() const { return rejilla_; }
     int fila_actual() const { return fila_; }
 
-    // A label and its control on the next row.
-    void fila(const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter);
-    void fila(const char* texto, QLayout* capa, Qt::Alignment alineado = Qt::AlignVCenter);
+    // A label and its control on the next row; the label of a multi-line
+    // control stands at its top. Hands the control back.
+    template <typename T>
+        requires std::is_base_of_v<QWidget, T>
+    T* fila(const char* texto, T* control) {
+        poner_fila(texto, control);
+        return control;
+    }
+    void fila(const char* texto, QLayout* capa);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},
@@ -52,6 +59,8 @@ public:
     QLabel* rotulo(const char* nombre);
 
 private:
+    void poner_fila(const char* texto, QWidget* control);
+
     QWidget* ventana_;
     QGridLayout* rejilla_;
     int fila_ = 0;
