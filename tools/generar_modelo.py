@@ -56,12 +56,14 @@ TEXTO_LIBRE = "varchar(240)"
 # insert and modify of the three tables whose procedures take fewer columns
 # than the table has, and the modify of the vehicles and of the users, whose
 # condition is the first key alone (the plate and the login name are second
-# key columns and may change).
+# key columns and may change), and the insert of the contracts, which refuses
+# a second active contract of one member.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
+    "rhscontratos_insertar",
 }
 # Tables whose read by key yields several rows: their key gets a plain index.
 CLAVE_NO_UNICA = {"ctb_docident_doctrib"}

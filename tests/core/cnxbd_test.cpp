@@ -2,6 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include "core/ajustes.h"
 #include "core/cifrado.h"
@@ -76,17 +82,72 @@ TEST_F(ArchivoConexion, SinServidorNoIntentaNiPregunta) {
     EXPECT_TRUE(g.guion.mostrados.empty());
 }
 
+// A server that takes every connection and drops it at once, counting them:
+// each is one failed attempt of the driver. Its loopback address is made from
+// the process id, so parallel test processes never share one.
+class ServidorQueCorta {
+public:
+    ServidorQueCorta() {
+        const unsigned pid = unsigned(::getpid());
+        direccion_ = QString("127.200.%1.%2").arg((pid >> 8) & 0xff).arg(pid & 0xff);
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int si = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(3306);
+        ::inet_pton(AF_INET, direccion_.toLatin1().constData(), &a.sin_addr);
+        escuchando_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+        if (escuchando_)
+            hilo_ = std::thread([this] {
+                for (;;) {
+                    const int c = ::accept(fd_, nullptr, nullptr);
+                    if (c < 0) return;
+                    if (fin_) { ::close(c); return; }
+                    ++conexiones;
+                    ::close(c);
+                }
+            });
+    }
+    ~ServidorQueCorta() {
+        fin_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        if (hilo_.joinable()) hilo_.join();
+    }
+    QString direccion() const { return direccion_; }
+    bool escuchando() const { return escuchando_; }
+    std::atomic<int> conexiones{0};
+
+private:
+    QString direccion_;
+    int fd_ = -1;
+    bool escuchando_ = false;
+    std::atomic<bool> fin_{false};
+    std::thread hilo_;
+};
+
 TEST_F(ArchivoConexion, ServidorInalcanzableUnaPreguntaPorCadaDiezIntentos) {
-    // Nothing listens on this loopback address.
-    escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", "127.0.0.254") + "\n" + linea("Usuario", "u") +
-             "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
-    mensajes::GuionActivo g;
-    g.guion.respuestas_pregunta = {true, false};
+    ServidorQueCorta servidor;
+    ASSERT_TRUE(servidor.escuchando()) << servidor.direccion().toStdString();
+    escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", servidor.direccion()) + "\n" +
+             linea("Usuario", "u") + "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
     CnxBd::cnxmysql c;
-    EXPECT_LT(c.conectar(), 0);
-    EXPECT_LT(c.cnx, 0);
-    ASSERT_EQ(g.guion.contar("pregunta"), 2);
-    EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
+    struct Caso {
+        std::vector<bool> respuestas;
+        int intentos;
+    };
+    // No at once: ten attempts. Yes, then no: twenty, one question after each ten.
+    for (const Caso& caso : {Caso{{false}, 10}, Caso{{true, false}, 20}}) {
+        mensajes::GuionActivo g;
+        g.guion.respuestas_pregunta.assign(caso.respuestas.begin(), caso.respuestas.end());
+        const int antes = servidor.conexiones;
+        EXPECT_LT(c.conectar(), 0);
+        EXPECT_LT(c.cnx, 0);
+        EXPECT_EQ(servidor.conexiones - antes, caso.intentos);
+        ASSERT_EQ(g.guion.contar("pregunta"), int(caso.respuestas.size()));
+        EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
+    }
 }
 
 TEST(Conexion, AbreYCierraContraElServidor) {
