@@ -279,9 +279,8 @@ Valor mas_ancho(const Cursor& estructura, int i, bool unico) {
     const int decimales = estructura.texto(i, "Decimales").toInt();
     if (tipo == "CHAR" || tipo == "VARCHAR") {
         const int n = qMin(ancho, 240);
-        if (unico) return Valor(prueba::clave_unica("Q", n));
         static const QString relleno = QString::fromUtf8("Ñá'é\\íóú€ü¿¡ ÁÉÍÓÚ'\\");
-        QString t;
+        QString t = unico ? prueba::clave_unica("", qMin(n, 12)) : QString();
         while (t.size() < n) t += relleno;
         t = t.left(n);
         if (t.endsWith(' ')) t[t.size() - 1] = QChar(0xD1);
