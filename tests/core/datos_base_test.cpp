@@ -280,7 +280,8 @@ Valor mas_ancho(const Cursor& estructura, int i, bool unico) {
     if (tipo == "CHAR" || tipo == "VARCHAR") {
         const int n = qMin(ancho, 240);
         static const QString relleno = QString::fromUtf8("Ñá'é\\íóú€ü¿¡ ÁÉÍÓÚ'\\");
-        QString t = unico ? prueba::clave_unica("", qMin(n, 12)) : QString();
+        // "Ñ" first: no other test's keys begin with it.
+        QString t = !unico ? QString() : n <= 2 ? prueba::clave_unica("", n) : prueba::clave_unica(QString::fromUtf8("Ñ"), qMin(n, 13));
         while (t.size() < n) t += relleno;
         t = t.left(n);
         if (t.endsWith(' ')) t[t.size() - 1] = QChar(0xD1);
