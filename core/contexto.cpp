@@ -1,6 +1,7 @@
 #include "contexto.h"
 
 #include "cnxbd.h"
+#include "hilos.h"
 #include "parametros.h"
 #include "sistema.h"
 
@@ -24,5 +25,10 @@ Contexto g_principal;
 Contexto* g_actual = &g_principal;
 }  // namespace
 
-Contexto& app() { return *g_actual; }
+// A worker thread that reaches for the run context is a programming error;
+// the log names it (the context itself cannot refuse).
+Contexto& app() {
+    hilos::comprobar_hilo_principal("app()");
+    return *g_actual;
+}
 void activar(Contexto* c) { g_actual = c ? c : &g_principal; }

@@ -38,6 +38,25 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     return c;
 }
 
+int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argumentos argumentos,
+                                             const odbc::Receptor& receptor) {
+    Gestor_bd::MySql m;
+    m.set_procedimiento(procedimiento);
+    for (const auto& a : argumentos) agregar(m, a);
+    if (!m.generar_comando()) return -1;
+    const auto c = app().oConexion->conectar_aparte();
+    if (!c) {
+        mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
+        return -1;
+    }
+    const odbc::Resultado r = CnxBd::ejecutar_por_filas(*c, m.comando, {}, receptor);
+    if (!r.ok) {
+        mensajes::actual().aviso_simple(r.error);
+        return -1;
+    }
+    return 1;
+}
+
 Cursor aa_clase_base_datos_aa::obtener_tablas_bd() { return llamar_cursor("prg_obtener_tablas_bd", {base_datos()}); }
 
 Cursor aa_clase_base_datos_aa::obtener_estructura_tabla(const QString& tabla) {
@@ -95,18 +114,11 @@ std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(c
     return e;
 }
 
-namespace {
-odbc::Resultado ejecutar(odbc::Conexion* c, const QString& sentencia, const std::vector<Valor>& valores, Cursor* filas) {
-    if (!c) return {false, {}};
-    return valores.empty() ? c->ejecutar(sentencia, filas) : c->ejecutar_con_parametros(sentencia, valores, filas);
-}
-}  // namespace
-
 int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores) {
     if (sentencia.trimmed().isEmpty()) return 0;
     auto& cnx = *app().oConexion;
     cnx.conectar();
-    const int r = ejecutar(CnxBd::cnxmysql::conexion(cnx.cnx), sentencia.trimmed(), valores, nullptr).ok ? 1 : -1;
+    const int r = CnxBd::ejecutar(cnx.cnx, sentencia.trimmed(), valores).ok ? 1 : -1;
     cnx.desconectar();
     return r;
 }
@@ -119,7 +131,7 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, cons
     }
     auto& cnx = *app().oConexion;
     cnx.conectar();
-    if (!ejecutar(CnxBd::cnxmysql::conexion(cnx.cnx), sentencia.trimmed(), valores, &c).ok) {
+    if (!CnxBd::ejecutar(cnx.cnx, sentencia.trimmed(), valores, &c).ok) {
         c = Cursor(c.nombre());
         c.marcar_fallido();
     }

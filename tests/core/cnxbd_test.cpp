@@ -42,7 +42,7 @@ TEST_F(ArchivoConexion, BlancosEspaciosYClavesDesconocidasNoCambianNada) {
     EXPECT_EQ(c.clave_user, "p1");
     EXPECT_EQ(c.base_datos, "b1");
     EXPECT_EQ(c.cnx, 0);
-    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv1;Database=b1;UID=u1;PWD=p1;Port=3306;Option=3;CHARSET=utf8mb4;");
+    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv1;Database=b1;UID=u1;PWD=p1;Port=3306;Option=3;CHARSET=utf8mb4;CONN_TIMEOUT=5;");
 }
 
 TEST_F(ArchivoConexion, MayusculasImportanYLaUltimaLineaGana) {
@@ -64,7 +64,7 @@ TEST_F(ArchivoConexion, ValoresRecortadosYValoresConSeparadoresEntreLlaves) {
     escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", "srv ") + "\n" + linea("Usuario", "u") + "\n" +
              linea("Clave", "a;b}c") + "\n" + linea("Base_Datos", "b") + "\n");
     CnxBd::cnxmysql c;
-    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv;Database=b;UID=u;PWD={a;b}}c};Port=3306;Option=3;CHARSET=utf8mb4;");
+    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv;Database=b;UID=u;PWD={a;b}}c};Port=3306;Option=3;CHARSET=utf8mb4;CONN_TIMEOUT=5;");
 }
 
 TEST_F(ArchivoConexion, SinServidorNoIntentaNiPregunta) {
