@@ -22,10 +22,12 @@ struct Resultado {
     // conflict of a cluster reads the same): its transaction was rolled back
     // whole, so the statement may be sent again.
     bool interbloqueo() const { return nativo == 1213 || sqlstate == QLatin1String("40001"); }
-    // The connection broke while the statement ran: whether the server
-    // completed it is unknown.
+    // The connection broke while the statement ran (the network, the server
+    // gone or restarted, the connection killed): whether the server completed
+    // the statement is unknown.
     bool conexion_perdida() const {
-        return sqlstate.startsWith(QLatin1String("08")) || nativo == 2006 || nativo == 2013 || nativo == 2055;
+        return sqlstate.startsWith(QLatin1String("08")) || nativo == 1927 || nativo == 2006 || nativo == 2013 ||
+               nativo == 2055 || nativo == 5014;
     }
 };
 

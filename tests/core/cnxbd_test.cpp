@@ -2,11 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "core/ajustes.h"
 #include "core/cifrado.h"
 #include "core/cnxbd.h"
 #include "core/contexto.h"
+#include "core/datos_base.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "tests/comun/entorno.h"
@@ -89,6 +97,52 @@ TEST_F(ArchivoConexion, ServidorInalcanzableUnaPreguntaPorCadaDiezIntentos) {
     EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
 }
 
+// A server that completes the TCP handshake and never says a word: the
+// kernel accepts into the backlog, nobody reads. Bound to a loopback address
+// of its own (the connection text fixes port 3306).
+class ServidorMudo {
+public:
+    ServidorMudo() {
+        for (int i = 0; i < 50 && fd_ < 0; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(3306);
+            const quint32 azar = QRandomGenerator::global()->bounded(1u << 16);
+            direccion_ = QString("127.250.%1.%2").arg(azar >> 8).arg(qMax(1u, azar & 0xFF));
+            ::inet_pton(AF_INET, direccion_.toLatin1().constData(), &a.sin_addr);
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 64) == 0) fd_ = fd;
+            else ::close(fd);
+        }
+    }
+    ~ServidorMudo() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool listo() const { return fd_ >= 0; }
+    const QString& direccion() const { return direccion_; }
+
+private:
+    int fd_ = -1;
+    QString direccion_;
+};
+
+TEST_F(ArchivoConexion, ServidorQueNoRespondeCuentaComoIntentoFallido) {
+    ServidorMudo mudo;
+    ASSERT_TRUE(mudo.listo());
+    escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", mudo.direccion()) + "\n" + linea("Usuario", "u") +
+             "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
+    mensajes::GuionActivo g;
+    g.guion.respuestas_pregunta = {false};
+    CnxBd::cnxmysql c;
+    ASSERT_TRUE(c.cadena.contains("CONN_TIMEOUT=" + QString::number(CnxBd::kEsperaConexion) + ";"));
+    // One second a try keeps the test short; the key is the same.
+    c.cadena.replace("CONN_TIMEOUT=" + QString::number(CnxBd::kEsperaConexion) + ";", "CONN_TIMEOUT=1;");
+    EXPECT_LT(c.conectar(), 0);
+    EXPECT_LT(c.cnx, 0);
+    ASSERT_EQ(g.guion.contar("pregunta"), 1) << "las diez tentativas terminan y llega la pregunta";
+    EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
+}
+
 TEST(Conexion, AbreYCierraContraElServidor) {
     REQUIERE_SERVIDOR();
     auto& c = *app().oConexion;
@@ -109,6 +163,108 @@ TEST(Conexion, ModoSqlDelServidorAceptaVaciosYRespetaBarras) {
     Cursor r;
     ASSERT_TRUE(c.ejecutar("SELECT @@sql_mode AS Modo", &r).ok);
     EXPECT_EQ(r.texto(0, "Modo"), "NO_ENGINE_SUBSTITUTION");
+}
+
+// Rows of prueba_intentos, read around the gateway.
+int veces(const QString& clave) {
+    odbc::Conexion c;
+    Cursor r;
+    if (!c.abrir(prueba::cadena_directa()).ok ||
+        !c.ejecutar_con_parametros("SELECT Veces FROM prueba_intentos WHERE Clave = ?", {Valor(clave)}, &r).ok)
+        return -1;
+    return r.vacio() ? 0 : int(r.valor(0, "Veces").entero());
+}
+
+TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
+    REQUIERE_SERVIDOR();
+    const int limite = CnxBd::kReintentosInterbloqueo;
+    struct Caso {
+        int fallos;        // times the call is refused as a deadlock victim
+        bool con_filas;    // asks for a result set
+        bool sale_bien;
+        int llamadas;
+    };
+    for (const Caso& caso : {Caso{0, true, true, 1}, Caso{2, true, true, 3}, Caso{limite, false, true, limite + 1},
+                             Caso{limite + 1, true, false, limite + 1}, Caso{limite + 1, false, false, limite + 1}}) {
+        SCOPED_TRACE(testing::Message() << "fallos " << caso.fallos << (caso.con_filas ? " con filas" : " sin filas"));
+        const QString clave = prueba::clave_unica("IB", 20);
+        mensajes::GuionActivo g;
+        Datos::aa_clase_base_datos_aa d;
+        bool bien;
+        if (caso.con_filas) {
+            const Cursor r = d.llamar_cursor("prueba_interbloqueo", {clave, caso.fallos});
+            bien = !r.fallido();
+            if (bien) EXPECT_EQ(r.valor(0, "Veces").entero(), caso.fallos + 1);
+        } else {
+            bien = d.llamar("prueba_interbloqueo", {clave, caso.fallos}) > 0;
+        }
+        EXPECT_EQ(bien, caso.sale_bien);
+        EXPECT_EQ(veces(clave), caso.llamadas);
+        EXPECT_EQ(g.guion.contar("aviso"), caso.sale_bien ? 0 : 1) << "el usuario se entera solo al final";
+        if (!caso.sale_bien) EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock"));
+    }
+}
+
+TEST(Conexion, UnaConexionPerdidaSeInformaYNoSeRepite) {
+    REQUIERE_SERVIDOR();
+    const QString clave = prueba::clave_unica("CP", 20);
+    mensajes::GuionActivo g;
+    Datos::aa_clase_base_datos_aa d;
+    EXPECT_LT(d.llamar("prueba_perder_conexion", {clave}), 0);
+    EXPECT_EQ(veces(clave), 1) << "la llamada no se repite";
+    ASSERT_EQ(g.guion.contar("aviso"), 1);
+    EXPECT_TRUE(g.guion.mostrados[0].texto.startsWith(QString::fromUtf8(CnxBd::kConexionPerdida)));
+    // The next operation gets a working connection.
+    EXPECT_GT(d.llamar("prueba_interbloqueo", {clave, 0}), 0);
+    EXPECT_EQ(veces(clave), 2);
+}
+
+TEST(Conexion, LaConexionVuelveLimpiaAlPool) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Datos::aa_clase_base_datos_aa d;
+    const QString dejada = prueba::clave_unica("TD", 20), siguiente = prueba::clave_unica("TS", 20);
+    const QString candado = prueba::clave_unica("virl_prueba_", 24);
+    const Cursor antes = d.ejecuta_sql_cursor("SELECT CONNECTION_ID() AS Id");
+    // A transaction left open with an insert in it, a variable and a named lock.
+    ASSERT_GT(d.llamar("prueba_dejar_transaccion", {dejada}), 0);
+    ASSERT_GT(d.ejecuta_sql("SET @virl_dejada = 'vista'"), 0);
+    ASSERT_EQ(d.ejecuta_sql_cursor("SELECT GET_LOCK(?, 0) AS Tomado", {Valor(candado)}).valor(0, "Tomado").entero(), 1);
+    // The next operations see none of it, and what they write stays written.
+    ASSERT_GT(d.llamar("prueba_interbloqueo", {siguiente, 0}), 0);
+    const Cursor despues = d.ejecuta_sql_cursor(
+        "SELECT CONNECTION_ID() AS Id, @virl_dejada AS Variable, @@in_transaction AS Transaccion, IS_USED_LOCK(?) AS Candado",
+        {Valor(candado)});
+    ASSERT_FALSE(despues.fallido());
+    EXPECT_EQ(despues.valor(0, "Id").entero(), antes.valor(0, "Id").entero())
+        << "el pool entregó otra conexión: la prueba no muestra nada";
+    EXPECT_TRUE(despues.valor(0, "Variable").es_nulo());
+    EXPECT_EQ(despues.valor(0, "Transaccion").entero(), 0);
+    EXPECT_TRUE(despues.valor(0, "Candado").es_nulo());
+    EXPECT_EQ(veces(dejada), 0) << "la transacción abierta se deshizo";
+    EXPECT_EQ(veces(siguiente), 1) << "la inserción siguiente no quedó dentro de la transacción abierta";
+    EXPECT_TRUE(g.guion.mostrados.empty());
+}
+
+TEST(Conexion, FueraDelHiloPrincipalSoloConUnaConexionPropia) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    const QString cadena = app().oConexion->cadena;
+    CnxBd::cnxmysql* del_contexto = app().oConexion.get();
+    long handle = 99;
+    bool propia = false;
+    std::thread trabajador([&] {
+        handle = del_contexto->conectar();
+        mensajes::actual().aviso_simple("desde un hilo");
+        odbc::Conexion mia;
+        Cursor r;
+        propia = mia.abrir(cadena).ok && mia.ejecutar("SELECT 1 AS Uno", &r).ok && r.valor(0, "Uno").entero() == 1;
+    });
+    trabajador.join();
+    EXPECT_EQ(handle, 0) << "la conexión del contexto no se abre desde otro hilo";
+    EXPECT_EQ(del_contexto->cnx, 0);
+    EXPECT_TRUE(g.guion.mostrados.empty()) << "un hilo no habla con el usuario";
+    EXPECT_TRUE(propia) << "un hilo trabaja con una conexión hecha con el texto de conexión";
 }
 
 }  // namespace
