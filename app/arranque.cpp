@@ -11,18 +11,17 @@
 #include <QTime>
 #include <memory>
 
-#include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
+#include "security/frm_registra_estacion.h"
 #include "ui/base/controles.h"
-#include "ui/base/desarrollo.h"
+#include "ui/base/ventanas.h"
 #include "ui/pantalla/pantalla.h"
 #include "ui/pantalla/pantalla_objetos.h"
 #include "ui/pantalla/procesos.h"
-#include "ui/base/ventanas.h"
 #include "ui/pantalla/verificacion.h"
 
 namespace arranque {
@@ -128,11 +127,11 @@ bool main_sistema() {
     g_principal->hide();
     c.lProduccion = true;
     ventanas::poner_carpetas();
-    // Services first, then the connection (it reads the settings), then the parameters.
-    c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    c.oConexion = std::make_unique<CnxBd::cnxmysql>();
-    c.oSet = std::make_unique<Proc_Sistema::Parametros>();
-    c.oSet->cargar_parametros();
+    // Without usable connection settings nothing after this can work.
+    if (const QString problema = preparar_contexto(); !problema.isEmpty()) {
+        decir(problema);
+        return false;
+    }
     Datos::Seguridad seguridad;
     // The whole screen also where no window manager maximises it.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) g_principal->setGeometry(pantalla->availableGeometry());
@@ -142,6 +141,7 @@ bool main_sistema() {
 
     // The workstation, registered on the spot when it is new; a blocked one
     // cannot start.
+    Datos::Seguridad::poner_registro_estacion(frm_registra_estacion::registrar_estacion);
     const QString estacion = seguridad.obtener_id_estacion().trimmed();
     if (estacion.isEmpty() || estacion == "X") return false;
     {
@@ -179,7 +179,7 @@ bool main_sistema() {
     auto sesion = std::make_shared<Entidades::seg_sesiones>();
     sesion->Id_Sesion() = c.oSistema->generar_indice(QStringLiteral("SEG05"));
     sesion->Id_Estacion() = estacion;
-    sesion->Id_User() = c.oUser->Id_User().t();
+    sesion->Id_User() = c.id_usuario();
     sesion->Fec_Ingreso() = QDate::currentDate();
     sesion->Hor_Ingreso() = hora_actual();
     sesion->Fec_Salida() = kFechaVacia;
@@ -200,15 +200,12 @@ bool main_sistema() {
         ventanas::abrir(QStringLiteral("frm_cambia_clave"), {true});
     }
 
-    // The current period.
-    const Cursor periodo =
-        seguridad.ejecuta_sql_cursor(QStringLiteral("Select Per_Largo from prg_calendario Where Fecha = curdate();"));
-    c.oSet->Periodo_Actual = periodo.vacio() ? QString() : periodo.texto(0, "Per_Largo");
+    cargar_periodo_actual();
 
     // The user's menu, in the module the user starts in.
     Pantalla::Procesos* menu = g_principal->crear_menu();
     g_tablas = menu->cargar_idtablas();
-    menu->obtener_menu_usuario(c.oUser->Id_User().t());
+    menu->obtener_menu_usuario(c.id_usuario());
     menu->construir_menu(c.oUser->Id_Modulo().t(), true);
     g_principal->Reloj()->cargar_datos();
     // Polling.

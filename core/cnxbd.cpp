@@ -58,6 +58,9 @@ void cnxmysql::set_conexion() {
     static const char* kClaves[] = {"Driver", "Servidor", "Usuario", "Clave", "Base_Datos"};
     QString* destinos[] = {&driver, &servidor, &user_bd, &clave_user, &base_datos};
     bool vistos[5] = {false, false, false, false, false};
+    QString cifrados[5];
+    // Without the services object nothing deciphers: every value is unreadable.
+    const Proc_Sistema::Sistema* sistema = app().oSistema.get();
     for (const QString& bruta : lineas_del_archivo(copia)) {
         const QString linea = bruta.trimmed();
         if (linea.isEmpty()) continue;
@@ -66,7 +69,8 @@ void cnxmysql::set_conexion() {
         const QString valor = partes.value(1).trimmed();
         for (int i = 0; i < 5; ++i) {
             if (clave.startsWith(QLatin1String(kClaves[i]))) {
-                *destinos[i] = app().oSistema->desencriptar(valor);
+                *destinos[i] = sistema ? sistema->desencriptar(valor) : QString();
+                cifrados[i] = valor;
                 vistos[i] = true;
                 break;
             }
@@ -74,7 +78,16 @@ void cnxmysql::set_conexion() {
     }
     QFile::remove(copia);
     leidos_ = 0;
-    for (bool v : vistos) leidos_ += v;
+    faltantes_.clear();
+    ilegibles_.clear();
+    for (int i = 0; i < 5; ++i) {
+        leidos_ += vistos[i];
+        if (!vistos[i])
+            faltantes_ << QLatin1String(kClaves[i]);
+        // A blank plain value is written as empty text; any other deciphers to some text.
+        else if (!cifrados[i].isEmpty() && destinos[i]->isEmpty())
+            ilegibles_ << QLatin1String(kClaves[i]);
+    }
     cnx = 0;
     cadena.clear();
     generar_cadena();

@@ -5,11 +5,12 @@
 //
 // Threads: every data operation runs on the GUI thread, as do the run context
 // (app()) and the messenger; conectar, desconectar, app() and
-// mensajes::actual() refuse other threads (a critical log; conectar then
-// opens nothing). A worker thread takes the connection text (`cadena`) on the
+// mensajes::actual() count a call from another thread as a programming error
+// (conectar then opens nothing; the messenger is the quiet default). A worker thread takes the connection text (`cadena`) on the
 // GUI thread before it starts, builds its own odbc::Conexion from it, and
 // hands its results back to the GUI thread to be shown.
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
 
     // All five settings were present in the file.
     bool configurada() const { return leidos_ == 5; }
+    // The settings the file lacks, and those whose value does not decipher
+    // (a damaged value, or another installation's pass phrase).
+    const QStringList& faltantes() const { return faltantes_; }
+    const QStringList& ilegibles() const { return ilegibles_; }
 
     // The open connection behind a handle, or nullptr.
     static odbc::Conexion* conexion(long handle);
@@ -45,6 +50,7 @@ public:
 private:
     bool intentar(odbc::Conexion& c);
     int leidos_ = 0;
+    QStringList faltantes_, ilegibles_;
     std::unique_ptr<odbc::Conexion> actual_;
 };
 

@@ -1,7 +1,12 @@
 #include "contexto.h"
 
+#include <QFileInfo>
+
+#include "ajustes.h"
 #include "cnxbd.h"
 #include "hilos.h"
+#include "datos_base.h"
+#include "entidades/entidades.h"
 #include "parametros.h"
 #include "sistema.h"
 
@@ -20,9 +25,38 @@ void Contexto::vaciar() {
     lProduccion = false;
 }
 
+QString Contexto::id_usuario() const { return oUser ? oUser->Id_User().t() : QString(); }
+QString Contexto::nombre_usuario() const { return oUser ? oUser->Nombre_User().t() : QString(); }
+QString Contexto::id_sesion() const { return oSes ? oSes->Id_Sesion().t() : QString(); }
+QString Contexto::id_estacion() const { return oSes ? oSes->Id_Estacion().t() : QString(); }
+
 namespace {
 Contexto g_principal;
 Contexto* g_actual = &g_principal;
+
+// Why the settings just read give no usable connection, or empty text. A
+// start stops on it at once instead of failing at every data call and then
+// offering to register the workstation.
+QString problema_ajustes(const CnxBd::cnxmysql& conexion) {
+    const QString ruta = ajustes::ruta(ajustes::kArchivoConexion);
+    const QString cola = QStringLiteral("; no es posible iniciar el sistema");
+    const QFileInfo archivo(ruta);
+    if (!archivo.isFile() || !archivo.isReadable())
+        return QString::fromUtf8("No existe o no se puede abrir el archivo de configuración de conexión ") + ruta + cola;
+    if (!conexion.faltantes().isEmpty())
+        return QString::fromUtf8("El archivo de configuración de conexión ") + ruta + " no tiene los datos " +
+               conexion.faltantes().join(", ") + cola;
+    if (!conexion.ilegibles().isEmpty())
+        return QString::fromUtf8("El archivo de configuración de conexión ") + ruta + " tiene datos que no se pueden descifrar (" +
+               conexion.ilegibles().join(", ") + QString::fromUtf8(") con la frase de esta instalación, ") +
+               ajustes::ruta(ajustes::kArchivoFrase) + cola;
+    return {};
+}
+
+template <typename E>
+std::shared_ptr<E> cargar(const QString& clave) {
+    return std::make_shared<E>(Datos::aa_clase_base_datos_aa().cargar<E>(clave.trimmed()));
+}
 }  // namespace
 
 // A worker thread that reaches for the run context is a programming error;
@@ -32,3 +66,47 @@ Contexto& app() {
     return *g_actual;
 }
 void activar(Contexto* c) { g_actual = c ? c : &g_principal; }
+
+QString preparar_conexion() {
+    auto& c = app();
+    c.oConexion.reset();
+    c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
+    c.oConexion = std::make_unique<CnxBd::cnxmysql>();
+    return problema_ajustes(*c.oConexion);
+}
+
+QString preparar_contexto() {
+    auto& c = app();
+    c.oSet.reset();
+    const QString problema = preparar_conexion();
+    c.oSet = std::make_unique<Proc_Sistema::Parametros>();
+    if (problema.isEmpty()) c.oSet->cargar_parametros();
+    return problema;
+}
+
+bool cargar_usuario_contexto(const QString& id_user) {
+    auto& c = app();
+    auto usuario = cargar<Entidades::seg_usuarios>(id_user);
+    c.oUser = usuario;
+    usuario->anexos.insert("oPerfil", cargar<Entidades::seg_perfiles>(usuario->Id_Perfil().t()));
+    usuario->anexos.insert("oPersonal", cargar<Entidades::rhs_personal>(usuario->Id_Personal().t()));
+
+    const Cursor contratos = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        QStringLiteral("Select Id_Contrato from rhs_contratos Where Id_Personal = ? and Estado = 1"),
+        {Valor(usuario->Id_Personal().t())});
+    if (contratos.vacio()) {
+        c.oSistema->mensaje(QString::fromUtf8(kSinContrato), QStringLiteral("M"));
+        return false;
+    }
+    auto contrato = cargar<Entidades::rhs_contratos>(contratos.texto(0, "Id_Contrato"));
+    usuario->anexos.insert("oContrato", contrato);
+    usuario->anexos.insert("oArea", cargar<Entidades::rhs_areas>(contrato->Id_Area().t()));
+    usuario->anexos.insert("oCargo", cargar<Entidades::rhs_cargos>(contrato->Id_Cargo().t()));
+    return true;
+}
+
+void cargar_periodo_actual() {
+    const Cursor periodo = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        QStringLiteral("Select Per_Largo from prg_calendario Where Fecha = curdate();"));
+    app().oSet->Periodo_Actual = periodo.vacio() ? QString() : periodo.texto(0, "Per_Largo");
+}

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <atomic>
 
+#include "comprobacion.h"
+
 QString Cursor::nuevo_nombre() {
     // Milliseconds since the epoch and a run counter, in base 36: unique within a run.
     static std::atomic<quint64> contador{0};
@@ -20,6 +22,8 @@ int Cursor::indice(const QString& nombre) const {
 const Valor& Cursor::valor(int fila, const QString& col) const {
     static const Valor vacio;
     const int c = indice(col);
+    // A set that has columns and lacks this one: a misspelt name reads as empty.
+    if (c < 0 && !columnas_.empty()) comprobacion::aviso_programa("El resultado " + nombre_ + " no tiene la columna " + col);
     if (c < 0 || fila < 0 || fila >= filas()) return vacio;
     return filas_[size_t(fila)][size_t(c)];
 }

@@ -1,6 +1,7 @@
 #include "datos_base.h"
 
 #include "cnxbd.h"
+#include "comprobacion.h"
 #include "contexto.h"
 #include "gestor_bd.h"
 #include "mensajes.h"
@@ -11,6 +12,33 @@ namespace {
 
 bool agregar(Gestor_bd::MySql& m, const Argumento& a) { return m.add_parametro(a.valor(), a.tipo()); }
 
+// The context's connection; none means a start skipped preparar_contexto.
+CnxBd::cnxmysql* conexion_del_contexto() {
+    CnxBd::cnxmysql* cnx = app().oConexion.get();
+    if (!cnx) comprobacion::error_programa(QStringLiteral("Operación de datos sin conexión: el contexto no se preparó"));
+    return cnx;
+}
+
+// Connect, execute, disconnect. A call with a refused argument is not sent
+// and opens no connection: the builder tells why.
+int ejecutar_llamada(Gestor_bd::MySql& m) {
+    CnxBd::cnxmysql* cnx = m.rechazo().isEmpty() ? conexion_del_contexto() : nullptr;
+    if (!cnx) return m.ejecuta(0);
+    cnx->conectar();
+    const int r = m.ejecuta(cnx->cnx);
+    cnx->desconectar();
+    return r;
+}
+
+Cursor ejecutar_llamada(Gestor_bd::MySql& m, const QString& nombre) {
+    CnxBd::cnxmysql* cnx = m.rechazo().isEmpty() ? conexion_del_contexto() : nullptr;
+    if (!cnx) return m.ejecuta(0, nombre);
+    cnx->conectar();
+    Cursor c = m.ejecuta(cnx->cnx, nombre);
+    cnx->desconectar();
+    return c;
+}
+
 }  // namespace
 
 QString aa_clase_base_datos_aa::base_datos() { return app().oConexion ? app().oConexion->base_datos.trimmed() : QString(); }
@@ -19,11 +47,7 @@ int aa_clase_base_datos_aa::llamar(const QString& procedimiento, Argumentos argu
     Gestor_bd::MySql m;
     m.set_procedimiento(procedimiento);
     for (const auto& a : argumentos) agregar(m, a);
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int r = m.ejecuta(cnx.cnx);
-    cnx.desconectar();
-    return r;
+    return ejecutar_llamada(m);
 }
 
 Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argumentos argumentos) {
@@ -31,11 +55,7 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     Gestor_bd::MySql m;
     m.set_procedimiento(procedimiento);
     for (const auto& a : argumentos) agregar(m, a);
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    Cursor c = m.ejecuta(cnx.cnx, nombre);
-    cnx.desconectar();
-    return c;
+    return ejecutar_llamada(m, nombre);
 }
 
 int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argumentos argumentos,
@@ -43,8 +63,10 @@ int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argum
     Gestor_bd::MySql m;
     m.set_procedimiento(procedimiento);
     for (const auto& a : argumentos) agregar(m, a);
+    CnxBd::cnxmysql* cnx = m.rechazo().isEmpty() ? conexion_del_contexto() : nullptr;
+    if (!cnx) return m.ejecuta(0);  // the builder tells why
     if (!m.generar_comando()) return -1;
-    const auto c = app().oConexion->conectar_aparte();
+    const auto c = cnx->conectar_aparte();
     if (!c) {
         mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
         return -1;
@@ -101,7 +123,7 @@ std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(c
     }
     if (columna_clave.isEmpty()) return e;
     const QString sentencia = "Select * From " + e->tabla() + " Where " + columna_clave + " = " +
-                              texto::literal(clave.trimmed());
+                              texto::literal(texto::sin_espacios(clave));
     const Cursor filas = ejecuta_sql_cursor(sentencia);
     if (filas.vacio()) return e;
     for (int i = 0; i < estructura.filas(); ++i) {
@@ -116,10 +138,11 @@ std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(c
 
 int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores) {
     if (sentencia.trimmed().isEmpty()) return 0;
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int r = CnxBd::ejecutar(cnx.cnx, sentencia.trimmed(), valores).ok ? 1 : -1;
-    cnx.desconectar();
+    CnxBd::cnxmysql* cnx = conexion_del_contexto();
+    if (!cnx) return -1;
+    cnx->conectar();
+    const int r = CnxBd::ejecutar(cnx->cnx, sentencia.trimmed(), valores).ok ? 1 : -1;
+    cnx->desconectar();
     return r;
 }
 
@@ -129,13 +152,17 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, cons
         c.marcar_fallido();
         return c;
     }
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    if (!CnxBd::ejecutar(cnx.cnx, sentencia.trimmed(), valores, &c).ok) {
+    CnxBd::cnxmysql* cnx = conexion_del_contexto();
+    if (!cnx) {
+        c.marcar_fallido();
+        return c;
+    }
+    cnx->conectar();
+    if (!CnxBd::ejecutar(cnx->cnx, sentencia.trimmed(), valores, &c).ok) {
         c = Cursor(c.nombre());
         c.marcar_fallido();
     }
-    cnx.desconectar();
+    cnx->desconectar();
     revisar_cursor(c);
     return c;
 }
@@ -143,17 +170,18 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, cons
 void aa_clase_base_datos_aa::revisar_cursor(Cursor& c) { Gestor_bd::MySql::revisar_cursor(c); }
 
 int aa_clase_base_datos_aa::escribir(const QString& sufijo, const Entidades::aabasent& r, const QStringList& columnas) {
+    if (r.defectuoso()) {
+        comprobacion::error_programa("No se guarda un registro de " + r.tabla() + " escrito en una columna que no tiene");
+        return -1;
+    }
     Gestor_bd::MySql m;
     m.set_procedimiento(nombre_procedimiento(r.tabla()) + sufijo);
     for (int i = 0; i < r.num_campos(); ++i) {
-        if (!columnas.isEmpty() && !columnas.contains(QLatin1String(r.columna(i).nombre), Qt::CaseInsensitive)) continue;
-        m.add_parametro(r.campo(i), r.columna(i).tipo);
+        const Entidades::Columna& col = r.columna(i);
+        if (!columnas.isEmpty() && !columnas.contains(QLatin1String(col.nombre), Qt::CaseInsensitive)) continue;
+        m.add_parametro(r.campo(i), col.tipo, QLatin1String(col.nombre));
     }
-    auto& cnx = *app().oConexion;
-    cnx.conectar();
-    const int res = m.ejecuta(cnx.cnx);
-    cnx.desconectar();
-    return res;
+    return ejecutar_llamada(m);
 }
 
 int aa_clase_base_datos_aa::insertar(const Entidades::aabasent& r, const QStringList& columnas) {
@@ -173,10 +201,22 @@ int aa_clase_base_datos_aa::modificar(const Entidades::aabasent& r, const QStrin
     return escribir("_modificar", r, columnas);
 }
 
-Cursor aa_clase_base_datos_aa::listado(const QString& tabla) { return llamar_cursor(nombre_procedimiento(tabla) + "_listado"); }
+Cursor aa_clase_base_datos_aa::listado_de(const Entidades::aabasent& modelo) {
+    return llamar_cursor(nombre_procedimiento(modelo.tabla()) + "_listado");
+}
 
-Cursor aa_clase_base_datos_aa::obtener_x(const QString& tabla, const QString& columna_clave, const QString& clave) {
-    return llamar_cursor(nombre_procedimiento(tabla) + "_obtener_x_" + columna_clave.toLower(), {clave});
+Cursor aa_clase_base_datos_aa::obtener_x_de(const Entidades::aabasent& modelo, const QString& clave, int ordinal) {
+    int vistas = 0;
+    for (int i = 0; i < modelo.num_campos(); ++i) {
+        const Entidades::Columna& col = modelo.columna(i);
+        if (col.clave && ++vistas == ordinal)
+            return llamar_cursor(nombre_procedimiento(modelo.tabla()) + "_obtener_x_" + QString::fromLatin1(col.nombre).toLower(),
+                                 {clave});
+    }
+    comprobacion::error_programa(modelo.tabla() + " no tiene una columna clave número " + QString::number(ordinal));
+    Cursor c(generar_nombre_cursor());
+    c.marcar_fallido();
+    return c;
 }
 
 }  // namespace Datos

@@ -74,22 +74,27 @@ public:
     // operations. The result code of llamar; a failure is shown as there.
     int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor);
 
-    // The per-table operations of every area class: the table name without
-    // underscores and "_insertar", "_modificar", "_listado" or "_obtener_x_"
-    // and the key column. Insert and modify send the entity's fields in column
-    // order (only the named columns, in their column order, when given: a few
-    // tables' procedures take fewer arguments than the table has columns). A
-    // record whose key is "X" (no key was handed out) is not inserted: the
-    // user is told.
+    // The per-table operations of every area class, table and key column
+    // taken from the entity: the table name without underscores and
+    // "_insertar", "_modificar", "_listado" or "_obtener_x_" and the key
+    // column (the ordinal-th key column of the table, the first by default).
+    // Insert and modify send the entity's fields in column order (only the
+    // named columns, in their column order, when given: a few tables'
+    // procedures take fewer arguments than the table has columns). A record
+    // whose key is "X" (no key was handed out) is not inserted: the user is told.
     int insertar(const Entidades::aabasent& registro, const QStringList& columnas = {});
     int modificar(const Entidades::aabasent& registro, const QStringList& columnas = {});
-    Cursor listado(const QString& tabla);
-    Cursor obtener_x(const QString& tabla, const QString& columna_clave, const QString& clave);
+    template <typename E>
+    Cursor listado() { return listado_de(E()); }
+    template <typename E>
+    Cursor obtener_x(const QString& clave, int ordinal = 1) { return obtener_x_de(E(), clave, ordinal); }
 
     static QString nombre_procedimiento(const QString& tabla) { return QString(tabla).remove('_'); }
     static QString base_datos();
 
 private:
+    Cursor listado_de(const Entidades::aabasent& modelo);
+    Cursor obtener_x_de(const Entidades::aabasent& modelo, const QString& clave, int ordinal);
     int escribir(const QString& sufijo, const Entidades::aabasent& registro, const QStringList& columnas);
 };
 

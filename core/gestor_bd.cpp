@@ -1,8 +1,7 @@
 #include "gestor_bd.h"
 
-#include <cassert>
-
 #include "cnxbd.h"
+#include "comprobacion.h"
 #include "mensajes.h"
 #include "texto.h"
 
@@ -19,14 +18,17 @@ bool MySql::agregar(QString valor, bool entre_comillas) {
         mensajes::actual().aviso_simple(QString::fromUtf8(kSinProcedimientoParametro));
         return false;
     }
-    argumentos_.push_back({valor.left(240), entre_comillas});
+    argumentos_.push_back({texto::primeros_caracteres(valor, 240), entre_comillas});
     hubo_argumentos_ = true;
     return true;
 }
 
-bool MySql::add_parametro(const QString& texto) { return agregar(texto.trimmed(), true); }
+bool MySql::add_parametro(const QString& t) { return agregar(texto::sin_espacios(t), true); }
 
-bool MySql::add_parametro(const Decimal& numero) { return agregar(numero.texto(), false); }
+bool MySql::add_parametro(const Decimal& numero) {
+    if (!numero.valido()) return rechazar(QString(), Valor(numero), "un número dentro de su rango");
+    return agregar(numero.texto(), false);
+}
 
 bool MySql::add_parametro(bool logico) { return logico ? agregar("1", false) : agregar(QString(), true); }
 
@@ -34,7 +36,26 @@ bool MySql::add_parametro(const QDate& fecha) {
     return agregar((es_fecha_vacia(fecha) ? kFechaVacia : fecha).toString("yyyy-MM-dd"), true);
 }
 
-bool MySql::add_parametro(const Valor& v, Entidades::TipoCol tipo) {
+bool MySql::rechazar(const QString& columna, const Valor& valor, const QString& esperado) {
+    if (procedimiento.isEmpty()) return agregar(QString(), true);   // says why, adds nothing
+    const QString quien = columna.isEmpty() ? "El argumento " + QString::number(argumentos_.size() + 1) + " de " +
+                                                  procedimiento.trimmed()
+                                            : "La columna " + columna;
+    const QString dato = valor.tipo() == Valor::Tipo::Bytes ? QStringLiteral("(bytes)") : "'" + valor.texto() + "'";
+    if (rechazo_.isEmpty()) rechazo_ = quien + " no admite el valor " + dato + ": se esperaba " + esperado + ".";
+    // The argument keeps its place, so that a later one is not taken for it.
+    argumentos_.push_back({QString(), true});
+    hubo_argumentos_ = true;
+    return false;
+}
+
+bool MySql::add_parametro(const Valor& valor, Entidades::TipoCol tipo, const QString& columna) {
+    if (valor.tipo() == Valor::Tipo::Bytes)
+        comprobacion::error_programa("Bytes en una llamada a " + procedimiento + (columna.isEmpty() ? "" : ": " + columna));
+    QString esperado;
+    const auto convertido = Entidades::convertir(valor, tipo, &esperado);
+    if (!convertido) return rechazar(columna, valor, esperado);
+    const Valor& v = *convertido;
     switch (v.tipo()) {
     case Valor::Tipo::Logico: return add_parametro(v.logico());
     case Valor::Tipo::Texto: return add_parametro(v.texto());
@@ -43,8 +64,7 @@ bool MySql::add_parametro(const Valor& v, Entidades::TipoCol tipo) {
     case Valor::Tipo::Nulo: return add_parametro(Entidades::valor_por_defecto(tipo), tipo);
     case Valor::Tipo::Bytes: break;
     }
-    assert(false && "bytes cannot travel in a procedure call");
-    return false;
+    return false;   // refused by convertir
 }
 
 bool MySql::generar_comando() {
@@ -65,6 +85,11 @@ bool MySql::generar_comando() {
 }
 
 bool MySql::preparar(long handle) {
+    if (!rechazo_.isEmpty()) {
+        mensajes::actual().aviso_simple(rechazo_);
+        argumentos_.clear();
+        return false;
+    }
     if (handle <= 0 || !CnxBd::cnxmysql::conexion(handle)) {
         mensajes::actual().aviso_simple(QString::fromUtf8(kSinConexion));
         return false;

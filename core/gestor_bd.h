@@ -28,9 +28,12 @@ public:
     bool add_parametro(qint64 numero) { return add_parametro(Decimal(numero)); }
     bool add_parametro(bool logico);
     bool add_parametro(const QDate& fecha);
-    // An entity field: unset travels as false; null as the default of its
-    // column's kind. Bytes cannot travel in a call (refused, returns false).
-    bool add_parametro(const Valor& valor, Entidades::TipoCol tipo = Entidades::TipoCol::Ninguno);
+    // An entity field, converted by its column's kind (Entidades::convertir):
+    // unset travels as false, null as the kind's default. A value that does
+    // not convert, bytes or an invalid number is refused: false, and the call
+    // is not sent (ejecuta tells why, naming the column when given).
+    bool add_parametro(const Valor& valor, Entidades::TipoCol tipo = Entidades::TipoCol::Ninguno,
+                       const QString& columna = {});
     template <typename T>
     bool add_parametro(const T&) = delete;
 
@@ -44,6 +47,8 @@ public:
     static void revisar_cursor(Cursor& cursor);
 
     int num_argumentos() const { return int(argumentos_.size()); }
+    // Why the call will not be sent; empty while every argument was accepted.
+    const QString& rechazo() const { return rechazo_; }
 
 private:
     struct Argumento {
@@ -51,9 +56,11 @@ private:
         bool entre_comillas;
     };
     bool agregar(QString valor, bool entre_comillas);
+    bool rechazar(const QString& columna, const Valor& valor, const QString& esperado);
     bool preparar(long handle);
     std::vector<Argumento> argumentos_;
     bool hubo_argumentos_ = false;
+    QString rechazo_;
 };
 
 inline const char* kSinProcedimientoParametro = "no puede agregar parametros sin antes Setear el procedimiento";

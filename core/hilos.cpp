@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QtGlobal>
+
+#include "comprobacion.h"
 
 namespace hilos {
 
@@ -13,7 +14,7 @@ bool en_hilo_principal() {
 
 bool comprobar_hilo_principal(const char* que) {
     if (en_hilo_principal()) return true;
-    qCritical("%s fuera del hilo principal: rechazado", que);
+    comprobacion::error_programa(QString::fromUtf8(que) + " fuera del hilo principal");
     return false;
 }
 

@@ -9,8 +9,8 @@ namespace hilos {
 // True on the thread of the application object, and before one exists.
 bool en_hilo_principal();
 
-// Logs a critical message naming `que` when called off the GUI thread and
-// returns false; the caller then refuses the operation.
+// A programming error naming `que` when called off the GUI thread (logged,
+// fatal where checks are fatal) and false; the caller then refuses the operation.
 bool comprobar_hilo_principal(const char* que);
 
 }  // namespace hilos

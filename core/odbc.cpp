@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include "comprobacion.h"
+
 namespace odbc {
 namespace {
 
@@ -162,6 +164,7 @@ int Fila::indice(const QString& nombre) const {
 const Valor& Fila::valor(const QString& col) const {
     static const Valor vacio;
     const int c = indice(col);
+    if (c < 0) comprobacion::aviso_programa("La fila no tiene la columna " + col);
     return c < 0 ? vacio : valores_[size_t(c)];
 }
 

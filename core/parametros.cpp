@@ -21,9 +21,9 @@ void Parametros::cargar_parametros() {
                         tipar(filas.valor(i, "Tipo_Dato").texto(), filas.valor(i, "Valor_Parametro").texto()));
 }
 
-Cursor Parametros::parametro_listado() { return listado("prg_parametros"); }
+Cursor Parametros::parametro_listado() { return listado<Entidades::prg_parametros>(); }
 
-Cursor Parametros::parametro_obtener_x_id(const QString& id) { return obtener_x("prg_parametros", "Id_Parametro", id); }
+Cursor Parametros::parametro_obtener_x_id(const QString& id) { return obtener_x<Entidades::prg_parametros>(id); }
 
 int Parametros::parametro_insertar(const Entidades::prg_parametros& p) { return insertar(p); }
 

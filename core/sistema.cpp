@@ -30,7 +30,7 @@ QString Sistema::generar_indice(const QString& codigo_tabla) {
 int Sistema::bitacora(const QString& accion, const QString& nota, const QString& tabla, const QString& clave) {
     Entidades::seg_bitacora e;
     e.Id_Registro() = generar_indice("SEG06");
-    e.Id_Sesion() = app().oSes ? app().oSes->Id_Sesion().t() : QString();
+    e.Id_Sesion() = app().id_sesion();
     e.Id_Accion() = accion;
     e.Fecha() = QDate::currentDate();
     e.Hora() = QTime::currentTime().toString("HH:mm");
@@ -107,7 +107,7 @@ QString Sistema::mensaje(const QString& texto, const QString& tipo) {
 }
 
 QString Sistema::verificar_atributo(const QString& id_atributo) {
-    const QString usuario = app().oUser ? app().oUser->Id_User().t() : QString();
+    const QString usuario = app().id_usuario();
     const Cursor c =
         Datos::aa_clase_base_datos_aa().llamar_cursor("seg_verificar_atributo_usuario", {id_atributo, usuario});
     if (c.vacio() || c.valor(0, "Permitir").numero() == Decimal(0)) {

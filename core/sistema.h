@@ -12,6 +12,8 @@
 
 namespace Proc_Sistema {
 
+struct InfoRuc;
+
 class Sistema {
 public:
     Sistema();
@@ -50,6 +52,10 @@ public:
     // stored enciphered text, trimmed; a blank typed password never matches.
     // The stored value is never deciphered.
     bool clave_coincide(const QString& tecleada, const QString& guardada) const;
+
+    // The taxpayer's registered data (consulta_ruc.h), from the service of the
+    // installation settings with the token of parameter API01.
+    InfoRuc obtener_info_ruc(const QString& ruc) const;
 
     static QString generar_nombre_cursor() { return Cursor::nuevo_nombre(); }
     Cursor obtener_estructura_tabla(const QString& tabla);

@@ -43,6 +43,20 @@ QString desde_cp1252(const QByteArray& b) {
     return out;
 }
 
+QString sin_espacios(const QString& s) {
+    qsizetype ini = 0, fin = s.size();
+    while (ini < fin && s[ini] == QLatin1Char(' ')) ++ini;
+    while (fin > ini && s[fin - 1] == QLatin1Char(' ')) --fin;
+    return s.mid(ini, fin - ini);
+}
+
+QString primeros_caracteres(const QString& s, int n) {
+    qsizetype i = 0;
+    for (int vistos = 0; i < s.size() && vistos < n; ++vistos)
+        i += (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ? 2 : 1;
+    return s.left(i);
+}
+
 QString literal(const QString& s) {
     QString v = s;
     v.replace('\\', QLatin1String("\\\\"));

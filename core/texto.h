@@ -10,6 +10,13 @@ namespace texto {
 QByteArray a_cp1252(const QString& s);
 QString desde_cp1252(const QByteArray& b);
 
+// The text without the spaces before and after it; tabs and line breaks are
+// part of the text and stay.
+QString sin_espacios(const QString& s);
+// The first `n` characters of a text, counted as characters (a character
+// outside the basic plane, such as an emoji, is one and is never split).
+QString primeros_caracteres(const QString& s, int n);
+
 // A quoted SQL literal: single quote, the text with every single quote and
 // every backslash doubled, single quote. The server runs without
 // NO_BACKSLASH_ESCAPES, so this is exact.

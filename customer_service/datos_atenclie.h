@@ -1,18 +1,32 @@
 #pragma once
 // Data access of customer service.
 #include "core/datos_base.h"
+#include "core/entidades/entidades.h"
 
 namespace Datos {
 
 class AtenClie : public aa_clase_base_datos_aa {
 public:
     Cursor registrointeracc_obtener_x_id(const QString& id) {
-        return obtener_x("atc_interaccion_registros", "Id_Registro", id);
+        return obtener_x<Entidades::atc_interaccion_registros>(id);
     }
     // The interaction register of a branch.
     Cursor lista_interacciones_x_sucursal(const QString& sucursal) {
         return llamar_cursor("atc_lista_interacciones_x_Sucursal", {sucursal});
     }
+
+    // Every contact means, active or not: Id_Medio, Desc_Larga, Estado ...
+    Cursor mcontacto_listado() { return listado<Entidades::atc_medconatc_set>(); }
+    // The e-mail addresses of an owner (table code, key): Id_Registro, Valor.
+    Cursor correos_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
+        return llamar_cursor("act_correos_x_vinculo", {id_tabla, id_vinculo});
+    }
+    // The cellphone numbers of an owner: Id_Registro, Descripcion, Valor.
+    Cursor celulares_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
+        return llamar_cursor("act_celular_x_vinculo", {id_tabla, id_vinculo});
+    }
+    // The regulator's formats: Descripcion, Formato (the key).
+    Cursor opcsunass_formatos() { return llamar_cursor("atc_lista_formatos_sunass"); }
 };
 
 }  // namespace Datos

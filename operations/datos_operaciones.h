@@ -11,8 +11,8 @@ public:
     Cursor ot_vehiculos_x_orden(const QString& orden) { return llamar_cursor("ope_vehics_x_orden", {orden}); }
     int otvehics_insertar(const Entidades::ope_ordentrabajo_vehiculo& e) { return insertar(e); }
     int otvehics_modificar(const Entidades::ope_ordentrabajo_vehiculo& e) { return modificar(e); }
-    Cursor otvehics_listado() { return listado("ope_ordentrabajo_vehiculo"); }
-    Cursor otvehics_obtener_x_id(const QString& id) { return obtener_x("ope_ordentrabajo_vehiculo", "Id_Registro", id); }
+    Cursor otvehics_listado() { return listado<Entidades::ope_ordentrabajo_vehiculo>(); }
+    Cursor otvehics_obtener_x_id(const QString& id) { return obtener_x<Entidades::ope_ordentrabajo_vehiculo>(id); }
 };
 
 }  // namespace Datos

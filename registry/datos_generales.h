@@ -1,6 +1,6 @@
 #pragma once
-// Data access of the general registry: branches, periods and the internal
-// messages between users.
+// Data access of the general registry: branches, marital states, periods and
+// the internal messages between users.
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 
@@ -9,7 +9,9 @@ namespace Datos {
 class Generales : public aa_clase_base_datos_aa {
 public:
     // Every branch, active or not (Id_Sucursal, Desc_Larga, Estado ...).
-    Cursor sucursal_listado() { return listado("gen_sucursal"); }
+    Cursor sucursal_listado() { return listado<Entidades::gen_sucursal>(); }
+    // Every marital state, active or not (Id_EstadoCivil, Desc_Larga, Estado ...).
+    Cursor estcivil_listado() { return listado<Entidades::snt_estadocivil>(); }
 
     // One row per period (Id_Periodo YYYYMM, Per_Largo), in the database's order.
     Cursor listado_periodos() { return llamar_cursor("prg_listado_periodos"); }

@@ -5,7 +5,7 @@ BUILD="${VIRL_BUILD:-$RAIZ/build}"
 
 PAQUETES=(cmake ninja-build g++ pkg-config python3
   mariadb-server mariadb-client unixodbc unixodbc-dev odbc-mariadb
-  qt6-base-dev libgl-dev libgtest-dev libgmock-dev libssl-dev nlohmann-json3-dev
+  qt6-base-dev libgl-dev libgtest-dev libgmock-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   xvfb poppler-utils fonts-dejavu-core)
 
 como_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

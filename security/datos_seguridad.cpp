@@ -6,24 +6,22 @@
 
 namespace Datos {
 
-int Seguridad::guardar_lista(const QString& procedimiento, const QString& id, const QString& lista) {
-    return ejecuta_sql("Call " + procedimiento + "(?,?)", {Valor(id.trimmed()), Valor(lista)});
+int Seguridad::guardar_lista(const QString& llamada, const QString& id, const QString& lista) {
+    return ejecuta_sql(llamada, {Valor(id.trimmed()), Valor(lista)});
 }
 
 int Seguridad::actualizar_permisos_perfil(const QString& perfil, const QString& lista) {
-    return guardar_lista("seg_actualizar_permisos", perfil, lista);
+    return guardar_lista("Call seg_actualizar_permisos(?,?)", perfil, lista);
 }
 
 int Seguridad::actualizar_barra_usuario(const QString& usuario, const QString& lista) {
-    return guardar_lista("prg_actualizar_barra_usuario", usuario, lista);
+    return guardar_lista("Call prg_actualizar_barra_usuario(?,?)", usuario, lista);
 }
 
-static QString usuario_actual() { return app().oUser ? app().oUser->Id_User().t() : QString(); }
-
-Cursor Seguridad::barra_x_ususario() { return llamar_cursor("prg_barra_super_x_usuario", {usuario_actual()}); }
+Cursor Seguridad::barra_x_ususario() { return llamar_cursor("prg_barra_super_x_usuario", {app().id_usuario()}); }
 
 Cursor Seguridad::verificar_atributo_usuario(const QString& atributo) {
-    return llamar_cursor("seg_verificar_atributo_usuario", {atributo, usuario_actual()});
+    return llamar_cursor("seg_verificar_atributo_usuario", {atributo, app().id_usuario()});
 }
 
 IndiceTabla Seguridad::obtener_indice_x_tabla(const QString& codigo) {

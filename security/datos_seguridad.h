@@ -20,35 +20,35 @@ class Seguridad : public aa_clase_base_datos_aa {
 public:
     int perfilusuario_insertar(const Entidades::seg_perfiles& e) { return insertar(e); }
     int perfilusuario_modificar(const Entidades::seg_perfiles& e) { return modificar(e); }
-    Cursor perfilusuario_listado() { return listado("seg_perfiles"); }
-    Cursor perfilusuario_obtener_x_id(const QString& id) { return obtener_x("seg_perfiles", "Id_Perfil", id); }
+    Cursor perfilusuario_listado() { return listado<Entidades::seg_perfiles>(); }
+    Cursor perfilusuario_obtener_x_id(const QString& id) { return obtener_x<Entidades::seg_perfiles>(id); }
 
     int usuario_insertar(const Entidades::seg_usuarios& e) { return insertar(e); }
     int usuario_modificar(const Entidades::seg_usuarios& e) { return modificar(e); }
-    Cursor usuario_listado() { return listado("seg_usuarios"); }
-    Cursor usuario_obtener_x_id(const QString& id) { return obtener_x("seg_usuarios", "Id_User", id); }
+    Cursor usuario_listado() { return listado<Entidades::seg_usuarios>(); }
+    Cursor usuario_obtener_x_id(const QString& id) { return obtener_x<Entidades::seg_usuarios>(id); }
 
     int estacion_insertar(const Entidades::seg_estaciones& e) { return insertar(e); }
     int estacion_modificar(const Entidades::seg_estaciones& e) { return modificar(e); }
-    Cursor estacion_listado() { return listado("seg_estaciones"); }
-    Cursor estacion_obtener_x_id(const QString& id) { return obtener_x("seg_estaciones", "Id_Estacion", id); }
+    Cursor estacion_listado() { return listado<Entidades::seg_estaciones>(); }
+    Cursor estacion_obtener_x_id(const QString& id) { return obtener_x<Entidades::seg_estaciones>(id); }
 
     int sesiones_insertar(const Entidades::seg_sesiones& e) { return insertar(e); }
     int sesiones_modificar(const Entidades::seg_sesiones& e) { return modificar(e); }
-    Cursor sesiones_listado() { return listado("seg_sesiones"); }
-    Cursor sesiones_obtener_x_id(const QString& id) { return obtener_x("seg_sesiones", "Id_Sesion", id); }
+    Cursor sesiones_listado() { return listado<Entidades::seg_sesiones>(); }
+    Cursor sesiones_obtener_x_id(const QString& id) { return obtener_x<Entidades::seg_sesiones>(id); }
 
     int ordencierre_insertar(const Entidades::seg_ordencierre& e) { return insertar(e); }
     int ordencierre_modificar(const Entidades::seg_ordencierre& e) { return modificar(e); }
-    Cursor ordencierre_listado() { return listado("seg_ordencierre"); }
-    Cursor ordencierre_obtener_x_id(const QString& id) { return obtener_x("seg_ordencierre", "Id_Orden", id); }
+    Cursor ordencierre_listado() { return listado<Entidades::seg_ordencierre>(); }
+    Cursor ordencierre_obtener_x_id(const QString& id) { return obtener_x<Entidades::seg_ordencierre>(id); }
 
     int bitacora_insertar(const Entidades::seg_bitacora& e) { return insertar(e); }
     int bitacora_modificar(const Entidades::seg_bitacora& e) { return modificar(e); }
-    Cursor bitacora_listado() { return listado("seg_bitacora"); }
-    Cursor bitacora_obtener_x_id(const QString& id) { return obtener_x("seg_bitacora", "Id_Registro", id); }
+    Cursor bitacora_listado() { return listado<Entidades::seg_bitacora>(); }
+    Cursor bitacora_obtener_x_id(const QString& id) { return obtener_x<Entidades::seg_bitacora>(id); }
 
-    Cursor usuario_obtener_x_nomuser(const QString& nombre) { return llamar_cursor("segusuarios_obtener_x_nombre_user", {nombre}); }
+    Cursor usuario_obtener_x_nomuser(const QString& nombre) { return obtener_x<Entidades::seg_usuarios>(nombre, 2); }
     Cursor usuarios_x_perfil(const QString& perfil) { return llamar_cursor("seg_usuarios_x_periodo", {perfil}); }
     Cursor personal_activo_sin_usuario() { return llamar_cursor("seg_personal_activo_sin_usuario"); }
     Cursor sucursales_usuarios_accesos(const QString& usuario) { return llamar_cursor("seg_sucursales_x_usuarios", {usuario}); }
@@ -58,7 +58,7 @@ public:
     int quitar_user_sucursal(const QString& sucursal, const QString& usuario) {
         return llamar("seg_quitar_user_sucursal", {sucursal, usuario});
     }
-    Cursor estacion_obtener_x_serie(const QString& serie) { return llamar_cursor("segestaciones_obtener_x_serial_hdd", {serie}); }
+    Cursor estacion_obtener_x_serie(const QString& serie) { return obtener_x<Entidades::seg_estaciones>(serie, 2); }
     int registrar_ingreso_fallido_usuario(const QString& usuario) {
         return llamar("seg_registrar_ingreso_fallido_usuario", {usuario});
     }
@@ -87,8 +87,9 @@ public:
     // step's result (the new id, or "X" when it stays unregistered). The
     // workstation's state is not looked at here.
     QString obtener_id_estacion();
-    // The registration step: the windows layer installs the registration
-    // window here; without one an unregistered workstation stays "X".
+    // The registration step: the production start installs the registration
+    // window here before it identifies the workstation; without one an
+    // unregistered workstation stays "X".
     using RegistroEstacion = std::function<QString()>;
     static void poner_registro_estacion(RegistroEstacion registro);
 
@@ -102,7 +103,8 @@ public:
     bool clave_usuario_correcta(const QString& id_user, const QString& tecleada);
 
 private:
-    int guardar_lista(const QString& procedimiento, const QString& id, const QString& lista);
+    // `llamada` is the whole statement, "Call name(?,?)", with its two marks.
+    int guardar_lista(const QString& llamada, const QString& id, const QString& lista);
 };
 
 }  // namespace Datos

@@ -78,7 +78,7 @@ bool frm_cambia_clave::iniciar(const QVariantList& argumentos) {
     const QVariant a = argumentos.value(0);
     forzado_ = a.typeId() == QMetaType::Bool && a.toBool();
     if (forzado_) setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
-    usuario_->setText(app().oUser ? app().oUser->Nombre_User().t() : QString());
+    usuario_->setText(app().nombre_usuario());
     actual_->setFocus();
     return true;
 }

@@ -77,7 +77,7 @@ frm_envia_mensaje::frm_envia_mensaje() {
 bool frm_envia_mensaje::iniciar(const QVariantList&) {
     remitente_->setText(remitente());
     // Every active user but oneself, by name.
-    const QString yo = app().oUser ? app().oUser->Id_User().t() : QString();
+    const QString yo = app().id_usuario();
     const Cursor c = Datos::Seguridad().usuarios_activos();
     std::vector<int> filas;
     for (int i = 0; i < c.filas(); ++i)
@@ -102,8 +102,8 @@ void frm_envia_mensaje::enviar() {
     auto& c = app();
     Entidades::prg_mensajes m;
     m.Id_Mensaje() = c.oSistema->generar_indice(QStringLiteral("PRG03"));
-    m.Id_User_Origen() = c.oUser ? c.oUser->Id_User().t() : QString();
-    m.Id_Estacion_Origen() = c.oSes ? c.oSes->Id_Estacion().t() : QString();
+    m.Id_User_Origen() = c.id_usuario();
+    m.Id_Estacion_Origen() = c.id_estacion();
     m.Id_User_Destino() = destino;
     m.Id_Estacion_Lectura() = QString();
     m.Fec_Emision() = QDate::currentDate();

@@ -99,7 +99,7 @@ void frm_leer_mensaje::leer() {
     Datos::Generales generales;
     auto m = generales.cargar<Entidades::prg_mensajes>(id_);
     if (!m.Valido) return;
-    m.Id_Estacion_Lectura() = c.oSes ? c.oSes->Id_Estacion().t() : QString();
+    m.Id_Estacion_Lectura() = c.id_estacion();
     m.Fec_Recep() = QDate::currentDate();
     m.Hor_Recep() = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     m.Estado() = 0;

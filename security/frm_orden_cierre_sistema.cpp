@@ -48,7 +48,7 @@ frm_orden_cierre_sistema::frm_orden_cierre_sistema() {
 bool frm_orden_cierre_sistema::iniciar(const QVariantList&) {
     // The open sessions of the other users, also those left open by runs
     // that ended without closing them.
-    const QString yo = app().oUser ? app().oUser->Id_User().t() : QString();
+    const QString yo = app().id_usuario();
     const Cursor c = Datos::Seguridad().estaciones_sesiones_activas();
     for (int i = 0; i < c.filas(); ++i) {
         if (c.texto(i, "Id_User") == yo) continue;
@@ -71,9 +71,9 @@ void frm_orden_cierre_sistema::enviar() {
     const auto destino = seguridad.cargar<Entidades::seg_sesiones>(sesion);
     Entidades::seg_ordencierre o;
     o.Id_Orden() = c.oSistema->generar_indice(QStringLiteral("SEG09"));
-    o.Id_Sesion() = c.oSes ? c.oSes->Id_Sesion().t() : QString();
-    o.Id_User() = c.oUser ? c.oUser->Id_User().t() : QString();
-    o.Id_Estacion() = c.oSes ? c.oSes->Id_Estacion().t() : QString();
+    o.Id_Sesion() = c.id_sesion();
+    o.Id_User() = c.id_usuario();
+    o.Id_Estacion() = c.id_estacion();
     o.Id_Sesion_Cerrar() = destino.Id_Sesion().t();
     o.Id_Estacion_Cerrar() = destino.Id_Estacion().t();
     o.Id_User_Cerrar() = destino.Id_User().t();

@@ -16,18 +16,12 @@ namespace {
 
 ventanas::Registro<frm_registra_estacion> registro("frm_registra_estacion");
 
-// The identification of the workstation opens this window when the
-// computer is not registered yet, and passes its result on.
-struct Instalar {
-    Instalar() {
-        Datos::Seguridad::poner_registro_estacion([] {
-            const QVariant r = ventanas::abrir(QStringLiteral("frm_registra_estacion"));
-            return r.typeId() == QMetaType::QString ? r.toString() : QStringLiteral("X");
-        });
-    }
-} instalar;
-
 }  // namespace
+
+QString frm_registra_estacion::registrar_estacion() {
+    const QVariant r = ventanas::abrir(QStringLiteral("frm_registra_estacion"));
+    return r.typeId() == QMetaType::QString ? r.toString() : QStringLiteral("X");
+}
 
 frm_registra_estacion::frm_registra_estacion() {
     setWindowTitle(QString::fromUtf8("Registro de Estación en el Sistema"));

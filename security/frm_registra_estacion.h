@@ -11,6 +11,9 @@ class frm_registra_estacion : public controles_base::frm_base {
 public:
     frm_registra_estacion();
     bool iniciar(const QVariantList& argumentos) override;
+    // The registration step of the workstation identification: opens this
+    // window and hands back its result.
+    static QString registrar_estacion();
 
 protected:
     // Only hands the result back: no audit entry, no menu rebuild.

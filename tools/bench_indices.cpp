@@ -12,17 +12,14 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/gestor_bd.h"
-#include "core/sistema.h"
 
 int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     const int clientes = argc > 1 ? atoi(argv[1]) : 16;
     const int veces = argc > 2 ? atoi(argv[2]) : 500;
     const QString codigo = argc > 3 ? argv[3] : "SEG06";
-    app().oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    app().oConexion = std::make_unique<CnxBd::cnxmysql>();
-    if (!app().oConexion->configurada()) {
-        std::fprintf(stderr, "Sin configuración de conexión en esta carpeta\n");
+    if (const QString problema = preparar_conexion(); !problema.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problema));
         return 1;
     }
     const QString cadena = app().oConexion->cadena;

@@ -8,18 +8,15 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/gestor_bd.h"
-#include "core/sistema.h"
 
 int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     const int veces = argc > 1 ? atoi(argv[1]) : 2000;
-    app().oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    app().oConexion = std::make_unique<CnxBd::cnxmysql>();
-    auto& cnx = *app().oConexion;
-    if (!cnx.configurada()) {
-        std::fprintf(stderr, "Sin configuración de conexión en esta carpeta\n");
+    if (const QString problema = preparar_conexion(); !problema.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problema));
         return 1;
     }
+    auto& cnx = *app().oConexion;
     auto llamada = [](long h) {
         Gestor_bd::MySql m;
         m.set_procedimiento("segusuarios_obtener_x_id_user");

@@ -51,7 +51,7 @@ QString describir(const QVariant& v) {
 void armar_pantalla(pantalla::ventana_principal& principal) {
     principal.agregar_objetos();
     Pantalla::Procesos* menu = principal.crear_menu();
-    menu->obtener_menu_usuario(app().oUser->Id_User().t());
+    menu->obtener_menu_usuario(app().id_usuario());
     menu->construir_menu(app().pcModulo, true);
     principal.Reloj()->cargar_datos();
 }

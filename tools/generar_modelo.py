@@ -41,6 +41,12 @@ TIPO_MARCA = {
     "int": "int(11)", "dec2": "decimal(14,2)", "dec3": "decimal(14,3)",
     "dec6": "decimal(18,6)", "date": "date", "bytes": "longblob",
 }
+# The kind of a column marked none, from its SQL type: what its values are
+# converted to before they travel.
+TIPO_COL_SQL = {
+    "int(11)": "Entero", "decimal(14,2)": "Dec2", "decimal(14,3)": "Dec3",
+    "decimal(18,6)": "Dec6", "date": "Fecha", "longblob": "Bytes",
+}
 TEXTO_ID = "char(10)"
 TEXTO_LIBRE = "varchar(240)"
 
@@ -48,12 +54,14 @@ TEXTO_LIBRE = "varchar(240)"
 # insert and modify of the three tables whose procedures take fewer columns
 # than the table has, and the modify of the vehicles and of the users, whose
 # condition is the first key alone (the plate and the login name are second
-# key columns and may change).
+# key columns and may change), and the insert of the contracts, which refuses
+# a second active contract of one member.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
+    "rhscontratos_insertar",
 }
 # Tables whose read by key yields several rows: their key gets a plain index.
 CLAVE_NO_UNICA = {"ctb_docident_doctrib"}
@@ -96,6 +104,16 @@ class Col:
     @property
     def parametro(self):
         return "p" + self.nombre.replace("_", "")
+
+    @property
+    def tipo_col(self):
+        if self.marca != "none":
+            return TIPO_COL[self.marca]
+        if ancho_texto(self.tipo_sql) is not None:
+            return "Texto"
+        if self.tipo_sql not in TIPO_COL_SQL:
+            raise ErrorModelo("%s: tipo sin clase de valor %s" % (self.nombre, self.tipo_sql))
+        return TIPO_COL_SQL[self.tipo_sql]
 
     @property
     def accesor(self):
@@ -419,7 +437,7 @@ def escribir_cpp(tablas):
         out.append("const Columna %s::kColumnas[] = {" % t.nombre)
         for c in t.columnas:
             out.append("    {%s, TipoCol::%s, %d, %s}," % (
-                cadena_cpp(c.nombre), TIPO_COL[c.marca], c.limite, "true" if c.clave else "false"))
+                cadena_cpp(c.nombre), c.tipo_col, c.limite, "true" if c.clave else "false"))
         out.append("};")
         out.append("")
     out.append("namespace {")

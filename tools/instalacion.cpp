@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include "core/ajustes.h"
+#include "core/ajustes_instalacion.h"
 #include "core/cifrado.h"
 #include "core/cnxbd.h"
 #include "core/contexto.h"
@@ -22,36 +23,68 @@ void crear_carpetas(const QString& carpeta) {
         QDir().mkpath(carpeta + '/' + sub);
 }
 
+namespace {
+
+constexpr QFileDevice::Permissions kSoloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Opens a secret file of the installation for writing, readable only by
+// this user: a new file is created so, and an existing one whose mode was
+// widened by hand is narrowed before anything is written to it.
+bool abrir_reservado(QFile& f) {
+    QDir().mkpath(QFileInfo(f.fileName()).path());
+    if (f.exists() && !f.setPermissions(kSoloDueno)) return false;
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate, kSoloDueno);
+}
+
+}  // namespace
+
+QString texto_al_azar(int largo) {
+    static const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789#$%&*+-=?@";
+    QString t;
+    auto* azar = QRandomGenerator::system();
+    for (int i = 0; i < largo; ++i) t.append(QLatin1Char(kAlfabeto[azar->bounded(int(sizeof kAlfabeto) - 1)]));
+    return t;
+}
+
 QByteArray asegurar_frase(const QString& carpeta) {
-    const QString ruta = carpeta + '/' + ajustes::kArchivoFrase;
-    QFile f(ruta);
+    QFile f(carpeta + '/' + ajustes::kArchivoFrase);
     if (f.exists() && f.open(QIODevice::ReadOnly)) {
         const QByteArray frase = f.readAll().trimmed();
-        if (frase.size() == 13) return frase;
         f.close();
+        if (frase.size() == 13) return f.setPermissions(kSoloDueno) ? frase : QByteArray();
     }
-    static const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789#$%&*+-=?@";
-    QByteArray frase;
-    auto* azar = QRandomGenerator::system();
-    for (int i = 0; i < 13; ++i) frase.append(kAlfabeto[azar->bounded(int(sizeof kAlfabeto) - 1)]);
-    QDir().mkpath(QFileInfo(ruta).path());
-    QFile::remove(ruta);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray frase = texto_al_azar(13).toLatin1();
+    if (!abrir_reservado(f)) return {};
     f.write(frase + '\n');
     return frase;
 }
 
 bool escribir_conexion(const QString& carpeta, const ValoresConexion& v, const QByteArray& frase) {
-    QDir().mkpath(carpeta + "/Soporte");
     QFile f(carpeta + '/' + ajustes::kArchivoConexion);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!abrir_reservado(f)) return false;
     const std::pair<const char*, QString> filas[] = {
         {"Driver", v.driver}, {"Servidor", v.servidor}, {"Usuario", v.usuario}, {"Clave", v.clave}, {"Base_Datos", v.base_datos}};
     for (const auto& [clave, valor] : filas)
         f.write(QByteArray(clave) + '|' + cifrado::encriptar(valor, frase).toLatin1() + "\r\n");
     return true;
+}
+
+bool escribir_servicios(const QString& carpeta, const ValoresServicios& v, const QByteArray& frase) {
+    QFile f(carpeta + '/' + ajustes::kArchivoServicios);
+    if (!abrir_reservado(f)) return false;
+    namespace k = ajustes::clave;
+    auto segundos = [](int s) { return s > 0 ? QString::number(s) : QString(); };
+    const std::pair<const char*, QString> filas[] = {
+        {k::kConsultaRuc, v.consulta_ruc.trimmed()},
+        {k::kMapa, v.mapa.trimmed()},
+        {k::kGeocodificacion, v.geocodificacion.trimmed()},
+        {k::kGeocodificacionClave, cifrado::encriptar(v.clave_geocodificacion.trimmed(), frase)},
+        {k::kCorreoRemitente, v.correo_remitente.trimmed()},
+        {k::kTiempoConexion, segundos(v.tiempo_conexion)},
+        {k::kTiempoTotal, segundos(v.tiempo_total)},
+        {k::kCertificados, v.certificados.trimmed()}};
+    for (const auto& [clave, valor] : filas) f.write(QByteArray(clave) + '|' + valor.toUtf8() + "\r\n");
+    return f.error() == QFileDevice::NoError;
 }
 
 namespace {
@@ -143,12 +176,14 @@ ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& dat
         }
     }
 
-    // The initial password is the login name; the first login forces its change.
+    // A random initial password, told once: the login name would let anyone
+    // who knows it in before the administrator. The first login forces its change.
+    const QString clave = texto_al_azar(kLargoClaveInicial);
     Entidades::seg_usuarios u;
     u.Id_User() = id;
     u.Id_Perfil() = perfil;
     u.Nombre_User() = nombre;
-    u.Clave_User() = c.oSistema->encriptar(nombre).trimmed();
+    u.Clave_User() = c.oSistema->encriptar(clave).trimmed();
     u.Super_Usuario() = 1;
     u.Cambia_Clave() = 1;
     u.Fecha_Vcmto_clave() = QDate::currentDate();
@@ -169,7 +204,7 @@ ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& dat
                   texto::literal(perfil) + " and x.Id_Registro = m.Id_Registro)");
     r.creado = true;
     r.nombre = nombre;
-    r.clave = nombre;
+    r.clave = clave;
     return r;
 }
 

@@ -1,6 +1,8 @@
 // virl-instalar: prepares a program folder for a database server.
 //   virl-instalar --carpeta DIR --servidor HOST --usuario USER --clave-archivo FILE [--base NAME] [--driver NAME]
-// The database password is read from a file, never from the command line.
+//                 [--consulta-ruc URL] [--mapa URL] [--geocodificacion URL] [--geocodificacion-clave-archivo FILE]
+//                 [--correo-remitente ADDRESS] [--tiempo-conexion S] [--tiempo-total S] [--certificados PEM]
+// Passwords and keys are read from files, never from the command line.
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -26,9 +28,29 @@ int main(int argc, char** argv) {
         return 2;
     }
     v.clave = QString::fromUtf8(clave.readAll().trimmed());
+
+    instalacion::ValoresServicios s;
+    s.consulta_ruc = opcion("--consulta-ruc");
+    s.mapa = opcion("--mapa");
+    s.geocodificacion = opcion("--geocodificacion");
+    s.correo_remitente = opcion("--correo-remitente");
+    s.tiempo_conexion = opcion("--tiempo-conexion").toInt();
+    s.tiempo_total = opcion("--tiempo-total").toInt();
+    s.certificados = opcion("--certificados");
+    const QString archivo_clave_geo = opcion("--geocodificacion-clave-archivo");
+    if (!archivo_clave_geo.isEmpty()) {
+        QFile f(archivo_clave_geo);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "No se pudo leer %s\n", qPrintable(archivo_clave_geo));
+            return 2;
+        }
+        s.clave_geocodificacion = QString::fromUtf8(f.readAll().trimmed());
+    }
+
     instalacion::crear_carpetas(carpeta);
     const QByteArray frase = instalacion::asegurar_frase(carpeta);
-    if (frase.isEmpty() || !instalacion::escribir_conexion(carpeta, v, frase)) {
+    if (frase.isEmpty() || !instalacion::escribir_conexion(carpeta, v, frase) ||
+        !instalacion::escribir_servicios(carpeta, s, frase)) {
         std::fprintf(stderr, "No se pudo escribir la configuración en %s\n", qPrintable(carpeta));
         return 1;
     }

@@ -5,16 +5,15 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "core/cnxbd.h"
 #include "core/contexto.h"
-#include "core/sistema.h"
 #include "tools/instalacion.h"
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    auto& c = app();
-    c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    c.oConexion = std::make_unique<CnxBd::cnxmysql>();
+    if (const QString problema = preparar_conexion(); !problema.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problema));
+        return 1;
+    }
     const instalacion::PrimerAdministrador datos;
     const auto r = instalacion::crear_primer_administrador(datos);
     if (!r.error.isEmpty()) {

@@ -12,11 +12,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/mensajes.h"
-#include "core/parametros.h"
-#include "core/sistema.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
@@ -24,14 +21,6 @@ namespace {
 
 constexpr int kAltoTitulo = 26;
 
-void preparar_contexto() {
-    ventanas::poner_carpetas();
-    auto& c = app();
-    c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    c.oConexion = std::make_unique<CnxBd::cnxmysql>();
-    c.oSet = std::make_unique<Proc_Sistema::Parametros>();
-    if (c.oConexion->configurada()) c.oSet->cargar_parametros();
-}
 
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida) {
     std::unique_ptr<controles_base::frm_base> w;
@@ -86,6 +75,8 @@ int main(int argc, char** argv) {
 
     mensajes::MensajeroGuion quieto;
     mensajes::instalar(&quieto);
+    // Without connection settings the windows are drawn without data.
+    ventanas::poner_carpetas();
     preparar_contexto();
 
     // A window that opens another modal window while it is being built would

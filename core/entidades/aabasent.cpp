@@ -1,6 +1,7 @@
 #include "aabasent.h"
 
-#include <cassert>
+#include "core/comprobacion.h"
+#include "core/texto.h"
 
 namespace Entidades {
 
@@ -15,6 +16,69 @@ Valor valor_por_defecto(TipoCol tipo) {
     }
 }
 
+namespace {
+
+struct Numerica {
+    int escala;
+    Decimal limite;   // largest magnitude the column holds
+};
+
+std::optional<Numerica> numerica(TipoCol tipo) {
+    switch (tipo) {
+    case TipoCol::Entero: return Numerica{0, Decimal(2147483647)};
+    case TipoCol::Dec2: return Numerica{2, *Decimal::leer("999999999999.99")};
+    case TipoCol::Dec3: return Numerica{3, *Decimal::leer("99999999999.999")};
+    case TipoCol::Dec6: return Numerica{6, *Decimal::leer("999999999999.999999")};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Decimal> numero_de_texto(const QString& s) {
+    QString t = texto::sin_espacios(s);
+    if (t.count(',') == 1 && !t.contains('.')) t.replace(',', '.');
+    return Decimal::leer(t);
+}
+
+QDate fecha_de_texto(const QString& s) {
+    const QString t = texto::sin_espacios(s);
+    QDate f = QDate::fromString(t, "d/M/yyyy");
+    if (!f.isValid()) f = QDate::fromString(t, "yyyy-MM-dd");
+    return f;
+}
+
+}  // namespace
+
+std::optional<Valor> convertir(const Valor& v, TipoCol tipo, QString* esperado) {
+    if (v.es_falso()) return v;
+    if (v.es_nulo()) return valor_por_defecto(tipo);
+    const bool blanco = v.es_texto() && texto::sin_espacios(v.texto()).isEmpty();
+    auto no = [&](const char* que) -> std::optional<Valor> {
+        if (esperado) *esperado = QString::fromUtf8(que);
+        return std::nullopt;
+    };
+    if (v.tipo() == Valor::Tipo::Bytes) return no("un valor que viaje en una llamada");
+    if (v.es_numero() && !v.numero().valido()) return no("un número dentro de su rango");
+    if (tipo == TipoCol::Fecha) {
+        if (blanco || v.es_fecha()) return v;
+        if (!v.es_texto()) return no("una fecha");
+        const QDate f = fecha_de_texto(v.texto());
+        if (!f.isValid()) return no("una fecha (dd/mm/aaaa o aaaa-mm-dd)");
+        return Valor(f);
+    }
+    if (const auto n = numerica(tipo)) {
+        if (blanco) return v;
+        std::optional<Decimal> d;
+        if (v.es_numero()) d = v.numero();
+        else if (v.tipo() == Valor::Tipo::Logico) d = Decimal(1);
+        else if (v.es_texto()) d = numero_de_texto(v.texto());
+        if (!d || !d->valido()) return no("un número");
+        const Decimal r = d->escala() > n->escala ? d->redondeado(n->escala) : *d;
+        if (!r.valido() || r > n->limite || r < -n->limite) return no("un número dentro del rango de la columna");
+        return Valor(r);
+    }
+    return v;
+}
+
 aabasent::aabasent(const char* tabla, const Columna* columnas, int n)
     : tabla_(QString::fromLatin1(tabla)), columnas_(columnas), valores_(size_t(n)) {}
 
@@ -26,15 +90,18 @@ int aabasent::indice(const QString& nombre) const {
 
 Valor& aabasent::operator[](const QString& nombre) {
     const int i = indice(nombre);
-    assert(i >= 0 && "column not in table");
-    if (i < 0) return sobrante_ = Valor();
-    return campo(i);
+    if (i >= 0) return campo(i);
+    comprobacion::error_programa(tabla_ + " no tiene la columna " + nombre);
+    defectuoso_ = true;
+    return sobrante_ = Valor();
 }
 
 const Valor& aabasent::operator[](const QString& nombre) const {
     const int i = indice(nombre);
-    assert(i >= 0 && "column not in table");
-    return i < 0 ? sobrante_ : campo(i);
+    if (i >= 0) return campo(i);
+    comprobacion::error_programa(tabla_ + " no tiene la columna " + nombre);
+    static const Valor vacio;
+    return vacio;
 }
 
 }  // namespace Entidades

@@ -6,13 +6,16 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/valor.h"
 
 namespace Entidades {
 
-// The kind of value the system stores in a column. Ninguno: no kind is fixed.
+// The kind of value the system stores in a column (its type in the database:
+// text, int, decimal(14,2), decimal(14,3), decimal(18,6), date, bytes).
+// Ninguno: a plain argument of no column.
 enum class TipoCol { Ninguno, Texto, Entero, Dec2, Dec3, Dec6, Fecha, Bytes };
 
 struct Columna {
@@ -25,6 +28,15 @@ struct Columna {
 // The value sent for a null field of a column of this kind (empty text, a zero
 // with the column's decimals, 1900-01-01).
 Valor valor_por_defecto(TipoCol tipo);
+
+// A value as a column of this kind takes it: a date column a date, or a text
+// in dd/mm/yyyy or yyyy-mm-dd; a number column a number, or a text that reads
+// as one ("." or "," as decimal mark), rounded half away from zero to the
+// column's places and within its range. Unset stays unset, a blank text stays
+// blank and a null becomes the kind's default; a text column takes any value
+// but bytes. nullopt when the value does not convert; `esperado` then says
+// what the column takes.
+std::optional<Valor> convertir(const Valor& valor, TipoCol tipo, QString* esperado = nullptr);
 
 class aabasent {
 public:
@@ -39,9 +51,11 @@ public:
     int indice(const QString& nombre) const;
     bool tiene(const QString& nombre) const { return indice(nombre) >= 0; }
     // Field by name, whatever its case. Asking for a column the table does not
-    // have is a programming error (asserted); release builds get a scratch value.
+    // have is a programming error: it is logged, the caller gets a scratch
+    // value, and a record written through that name is not saved.
     Valor& operator[](const QString& nombre);
     const Valor& operator[](const QString& nombre) const;
+    bool defectuoso() const { return defectuoso_; }
 
     // Added at run time: true when the record loader found the row.
     bool Valido = false;
@@ -62,6 +76,7 @@ private:
     const Columna* columnas_;
     std::vector<Valor> valores_;
     Valor sobrante_;
+    bool defectuoso_ = false;
 };
 
 // A blank record of the named table (case-insensitive); nullptr for a table

@@ -44,38 +44,38 @@ const Columna alm_movimientos::kColumnas[] = {
 };
 
 const Columna alm_regmovimiento_cabecera::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Sucursal", TipoCol::Ninguno, 0, false},
-    {"Id_Almacen", TipoCol::Ninguno, 0, false},
-    {"Id_Almacenero", TipoCol::Ninguno, 0, false},
-    {"Id_Movimiento", TipoCol::Ninguno, 0, false},
-    {"Fec_Registro", TipoCol::Ninguno, 0, false},
-    {"Hor_Registro", TipoCol::Ninguno, 0, false},
-    {"Anotacion", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Sucursal", TipoCol::Texto, 0, false},
+    {"Id_Almacen", TipoCol::Texto, 0, false},
+    {"Id_Almacenero", TipoCol::Texto, 0, false},
+    {"Id_Movimiento", TipoCol::Texto, 0, false},
+    {"Fec_Registro", TipoCol::Fecha, 0, false},
+    {"Hor_Registro", TipoCol::Texto, 0, false},
+    {"Anotacion", TipoCol::Texto, 0, false},
 };
 
 const Columna alm_regmovimiento_detalle::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Cabecera", TipoCol::Ninguno, 0, false},
-    {"Id_Item", TipoCol::Ninguno, 0, false},
-    {"Id_UndMed", TipoCol::Ninguno, 0, false},
-    {"Cantidad", TipoCol::Ninguno, 0, false},
-    {"Id_RegOT", TipoCol::Ninguno, 0, false},
-    {"Id_Personal", TipoCol::Ninguno, 0, false},
-    {"Id_UndCalc", TipoCol::Ninguno, 0, false},
-    {"PU_Compra", TipoCol::Ninguno, 0, false},
-    {"PU_Venta", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Predio", TipoCol::Ninguno, 0, false},
-    {"Id_Documento", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Cabecera", TipoCol::Texto, 0, false},
+    {"Id_Item", TipoCol::Texto, 0, false},
+    {"Id_UndMed", TipoCol::Texto, 0, false},
+    {"Cantidad", TipoCol::Dec3, 0, false},
+    {"Id_RegOT", TipoCol::Texto, 0, false},
+    {"Id_Personal", TipoCol::Texto, 0, false},
+    {"Id_UndCalc", TipoCol::Texto, 0, false},
+    {"PU_Compra", TipoCol::Dec6, 0, false},
+    {"PU_Venta", TipoCol::Dec6, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Predio", TipoCol::Texto, 0, false},
+    {"Id_Documento", TipoCol::Texto, 0, false},
 };
 
 const Columna alm_stock::kColumnas[] = {
-    {"Codigo", TipoCol::Ninguno, 0, false},
-    {"CodSerie", TipoCol::Ninguno, 0, false},
-    {"Id_Almacen", TipoCol::Ninguno, 0, false},
-    {"Id_UndMed", TipoCol::Ninguno, 0, false},
-    {"Cantidad", TipoCol::Ninguno, 0, false},
+    {"Codigo", TipoCol::Texto, 0, false},
+    {"CodSerie", TipoCol::Texto, 0, false},
+    {"Id_Almacen", TipoCol::Texto, 0, false},
+    {"Id_UndMed", TipoCol::Texto, 0, false},
+    {"Cantidad", TipoCol::Dec3, 0, false},
 };
 
 const Columna alm_undmedida::kColumnas[] = {
@@ -115,47 +115,47 @@ const Columna atc_interacc_usuario::kColumnas[] = {
 };
 
 const Columna atc_interaccion::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Interaccion", TipoCol::Ninguno, 0, false},
-    {"Id_Solicitud", TipoCol::Ninguno, 0, false},
-    {"Id_Reclamo", TipoCol::Ninguno, 0, false},
-    {"Id_Reporte", TipoCol::Ninguno, 0, false},
-    {"Id_Persona_Registra", TipoCol::Ninguno, 0, false},
-    {"Id_SucAtencion", TipoCol::Ninguno, 0, false},
-    {"Fec_Registro", TipoCol::Ninguno, 0, false},
-    {"Hor_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Proridad", TipoCol::Ninguno, 0, false},
-    {"Id_Modalidad", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Titular", TipoCol::Ninguno, 0, false},
-    {"Id_VincPrest", TipoCol::Ninguno, 0, false},
-    {"Id_Per_Presenta", TipoCol::Ninguno, 0, false},
-    {"Id_TipoProblema", TipoCol::Ninguno, 0, false},
-    {"Id_DescProblema", TipoCol::Ninguno, 0, false},
-    {"BrevDescProb", TipoCol::Ninguno, 0, false},
-    {"Id_Opcion_Sunass", TipoCol::Ninguno, 0, false},
-    {"Correo", TipoCol::Ninguno, 0, false},
-    {"TelfIjo", TipoCol::Ninguno, 0, false},
-    {"Celular", TipoCol::Ninguno, 0, false},
-    {"Whatsapp", TipoCol::Ninguno, 0, false},
-    {"Id_User_Reclamo", TipoCol::Ninguno, 0, false},
-    {"Id_Dist_Reporte", TipoCol::Ninguno, 0, false},
-    {"Id_DescEmerg", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
-    {"NomCalleEme", TipoCol::Ninguno, 0, false},
-    {"RefecEmegen", TipoCol::Ninguno, 0, false},
-    {"Sector", TipoCol::Ninguno, 0, false},
-    {"FecVcmto", TipoCol::Ninguno, 0, false},
-    {"HorVcmto", TipoCol::Ninguno, 0, false},
-    {"FundReclamo", TipoCol::Ninguno, 0, false},
-    {"PrbReclamo", TipoCol::Ninguno, 0, false},
-    {"EntCartilla", TipoCol::Ninguno, 0, false},
-    {"Solicorueba", TipoCol::Ninguno, 0, false},
-    {"FecInspExt", TipoCol::Ninguno, 0, false},
-    {"HorInspExt", TipoCol::Ninguno, 0, false},
-    {"fecCita", TipoCol::Ninguno, 0, false},
-    {"HorCita", TipoCol::Ninguno, 0, false},
-    {"FecNotifResol", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Interaccion", TipoCol::Texto, 0, false},
+    {"Id_Solicitud", TipoCol::Texto, 0, false},
+    {"Id_Reclamo", TipoCol::Texto, 0, false},
+    {"Id_Reporte", TipoCol::Texto, 0, false},
+    {"Id_Persona_Registra", TipoCol::Texto, 0, false},
+    {"Id_SucAtencion", TipoCol::Texto, 0, false},
+    {"Fec_Registro", TipoCol::Fecha, 0, false},
+    {"Hor_Registro", TipoCol::Entero, 0, false},
+    {"Id_Proridad", TipoCol::Texto, 0, false},
+    {"Id_Modalidad", TipoCol::Texto, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Titular", TipoCol::Texto, 0, false},
+    {"Id_VincPrest", TipoCol::Texto, 0, false},
+    {"Id_Per_Presenta", TipoCol::Texto, 0, false},
+    {"Id_TipoProblema", TipoCol::Texto, 0, false},
+    {"Id_DescProblema", TipoCol::Texto, 0, false},
+    {"BrevDescProb", TipoCol::Texto, 0, false},
+    {"Id_Opcion_Sunass", TipoCol::Texto, 0, false},
+    {"Correo", TipoCol::Texto, 0, false},
+    {"TelfIjo", TipoCol::Texto, 0, false},
+    {"Celular", TipoCol::Texto, 0, false},
+    {"Whatsapp", TipoCol::Texto, 0, false},
+    {"Id_User_Reclamo", TipoCol::Texto, 0, false},
+    {"Id_Dist_Reporte", TipoCol::Texto, 0, false},
+    {"Id_DescEmerg", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
+    {"NomCalleEme", TipoCol::Texto, 0, false},
+    {"RefecEmegen", TipoCol::Texto, 0, false},
+    {"Sector", TipoCol::Texto, 0, false},
+    {"FecVcmto", TipoCol::Fecha, 0, false},
+    {"HorVcmto", TipoCol::Entero, 0, false},
+    {"FundReclamo", TipoCol::Texto, 0, false},
+    {"PrbReclamo", TipoCol::Texto, 0, false},
+    {"EntCartilla", TipoCol::Texto, 0, false},
+    {"Solicorueba", TipoCol::Texto, 0, false},
+    {"FecInspExt", TipoCol::Fecha, 0, false},
+    {"HorInspExt", TipoCol::Entero, 0, false},
+    {"fecCita", TipoCol::Fecha, 0, false},
+    {"HorCita", TipoCol::Entero, 0, false},
+    {"FecNotifResol", TipoCol::Fecha, 0, false},
 };
 
 const Columna atc_interaccion_registros::kColumnas[] = {
@@ -348,12 +348,12 @@ const Columna cat_vias::kColumnas[] = {
 };
 
 const Columna cat_zonaabatec::kColumnas[] = {
-    {"Id_ZonaAbast", TipoCol::Ninguno, 0, false},
-    {"Cod_Zona", TipoCol::Ninguno, 0, false},
-    {"Descripcion", TipoCol::Ninguno, 0, false},
-    {"Anotacion01", TipoCol::Ninguno, 0, false},
-    {"Anotacion02", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_ZonaAbast", TipoCol::Texto, 0, false},
+    {"Cod_Zona", TipoCol::Texto, 0, false},
+    {"Descripcion", TipoCol::Texto, 0, false},
+    {"Anotacion01", TipoCol::Texto, 0, false},
+    {"Anotacion02", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna cat_zonas::kColumnas[] = {
@@ -438,13 +438,13 @@ const Columna cja_medios_pago::kColumnas[] = {
 };
 
 const Columna cja_movimiento_anula::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Caja", TipoCol::Ninguno, 0, false},
-    {"Id_Movimiento", TipoCol::Ninguno, 0, false},
-    {"Fecha", TipoCol::Ninguno, 0, false},
-    {"Hora", TipoCol::Ninguno, 0, false},
-    {"IdUser_Autoriza", TipoCol::Ninguno, 0, false},
-    {"Justificacion", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Caja", TipoCol::Texto, 0, false},
+    {"Id_Movimiento", TipoCol::Texto, 0, false},
+    {"Fecha", TipoCol::Fecha, 0, false},
+    {"Hora", TipoCol::Entero, 0, false},
+    {"IdUser_Autoriza", TipoCol::Texto, 0, false},
+    {"Justificacion", TipoCol::Texto, 0, false},
 };
 
 const Columna cja_movimientos_cabecera_caja::kColumnas[] = {
@@ -488,26 +488,26 @@ const Columna cja_snt_entfinac::kColumnas[] = {
 };
 
 const Columna conexion_predio_servicio::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Predio", TipoCol::Ninguno, 0, false},
-    {"Id_Medidor", TipoCol::Ninguno, 0, false},
-    {"FecInstala_A", TipoCol::Ninguno, 0, false},
-    {"ServActivo_A", TipoCol::Ninguno, 0, false},
-    {"FecIniServ_A", TipoCol::Ninguno, 0, false},
-    {"Titular_Prop", TipoCol::Ninguno, 0, false},
-    {"Vinc_Prop", TipoCol::Ninguno, 0, false},
-    {"Id_Tubo_A", TipoCol::Ninguno, 0, false},
-    {"Id_Diameto_A", TipoCol::Ninguno, 0, false},
-    {"Id_Caja_A", TipoCol::Ninguno, 0, false},
-    {"Id_Tapa_A", TipoCol::Ninguno, 0, false},
-    {"Id_UbicCaja_A", TipoCol::Ninguno, 0, false},
-    {"Id_Tubo_D", TipoCol::Ninguno, 0, false},
-    {"Id_Diametro_D", TipoCol::Ninguno, 0, false},
-    {"Id_Caja_D", TipoCol::Ninguno, 0, false},
-    {"Id_Tapa_D", TipoCol::Ninguno, 0, false},
-    {"Id_UbicCaja_D", TipoCol::Ninguno, 0, false},
-    {"Id_MatVereda", TipoCol::Ninguno, 0, false},
-    {"Id_MatPavimento", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Predio", TipoCol::Texto, 0, false},
+    {"Id_Medidor", TipoCol::Texto, 0, false},
+    {"FecInstala_A", TipoCol::Fecha, 0, false},
+    {"ServActivo_A", TipoCol::Entero, 0, false},
+    {"FecIniServ_A", TipoCol::Fecha, 0, false},
+    {"Titular_Prop", TipoCol::Entero, 0, false},
+    {"Vinc_Prop", TipoCol::Texto, 0, false},
+    {"Id_Tubo_A", TipoCol::Texto, 0, false},
+    {"Id_Diameto_A", TipoCol::Texto, 0, false},
+    {"Id_Caja_A", TipoCol::Texto, 0, false},
+    {"Id_Tapa_A", TipoCol::Texto, 0, false},
+    {"Id_UbicCaja_A", TipoCol::Texto, 0, false},
+    {"Id_Tubo_D", TipoCol::Texto, 0, false},
+    {"Id_Diametro_D", TipoCol::Texto, 0, false},
+    {"Id_Caja_D", TipoCol::Texto, 0, false},
+    {"Id_Tapa_D", TipoCol::Texto, 0, false},
+    {"Id_UbicCaja_D", TipoCol::Texto, 0, false},
+    {"Id_MatVereda", TipoCol::Texto, 0, false},
+    {"Id_MatPavimento", TipoCol::Texto, 0, false},
 };
 
 const Columna ctb_ccosto::kColumnas[] = {
@@ -519,11 +519,11 @@ const Columna ctb_ccosto::kColumnas[] = {
 };
 
 const Columna ctb_condicion::kColumnas[] = {
-    {"Id_Condicion", TipoCol::Ninguno, 0, false},
-    {"Desc_Larga", TipoCol::Ninguno, 0, false},
-    {"Desc_Corta", TipoCol::Ninguno, 0, false},
-    {"Num_Dias", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Condicion", TipoCol::Texto, 0, false},
+    {"Desc_Larga", TipoCol::Texto, 0, false},
+    {"Desc_Corta", TipoCol::Texto, 0, false},
+    {"Num_Dias", TipoCol::Entero, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna ctb_docemitidos_cab::kColumnas[] = {
@@ -602,23 +602,23 @@ const Columna ctb_docident_doctrib::kColumnas[] = {
 };
 
 const Columna ctb_docrecibidos::kColumnas[] = {
-    {"Id_Documento", TipoCol::Ninguno, 0, false},
-    {"Id_DocTrib", TipoCol::Ninguno, 0, false},
-    {"Serie", TipoCol::Ninguno, 0, false},
-    {"Correlativo", TipoCol::Ninguno, 0, false},
-    {"Id_Emisor", TipoCol::Ninguno, 0, false},
-    {"FecEmision", TipoCol::Ninguno, 0, false},
-    {"Total_Afecto", TipoCol::Ninguno, 0, false},
-    {"Total_Inafecto", TipoCol::Ninguno, 0, false},
-    {"Total_Exonerado", TipoCol::Ninguno, 0, false},
-    {"Id_Condicion", TipoCol::Ninguno, 0, false},
-    {"FecVencim", TipoCol::Ninguno, 0, false},
-    {"Total_Gratuito", TipoCol::Ninguno, 0, false},
-    {"Total_IGV", TipoCol::Ninguno, 0, false},
-    {"Total_OtroTrib", TipoCol::Ninguno, 0, false},
-    {"Total_Documento", TipoCol::Ninguno, 0, false},
-    {"Saldo_Documento", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Documento", TipoCol::Texto, 0, false},
+    {"Id_DocTrib", TipoCol::Texto, 0, false},
+    {"Serie", TipoCol::Texto, 0, false},
+    {"Correlativo", TipoCol::Texto, 0, false},
+    {"Id_Emisor", TipoCol::Texto, 0, false},
+    {"FecEmision", TipoCol::Fecha, 0, false},
+    {"Total_Afecto", TipoCol::Dec6, 0, false},
+    {"Total_Inafecto", TipoCol::Dec6, 0, false},
+    {"Total_Exonerado", TipoCol::Dec6, 0, false},
+    {"Id_Condicion", TipoCol::Texto, 0, false},
+    {"FecVencim", TipoCol::Fecha, 0, false},
+    {"Total_Gratuito", TipoCol::Dec6, 0, false},
+    {"Total_IGV", TipoCol::Dec6, 0, false},
+    {"Total_OtroTrib", TipoCol::Dec6, 0, false},
+    {"Total_Documento", TipoCol::Dec6, 0, false},
+    {"Saldo_Documento", TipoCol::Dec6, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna ctb_doctributario::kColumnas[] = {
@@ -723,112 +723,112 @@ const Columna fac_conceptos_montos::kColumnas[] = {
 };
 
 const Columna fac_doc_traslado_x_deuda::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Documento", TipoCol::Ninguno, 0, false},
-    {"Id_Ciclo", TipoCol::Ninguno, 0, false},
-    {"Id_Periodo", TipoCol::Ninguno, 0, false},
-    {"Monto", TipoCol::Ninguno, 0, false},
-    {"Pagado", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Documento", TipoCol::Texto, 0, false},
+    {"Id_Ciclo", TipoCol::Texto, 0, false},
+    {"Id_Periodo", TipoCol::Texto, 0, false},
+    {"Monto", TipoCol::Dec6, 0, false},
+    {"Pagado", TipoCol::Entero, 0, false},
 };
 
 const Columna fac_fraccionamiento_cab::kColumnas[] = {
-    {"Id_Fraccionamiento", TipoCol::Ninguno, 0, false},
-    {"User_Registra", TipoCol::Ninguno, 0, false},
-    {"Fecha_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Solicitante", TipoCol::Ninguno, 0, false},
-    {"Justifica", TipoCol::Ninguno, 0, false},
-    {"Anotacion", TipoCol::Ninguno, 0, false},
-    {"PorcInte", TipoCol::Ninguno, 0, false},
-    {"Monto", TipoCol::Ninguno, 0, false},
-    {"Interes", TipoCol::Ninguno, 0, false},
-    {"GastAdm", TipoCol::Ninguno, 0, false},
-    {"Total", TipoCol::Ninguno, 0, false},
-    {"NumCuota", TipoCol::Ninguno, 0, false},
-    {"Monto_Cuota", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Fraccionamiento", TipoCol::Texto, 0, false},
+    {"User_Registra", TipoCol::Texto, 0, false},
+    {"Fecha_Registro", TipoCol::Fecha, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Solicitante", TipoCol::Texto, 0, false},
+    {"Justifica", TipoCol::Texto, 0, false},
+    {"Anotacion", TipoCol::Texto, 0, false},
+    {"PorcInte", TipoCol::Dec2, 0, false},
+    {"Monto", TipoCol::Dec6, 0, false},
+    {"Interes", TipoCol::Dec6, 0, false},
+    {"GastAdm", TipoCol::Dec6, 0, false},
+    {"Total", TipoCol::Dec6, 0, false},
+    {"NumCuota", TipoCol::Entero, 0, false},
+    {"Monto_Cuota", TipoCol::Dec6, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna fac_fraccionamiento_det::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Fraccionamiento", TipoCol::Ninguno, 0, false},
-    {"NumCuota", TipoCol::Ninguno, 0, false},
-    {"Id_ProgCiclo", TipoCol::Ninguno, 0, false},
-    {"Monto", TipoCol::Ninguno, 0, false},
-    {"Saldo", TipoCol::Ninguno, 0, false},
-    {"Id_RegReciboDet", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Fraccionamiento", TipoCol::Texto, 0, false},
+    {"NumCuota", TipoCol::Entero, 0, false},
+    {"Id_ProgCiclo", TipoCol::Texto, 0, false},
+    {"Monto", TipoCol::Dec6, 0, false},
+    {"Saldo", TipoCol::Dec6, 0, false},
+    {"Id_RegReciboDet", TipoCol::Texto, 0, false},
 };
 
 const Columna fac_prefacturacion::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Periodo", TipoCol::Ninguno, 0, false},
-    {"Id_Sucursal", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Predio", TipoCol::Ninguno, 0, false},
-    {"Id_Titular", TipoCol::Ninguno, 0, false},
-    {"Id_DocIdentidad", TipoCol::Ninguno, 0, false},
-    {"NumDocumento", TipoCol::Ninguno, 0, false},
-    {"Id_Tarifa", TipoCol::Ninguno, 0, false},
-    {"Id_Tarifario", TipoCol::Ninguno, 0, false},
-    {"Id_Ciclo", TipoCol::Ninguno, 0, false},
-    {"Id_ProgCiclo", TipoCol::Ninguno, 0, false},
-    {"Agua", TipoCol::Ninguno, 0, false},
-    {"Desag", TipoCol::Ninguno, 0, false},
-    {"Prec_CFijo", TipoCol::Ninguno, 0, false},
-    {"Prec_Agua", TipoCol::Ninguno, 0, false},
-    {"Prec_Desg", TipoCol::Ninguno, 0, false},
-    {"Prec_Vma", TipoCol::Ninguno, 0, false},
-    {"Prec_Reconx", TipoCol::Ninguno, 0, false},
-    {"Concp_Cfijo", TipoCol::Ninguno, 0, false},
-    {"Concp_Agua", TipoCol::Ninguno, 0, false},
-    {"Concp_Desag", TipoCol::Ninguno, 0, false},
-    {"Concp_vma", TipoCol::Ninguno, 0, false},
-    {"Concp_Frac", TipoCol::Ninguno, 0, false},
-    {"Conc_Deuda", TipoCol::Ninguno, 0, false},
-    {"Conc_Reconx", TipoCol::Ninguno, 0, false},
-    {"Med_Anterior", TipoCol::Ninguno, 0, false},
-    {"Med_Actual", TipoCol::Ninguno, 0, false},
-    {"Cons_Agua", TipoCol::Ninguno, 0, false},
-    {"Cons_Desague", TipoCol::Ninguno, 0, false},
-    {"Cons_Vma", TipoCol::Ninguno, 0, false},
-    {"Cons_Reconx", TipoCol::Ninguno, 0, false},
-    {"Cargo_Fijo", TipoCol::Ninguno, 0, false},
-    {"Cargo_Agua", TipoCol::Ninguno, 0, false},
-    {"Cargo_Desag", TipoCol::Ninguno, 0, false},
-    {"Cargo_Vma", TipoCol::Ninguno, 0, false},
-    {"Cargo_Reconx", TipoCol::Ninguno, 0, false},
-    {"Cargo_Deuda", TipoCol::Ninguno, 0, false},
-    {"Cargo_Fracc", TipoCol::Ninguno, 0, false},
-    {"FecEmision", TipoCol::Ninguno, 0, false},
-    {"FecVencim", TipoCol::Ninguno, 0, false},
-    {"Id_Medida", TipoCol::Ninguno, 0, false},
-    {"UMCFijo", TipoCol::Ninguno, 0, false},
-    {"UMCAgua", TipoCol::Ninguno, 0, false},
-    {"UMCDesag", TipoCol::Ninguno, 0, false},
-    {"UMVma", TipoCol::Ninguno, 0, false},
-    {"UMDeuda", TipoCol::Ninguno, 0, false},
-    {"UMFrac", TipoCol::Ninguno, 0, false},
-    {"UMReconx", TipoCol::Ninguno, 0, false},
-    {"Id_Documento", TipoCol::Ninguno, 0, false},
-    {"Id_Serie", TipoCol::Ninguno, 0, false},
-    {"Serie", TipoCol::Ninguno, 0, false},
-    {"Correlativo", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Periodo", TipoCol::Texto, 0, false},
+    {"Id_Sucursal", TipoCol::Texto, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Predio", TipoCol::Texto, 0, false},
+    {"Id_Titular", TipoCol::Texto, 0, false},
+    {"Id_DocIdentidad", TipoCol::Texto, 0, false},
+    {"NumDocumento", TipoCol::Texto, 0, false},
+    {"Id_Tarifa", TipoCol::Texto, 0, false},
+    {"Id_Tarifario", TipoCol::Texto, 0, false},
+    {"Id_Ciclo", TipoCol::Texto, 0, false},
+    {"Id_ProgCiclo", TipoCol::Texto, 0, false},
+    {"Agua", TipoCol::Entero, 0, false},
+    {"Desag", TipoCol::Entero, 0, false},
+    {"Prec_CFijo", TipoCol::Dec6, 0, false},
+    {"Prec_Agua", TipoCol::Dec6, 0, false},
+    {"Prec_Desg", TipoCol::Dec6, 0, false},
+    {"Prec_Vma", TipoCol::Dec6, 0, false},
+    {"Prec_Reconx", TipoCol::Dec6, 0, false},
+    {"Concp_Cfijo", TipoCol::Texto, 0, false},
+    {"Concp_Agua", TipoCol::Texto, 0, false},
+    {"Concp_Desag", TipoCol::Texto, 0, false},
+    {"Concp_vma", TipoCol::Texto, 0, false},
+    {"Concp_Frac", TipoCol::Texto, 0, false},
+    {"Conc_Deuda", TipoCol::Texto, 0, false},
+    {"Conc_Reconx", TipoCol::Texto, 0, false},
+    {"Med_Anterior", TipoCol::Dec3, 0, false},
+    {"Med_Actual", TipoCol::Dec3, 0, false},
+    {"Cons_Agua", TipoCol::Dec3, 0, false},
+    {"Cons_Desague", TipoCol::Dec3, 0, false},
+    {"Cons_Vma", TipoCol::Dec3, 0, false},
+    {"Cons_Reconx", TipoCol::Dec3, 0, false},
+    {"Cargo_Fijo", TipoCol::Dec6, 0, false},
+    {"Cargo_Agua", TipoCol::Dec6, 0, false},
+    {"Cargo_Desag", TipoCol::Dec6, 0, false},
+    {"Cargo_Vma", TipoCol::Dec6, 0, false},
+    {"Cargo_Reconx", TipoCol::Dec6, 0, false},
+    {"Cargo_Deuda", TipoCol::Dec6, 0, false},
+    {"Cargo_Fracc", TipoCol::Dec6, 0, false},
+    {"FecEmision", TipoCol::Fecha, 0, false},
+    {"FecVencim", TipoCol::Fecha, 0, false},
+    {"Id_Medida", TipoCol::Texto, 0, false},
+    {"UMCFijo", TipoCol::Texto, 0, false},
+    {"UMCAgua", TipoCol::Texto, 0, false},
+    {"UMCDesag", TipoCol::Texto, 0, false},
+    {"UMVma", TipoCol::Texto, 0, false},
+    {"UMDeuda", TipoCol::Texto, 0, false},
+    {"UMFrac", TipoCol::Texto, 0, false},
+    {"UMReconx", TipoCol::Texto, 0, false},
+    {"Id_Documento", TipoCol::Texto, 0, false},
+    {"Id_Serie", TipoCol::Texto, 0, false},
+    {"Serie", TipoCol::Texto, 0, false},
+    {"Correlativo", TipoCol::Texto, 0, false},
 };
 
 const Columna fac_sector_ciclo::kColumnas[] = {
-    {"Id_Sector", TipoCol::Ninguno, 0, false},
-    {"Id_Ciclo", TipoCol::Ninguno, 0, false},
+    {"Id_Sector", TipoCol::Texto, 0, false},
+    {"Id_Ciclo", TipoCol::Texto, 0, false},
 };
 
 const Columna fac_suministro_facturado::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Periodo", TipoCol::Ninguno, 0, false},
-    {"Id_Documento", TipoCol::Ninguno, 0, false},
-    {"Id_Tarifario", TipoCol::Ninguno, 0, false},
-    {"Id_Ciclo", TipoCol::Ninguno, 0, false},
-    {"Id_ProgCiclo", TipoCol::Ninguno, 0, false},
-    {"Id_Medida", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Periodo", TipoCol::Texto, 0, false},
+    {"Id_Documento", TipoCol::Texto, 0, false},
+    {"Id_Tarifario", TipoCol::Texto, 0, false},
+    {"Id_Ciclo", TipoCol::Texto, 0, false},
+    {"Id_ProgCiclo", TipoCol::Texto, 0, false},
+    {"Id_Medida", TipoCol::Texto, 0, false},
 };
 
 const Columna fac_tarifa_categoria::kColumnas[] = {
@@ -981,12 +981,12 @@ const Columna gen_sucursal::kColumnas[] = {
 };
 
 const Columna gen_suministro_dbo_vma_hist::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Fec_Control", TipoCol::Ninguno, 0, false},
-    {"Valor_DBO", TipoCol::Ninguno, 0, false},
-    {"Cod_InfAnalisis", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Fec_Control", TipoCol::Fecha, 0, false},
+    {"Valor_DBO", TipoCol::Dec3, 0, false},
+    {"Cod_InfAnalisis", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna gen_suministros::kColumnas[] = {
@@ -1049,39 +1049,39 @@ const Columna log_precios::kColumnas[] = {
 };
 
 const Columna log_requerimiento_cab::kColumnas[] = {
-    {"Id_Requerimiento", TipoCol::Ninguno, 0, false},
-    {"Id_Sucursal", TipoCol::Ninguno, 0, false},
-    {"Id_Area", TipoCol::Ninguno, 0, false},
-    {"Id_Cargo", TipoCol::Ninguno, 0, false},
-    {"Fec_Requerimiento", TipoCol::Ninguno, 0, false},
-    {"Id_Prioridad", TipoCol::Ninguno, 0, false},
-    {"FecMax_Atencion", TipoCol::Ninguno, 0, false},
-    {"Anotacion", TipoCol::Ninguno, 0, false},
-    {"Justifica", TipoCol::Ninguno, 0, false},
-    {"Id_UserReg", TipoCol::Ninguno, 0, false},
-    {"Fec_Registro", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Requerimiento", TipoCol::Texto, 0, false},
+    {"Id_Sucursal", TipoCol::Texto, 0, false},
+    {"Id_Area", TipoCol::Texto, 0, false},
+    {"Id_Cargo", TipoCol::Texto, 0, false},
+    {"Fec_Requerimiento", TipoCol::Fecha, 0, false},
+    {"Id_Prioridad", TipoCol::Texto, 0, false},
+    {"FecMax_Atencion", TipoCol::Fecha, 0, false},
+    {"Anotacion", TipoCol::Texto, 0, false},
+    {"Justifica", TipoCol::Texto, 0, false},
+    {"Id_UserReg", TipoCol::Texto, 0, false},
+    {"Fec_Registro", TipoCol::Fecha, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna log_requerimiento_det::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Requerimiento", TipoCol::Ninguno, 0, false},
-    {"Tipo_Item", TipoCol::Ninguno, 0, false},
-    {"Id_Item", TipoCol::Ninguno, 0, false},
-    {"Anotacion", TipoCol::Ninguno, 0, false},
-    {"UndMed_Mostrar", TipoCol::Ninguno, 0, false},
-    {"Cntd_Solicitada", TipoCol::Ninguno, 0, false},
-    {"UndMed_Calculo", TipoCol::Ninguno, 0, false},
-    {"Fact_Calculo", TipoCol::Ninguno, 0, false},
-    {"Fec_Registro", TipoCol::Ninguno, 0, false},
-    {"Hor_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_UserRegistra", TipoCol::Ninguno, 0, false},
-    {"Cntd_Aprobada", TipoCol::Ninguno, 0, false},
-    {"Id_User_Aprueba", TipoCol::Ninguno, 0, false},
-    {"Fec_Aprobacion", TipoCol::Ninguno, 0, false},
-    {"Hor_Aprobacion", TipoCol::Ninguno, 0, false},
-    {"Anota_Aprobacion", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Requerimiento", TipoCol::Texto, 0, false},
+    {"Tipo_Item", TipoCol::Texto, 0, false},
+    {"Id_Item", TipoCol::Texto, 0, false},
+    {"Anotacion", TipoCol::Texto, 0, false},
+    {"UndMed_Mostrar", TipoCol::Texto, 0, false},
+    {"Cntd_Solicitada", TipoCol::Dec3, 0, false},
+    {"UndMed_Calculo", TipoCol::Texto, 0, false},
+    {"Fact_Calculo", TipoCol::Dec3, 0, false},
+    {"Fec_Registro", TipoCol::Fecha, 0, false},
+    {"Hor_Registro", TipoCol::Texto, 0, false},
+    {"Id_UserRegistra", TipoCol::Texto, 0, false},
+    {"Cntd_Aprobada", TipoCol::Dec3, 0, false},
+    {"Id_User_Aprueba", TipoCol::Texto, 0, false},
+    {"Fec_Aprobacion", TipoCol::Fecha, 0, false},
+    {"Hor_Aprobacion", TipoCol::Texto, 0, false},
+    {"Anota_Aprobacion", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna log_servicios::kColumnas[] = {
@@ -1095,25 +1095,25 @@ const Columna log_servicios::kColumnas[] = {
 };
 
 const Columna ope_medidas::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Medidor", TipoCol::Ninguno, 0, false},
-    {"Id_Periodo", TipoCol::Ninguno, 0, false},
-    {"Med_Anterior", TipoCol::Ninguno, 0, false},
-    {"Med_Actual", TipoCol::Ninguno, 0, false},
-    {"Consumo", TipoCol::Ninguno, 0, false},
-    {"Facturado", TipoCol::Ninguno, 0, false},
-    {"Id_User_Med", TipoCol::Ninguno, 0, false},
-    {"Fec_Medida", TipoCol::Ninguno, 0, false},
-    {"Hor_Medida", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Medidor", TipoCol::Texto, 0, false},
+    {"Id_Periodo", TipoCol::Texto, 0, false},
+    {"Med_Anterior", TipoCol::Dec3, 0, false},
+    {"Med_Actual", TipoCol::Dec3, 0, false},
+    {"Consumo", TipoCol::Dec3, 0, false},
+    {"Facturado", TipoCol::Entero, 0, false},
+    {"Id_User_Med", TipoCol::Texto, 0, false},
+    {"Fec_Medida", TipoCol::Fecha, 0, false},
+    {"Hor_Medida", TipoCol::Entero, 0, false},
 };
 
 const Columna ope_orden_reconexion::kColumnas[] = {
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_PrgCiclo", TipoCol::Ninguno, 0, false},
-    {"Id_OrdenReconx", TipoCol::Ninguno, 0, false},
-    {"Ejecutada", TipoCol::Ninguno, 0, false},
-    {"Cobrada", TipoCol::Ninguno, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_PrgCiclo", TipoCol::Texto, 0, false},
+    {"Id_OrdenReconx", TipoCol::Texto, 0, false},
+    {"Ejecutada", TipoCol::Entero, 0, false},
+    {"Cobrada", TipoCol::Entero, 0, false},
 };
 
 const Columna ope_ordentrabajo::kColumnas[] = {
@@ -1155,22 +1155,22 @@ const Columna ope_ordentrabajo_vehiculo::kColumnas[] = {
 };
 
 const Columna ope_padron_cortes_cab::kColumnas[] = {
-    {"Id_Padron", TipoCol::Ninguno, 0, false},
-    {"Descripcion", TipoCol::Ninguno, 0, false},
-    {"Fec_Emision", TipoCol::Ninguno, 0, false},
-    {"Hor_Emision", TipoCol::Ninguno, 0, false},
-    {"Id_UserGenera", TipoCol::Ninguno, 0, false},
-    {"Id_Periodo", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Padron", TipoCol::Texto, 0, false},
+    {"Descripcion", TipoCol::Texto, 0, false},
+    {"Fec_Emision", TipoCol::Fecha, 0, false},
+    {"Hor_Emision", TipoCol::Entero, 0, false},
+    {"Id_UserGenera", TipoCol::Texto, 0, false},
+    {"Id_Periodo", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna ope_padron_cortes_det::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Padron", TipoCol::Ninguno, 0, false},
-    {"Id_Suministro", TipoCol::Ninguno, 0, false},
-    {"Id_Periodo", TipoCol::Ninguno, 0, false},
-    {"Id_Documento", TipoCol::Ninguno, 0, false},
-    {"Id_OrdTrabajo", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Padron", TipoCol::Texto, 0, false},
+    {"Id_Suministro", TipoCol::Texto, 0, false},
+    {"Id_Periodo", TipoCol::Texto, 0, false},
+    {"Id_Documento", TipoCol::Texto, 0, false},
+    {"Id_OrdTrabajo", TipoCol::Texto, 0, false},
 };
 
 const Columna ope_rutas_cab::kColumnas[] = {
@@ -1192,8 +1192,8 @@ const Columna ope_rutas_det::kColumnas[] = {
 const Columna ope_tipo_ots::kColumnas[] = {
     {"Id_Origen", TipoCol::Texto, 0, true},
     {"Descripcion", TipoCol::Texto, 0, false},
-    {"Ancho", TipoCol::Ninguno, 0, false},
-    {"Titulo_Origen", TipoCol::Ninguno, 0, false},
+    {"Ancho", TipoCol::Entero, 0, false},
+    {"Titulo_Origen", TipoCol::Texto, 0, false},
     {"Estado", TipoCol::Entero, 0, false},
 };
 
@@ -1214,17 +1214,17 @@ const Columna ope_trabajos::kColumnas[] = {
 };
 
 const Columna ope_trabajos_detalle::kColumnas[] = {
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
-    {"Id_Trabajo", TipoCol::Ninguno, 0, false},
-    {"Id_Material", TipoCol::Ninguno, 0, false},
-    {"Tipo_UM", TipoCol::Ninguno, 0, false},
-    {"Id_UndMed", TipoCol::Ninguno, 0, false},
-    {"Cantidad", TipoCol::Ninguno, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
+    {"Id_Trabajo", TipoCol::Texto, 0, false},
+    {"Id_Material", TipoCol::Texto, 0, false},
+    {"Tipo_UM", TipoCol::Texto, 0, false},
+    {"Id_UndMed", TipoCol::Texto, 0, false},
+    {"Cantidad", TipoCol::Dec3, 0, false},
 };
 
 const Columna prg_barra::kColumnas[] = {
-    {"Id_Menu", TipoCol::Ninguno, 0, false},
-    {"Id_User", TipoCol::Ninguno, 0, false},
+    {"Id_Menu", TipoCol::Texto, 0, false},
+    {"Id_User", TipoCol::Texto, 0, false},
 };
 
 const Columna prg_calendario::kColumnas[] = {
@@ -1286,15 +1286,15 @@ const Columna prg_parametros::kColumnas[] = {
 };
 
 const Columna prg_tablas::kColumnas[] = {
-    {"Id_Tabla", TipoCol::Ninguno, 0, true},
-    {"Grupo", TipoCol::Ninguno, 0, false},
-    {"NomTabla", TipoCol::Ninguno, 0, false},
-    {"Ancho_Indice", TipoCol::Ninguno, 0, false},
-    {"Pre_Indice", TipoCol::Ninguno, 0, false},
-    {"Valor_Indice", TipoCol::Ninguno, 0, false},
-    {"Descripcion", TipoCol::Ninguno, 0, false},
-    {"Genera_Indice", TipoCol::Ninguno, 0, false},
-    {"Visible_Usuario", TipoCol::Ninguno, 0, false},
+    {"Id_Tabla", TipoCol::Texto, 0, true},
+    {"Grupo", TipoCol::Texto, 0, false},
+    {"NomTabla", TipoCol::Texto, 0, false},
+    {"Ancho_Indice", TipoCol::Entero, 0, false},
+    {"Pre_Indice", TipoCol::Texto, 0, false},
+    {"Valor_Indice", TipoCol::Entero, 0, false},
+    {"Descripcion", TipoCol::Texto, 0, false},
+    {"Genera_Indice", TipoCol::Entero, 0, false},
+    {"Visible_Usuario", TipoCol::Entero, 0, false},
 };
 
 const Columna psp_factibilidades_solictudes::kColumnas[] = {
@@ -1374,12 +1374,12 @@ const Columna psp_presupuesto_det::kColumnas[] = {
     {"Afecto", TipoCol::Dec2, 0, false},
     {"Inafecto", TipoCol::Dec2, 0, false},
     {"Exonerado", TipoCol::Dec2, 0, false},
-    {"Gratuito", TipoCol::Ninguno, 0, false},
+    {"Gratuito", TipoCol::Dec2, 0, false},
     {"Impuesto", TipoCol::Dec2, 0, false},
     {"Total_linea", TipoCol::Dec2, 0, false},
     {"Costo_Real", TipoCol::Dec2, 0, false},
     {"Prec_Unit_Real", TipoCol::Dec2, 0, false},
-    {"OtTibuto", TipoCol::Ninguno, 0, false},
+    {"OtTibuto", TipoCol::Dec2, 0, false},
     {"Fx_Tarifario", TipoCol::Dec3, 0, false},
     {"Fec_Registro", TipoCol::Fecha, 0, false},
     {"Hor_Registro", TipoCol::Texto, 0, false},
@@ -1406,9 +1406,9 @@ const Columna psp_solicitudes::kColumnas[] = {
 };
 
 const Columna psp_solicitudestado::kColumnas[] = {
-    {"Id_Estado", TipoCol::Ninguno, 0, false},
-    {"Descripcion", TipoCol::Ninguno, 0, false},
-    {"Termina", TipoCol::Ninguno, 0, false},
+    {"Id_Estado", TipoCol::Texto, 0, false},
+    {"Descripcion", TipoCol::Texto, 0, false},
+    {"Termina", TipoCol::Entero, 0, false},
 };
 
 const Columna psp_tiposolicitud::kColumnas[] = {
@@ -1442,8 +1442,8 @@ const Columna rhs_cargos::kColumnas[] = {
 };
 
 const Columna rhs_cargos_operaciones::kColumnas[] = {
-    {"Tipo", TipoCol::Ninguno, 0, false},
-    {"Id_Cargo", TipoCol::Ninguno, 0, false},
+    {"Tipo", TipoCol::Texto, 0, false},
+    {"Id_Cargo", TipoCol::Texto, 0, false},
 };
 
 const Columna rhs_contratos::kColumnas[] = {
@@ -1482,43 +1482,43 @@ const Columna rhs_personal::kColumnas[] = {
 };
 
 const Columna rhs_snf_infraccion::kColumnas[] = {
-    {"Id_Infraccion", TipoCol::Ninguno, 0, false},
-    {"Cod_Sunat", TipoCol::Ninguno, 0, false},
-    {"Desc_Larga", TipoCol::Ninguno, 0, false},
-    {"Gravedad", TipoCol::Ninguno, 0, false},
-    {"Ambito", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Infraccion", TipoCol::Texto, 0, false},
+    {"Cod_Sunat", TipoCol::Texto, 0, false},
+    {"Desc_Larga", TipoCol::Texto, 0, false},
+    {"Gravedad", TipoCol::Texto, 0, false},
+    {"Ambito", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna rhs_snf_sancion::kColumnas[] = {
-    {"Id_Sancion", TipoCol::Ninguno, 0, false},
-    {"Desc_Larga", TipoCol::Ninguno, 0, false},
-    {"Desc_Corta", TipoCol::Ninguno, 0, false},
-    {"Aplica_Uit", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Sancion", TipoCol::Texto, 0, false},
+    {"Desc_Larga", TipoCol::Texto, 0, false},
+    {"Desc_Corta", TipoCol::Texto, 0, false},
+    {"Aplica_Uit", TipoCol::Entero, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna rhs_snt_entidadpension::kColumnas[] = {
-    {"Id_Entidad", TipoCol::Ninguno, 0, false},
-    {"Id_Reg_Pension", TipoCol::Ninguno, 0, false},
-    {"Cod_Sunat", TipoCol::Ninguno, 0, false},
-    {"Razon_Social", TipoCol::Ninguno, 0, false},
-    {"Nombre_Corto", TipoCol::Ninguno, 0, false},
-    {"Aporte_Obligatorio", TipoCol::Ninguno, 0, false},
-    {"Comision", TipoCol::Ninguno, 0, false},
-    {"Prima_Seguro", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Entidad", TipoCol::Texto, 0, false},
+    {"Id_Reg_Pension", TipoCol::Texto, 0, false},
+    {"Cod_Sunat", TipoCol::Texto, 0, false},
+    {"Razon_Social", TipoCol::Texto, 0, false},
+    {"Nombre_Corto", TipoCol::Texto, 0, false},
+    {"Aporte_Obligatorio", TipoCol::Dec2, 0, false},
+    {"Comision", TipoCol::Dec2, 0, false},
+    {"Prima_Seguro", TipoCol::Dec2, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna rhs_snt_motivobaja::kColumnas[] = {
-    {"Id_MotivoBaja", TipoCol::Ninguno, 0, false},
-    {"Cod_Sunat", TipoCol::Ninguno, 0, false},
-    {"Desc_Larga", TipoCol::Ninguno, 0, false},
-    {"Desc_Corta", TipoCol::Ninguno, 0, false},
-    {"Tipo_Baja", TipoCol::Ninguno, 0, false},
-    {"Afecta_Planilla", TipoCol::Ninguno, 0, false},
-    {"Base_Legal", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_MotivoBaja", TipoCol::Texto, 0, false},
+    {"Cod_Sunat", TipoCol::Texto, 0, false},
+    {"Desc_Larga", TipoCol::Texto, 0, false},
+    {"Desc_Corta", TipoCol::Texto, 0, false},
+    {"Tipo_Baja", TipoCol::Texto, 0, false},
+    {"Afecta_Planilla", TipoCol::Entero, 0, false},
+    {"Base_Legal", TipoCol::Texto, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna rhs_snt_reglaboral::kColumnas[] = {
@@ -1539,13 +1539,13 @@ const Columna rhs_snt_reglaboral::kColumnas[] = {
 };
 
 const Columna rhs_snt_regpensionario::kColumnas[] = {
-    {"Id_Reg_Pension", TipoCol::Ninguno, 0, false},
-    {"Cod_Sunat", TipoCol::Ninguno, 0, false},
-    {"Desc_Larga", TipoCol::Ninguno, 0, false},
-    {"Desc_Corta", TipoCol::Ninguno, 0, false},
-    {"Tipo_Regimen", TipoCol::Ninguno, 0, false},
-    {"Afecto_Aporte", TipoCol::Ninguno, 0, false},
-    {"Estado", TipoCol::Ninguno, 0, false},
+    {"Id_Reg_Pension", TipoCol::Texto, 0, false},
+    {"Cod_Sunat", TipoCol::Texto, 0, false},
+    {"Desc_Larga", TipoCol::Texto, 0, false},
+    {"Desc_Corta", TipoCol::Texto, 0, false},
+    {"Tipo_Regimen", TipoCol::Texto, 0, false},
+    {"Afecto_Aporte", TipoCol::Entero, 0, false},
+    {"Estado", TipoCol::Entero, 0, false},
 };
 
 const Columna rhs_snt_tipocontrato::kColumnas[] = {
@@ -1581,20 +1581,20 @@ const Columna rhs_snt_tipovinculo::kColumnas[] = {
 };
 
 const Columna seg_acciones_bitacora::kColumnas[] = {
-    {"Id_Accion", TipoCol::Ninguno, 0, false},
-    {"Descricpion", TipoCol::Ninguno, 0, false},
+    {"Id_Accion", TipoCol::Texto, 0, false},
+    {"Descricpion", TipoCol::Texto, 0, false},
 };
 
 const Columna seg_atributos_usuario_cab::kColumnas[] = {
     {"Id_Atributo", TipoCol::Texto, 0, true},
-    {"Descripcion", TipoCol::Ninguno, 0, false},
+    {"Descripcion", TipoCol::Texto, 0, false},
     {"Confirma_Clave", TipoCol::Entero, 0, false},
-    {"Grupo", TipoCol::Ninguno, 0, false},
+    {"Grupo", TipoCol::Texto, 0, false},
 };
 
 const Columna seg_atributos_usuario_det::kColumnas[] = {
-    {"Id_Atributo", TipoCol::Ninguno, 0, false},
-    {"Id_Usuario", TipoCol::Ninguno, 0, false},
+    {"Id_Atributo", TipoCol::Texto, 0, false},
+    {"Id_Usuario", TipoCol::Texto, 0, false},
 };
 
 const Columna seg_bitacora::kColumnas[] = {
@@ -1632,8 +1632,8 @@ const Columna seg_ordencierre::kColumnas[] = {
 };
 
 const Columna seg_perfil_menu::kColumnas[] = {
-    {"Id_Perfil", TipoCol::Ninguno, 0, false},
-    {"Id_Registro", TipoCol::Ninguno, 0, false},
+    {"Id_Perfil", TipoCol::Texto, 0, false},
+    {"Id_Registro", TipoCol::Texto, 0, false},
 };
 
 const Columna seg_perfiles::kColumnas[] = {
@@ -1656,8 +1656,8 @@ const Columna seg_sesiones::kColumnas[] = {
 };
 
 const Columna seg_suc_user::kColumnas[] = {
-    {"Id_Sucursal", TipoCol::Ninguno, 0, false},
-    {"Id_User", TipoCol::Ninguno, 0, false},
+    {"Id_Sucursal", TipoCol::Texto, 0, false},
+    {"Id_User", TipoCol::Texto, 0, false},
 };
 
 const Columna seg_usuarios::kColumnas[] = {

@@ -3483,13 +3483,6 @@ Select * from rhs_contratos;
 End;
 //
 
-DROP PROCEDURE IF EXISTS rhscontratos_insertar//
-Create Procedure rhscontratos_insertar(pIdContrato char(10),pIdPersonal char(10),pIdSucAsigna char(3),pIdTipContrato char(10),pIdRegLaboral char(10),pIdVincLaboral char(10),pIdTipoTrab char(10),pIdArea char(10),pIdCargo char(10),pFecInicio date,pFecFin date,pIdContratoRenueva char(10),pAnotacion01 varchar(240),pAnotacion02 varchar(240),pFecTerminoAdela date,pIdMotvBaja char(10),pEstado int(11))
-Begin
-Insert Into rhs_contratos(Id_Contrato,Id_Personal,Id_SucAsigna,Id_TipContrato,Id_RegLaboral,Id_VincLaboral,Id_TipoTrab,Id_Area,Id_Cargo,Fec_Inicio,Fec_Fin,Id_Contrato_Renueva,Anotacion01,Anotacion02,Fec_Termino_Adela,Id_MotvBaja,Estado) Values (pIdContrato,pIdPersonal,pIdSucAsigna,pIdTipContrato,pIdRegLaboral,pIdVincLaboral,pIdTipoTrab,pIdArea,pIdCargo,pFecInicio,pFecFin,pIdContratoRenueva,pAnotacion01,pAnotacion02,pFecTerminoAdela,pIdMotvBaja,pEstado);
-End;
-//
-
 DROP PROCEDURE IF EXISTS rhscontratos_modificar//
 Create Procedure rhscontratos_modificar(pIdContrato char(10),pIdPersonal char(10),pIdSucAsigna char(3),pIdTipContrato char(10),pIdRegLaboral char(10),pIdVincLaboral char(10),pIdTipoTrab char(10),pIdArea char(10),pIdCargo char(10),pFecInicio date,pFecFin date,pIdContratoRenueva char(10),pAnotacion01 varchar(240),pAnotacion02 varchar(240),pFecTerminoAdela date,pIdMotvBaja char(10),pEstado int(11))
 Begin

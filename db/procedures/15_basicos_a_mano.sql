@@ -1,7 +1,7 @@
 DELIMITER //
--- Basic procedures written by hand: they take other arguments, or another
--- condition, than the generated ones (tools/generar_modelo.py leaves them out
--- of 10_basicos.sql). Loaded after 10_basicos.sql.
+-- Basic procedures written by hand: they take other arguments, another
+-- condition or a check of their own, unlike the generated ones
+-- (tools/generar_modelo.py leaves them out of 10_basicos.sql). Loaded after 10_basicos.sql.
 
 -- Modules: the insert and the modify take the id, the description and the
 -- state; the icon is not among them (a new module has none, a modified one
@@ -124,5 +124,37 @@ Int_Fallido = pIntFallido,
 Id_Modulo = pIdModulo,
 Estado = pEstado
 Where Id_User = pIdUser;
+End;
+//
+
+-- Contracts: a member has at most one active contract. The member's row is
+-- locked first, so that two inserts for one member take turns; the check then
+-- reads the latest committed rows under lock (read committed: no gap locks,
+-- so inserts for other members are never held up beyond a row's own lock).
+-- A second active contract is refused and nothing is written.
+DROP PROCEDURE IF EXISTS rhscontratos_insertar//
+Create Procedure rhscontratos_insertar(pIdContrato char(10),pIdPersonal char(10),pIdSucAsigna char(3),pIdTipContrato char(10),pIdRegLaboral char(10),pIdVincLaboral char(10),pIdTipoTrab char(10),pIdArea char(10),pIdCargo char(10),pFecInicio date,pFecFin date,pIdContratoRenueva char(10),pAnotacion01 varchar(240),pAnotacion02 varchar(240),pFecTerminoAdela date,pIdMotvBaja char(10),pEstado int(11))
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF pEstado = 1 THEN
+    SELECT COUNT(*) INTO vFilas FROM rhs_personal WHERE Id_Personal = pIdPersonal FOR UPDATE;
+    SELECT COUNT(*) INTO vFilas FROM rhs_contratos WHERE Id_Personal = pIdPersonal AND Estado = 1 FOR UPDATE;
+    IF vFilas > 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El trabajador ya tiene un contrato activo';
+    END IF;
+  END IF;
+  Insert Into rhs_contratos(Id_Contrato,Id_Personal,Id_SucAsigna,Id_TipContrato,Id_RegLaboral,Id_VincLaboral,Id_TipoTrab,Id_Area,Id_Cargo,Fec_Inicio,Fec_Fin,Id_Contrato_Renueva,Anotacion01,Anotacion02,Fec_Termino_Adela,Id_MotvBaja,Estado) Values (pIdContrato,pIdPersonal,pIdSucAsigna,pIdTipContrato,pIdRegLaboral,pIdVincLaboral,pIdTipoTrab,pIdArea,pIdCargo,pFecInicio,pFecFin,pIdContratoRenueva,pAnotacion01,pAnotacion02,pFecTerminoAdela,pIdMotvBaja,pEstado);
+  IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //

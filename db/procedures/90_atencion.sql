@@ -27,4 +27,41 @@ BEGIN
    ORDER BY r.Fec_Registro DESC, r.Id_Registro DESC;
 END
 //
+
+-- The e-mail addresses and the cellphone numbers of one owner (table code and
+-- key): its contacts filed under the contact means that parameters GEN02
+-- (e-mail) and GEN03 (cellphone) name, in the order they were added.
+DROP PROCEDURE IF EXISTS act_correos_x_vinculo//
+CREATE PROCEDURE act_correos_x_vinculo(pIdTabla VARCHAR(5), pIdVinculo VARCHAR(10))
+BEGIN
+  SELECT c.Id_Registro, c.Valor
+    FROM atc_contactos c
+   WHERE c.Id_Tabla = TRIM(pIdTabla) AND c.Id_Vinculo = TRIM(pIdVinculo)
+     AND c.Id_MContac = (SELECT TRIM(Valor_Parametro) FROM prg_parametros WHERE Id_Parametro = 'GEN02')
+   ORDER BY c.Id_Registro;
+END
+//
+
+DROP PROCEDURE IF EXISTS act_celular_x_vinculo//
+CREATE PROCEDURE act_celular_x_vinculo(pIdTabla VARCHAR(5), pIdVinculo VARCHAR(10))
+BEGIN
+  SELECT c.Id_Registro, c.Descripcion, c.Valor
+    FROM atc_contactos c
+   WHERE c.Id_Tabla = TRIM(pIdTabla) AND c.Id_Vinculo = TRIM(pIdVinculo)
+     AND c.Id_MContac = (SELECT TRIM(Valor_Parametro) FROM prg_parametros WHERE Id_Parametro = 'GEN03')
+   ORDER BY c.Id_Registro;
+END
+//
+
+-- The regulator's formats (the rows of type "F" of its format tree), by id:
+-- Descripcion, Formato.
+DROP PROCEDURE IF EXISTS atc_lista_formatos_sunass//
+CREATE PROCEDURE atc_lista_formatos_sunass()
+BEGIN
+  SELECT o.Descripcion, o.Formato
+    FROM atc_opssunass o
+   WHERE o.Tipo_Opcion = 'F'
+   ORDER BY o.Id_Opcion;
+END
+//
 DELIMITER ;

@@ -60,3 +60,9 @@ INSERT INTO prg_menu (Id_Registro, Id_Modulo, Id_Menu, Tipo_Menu, Texto_Mostrar,
   ('07M01',   '07', 'M01',   'M', 'Catalogo de Datos',          '',                                1, 'Catalogo.ico',     '031'),
   ('07M02',   '07', 'M02',   'M', 'Operaciones',                '',                                1, 'Operaciones.ico',  '032'),
   ('07M03',   '07', 'M03',   'M', 'Reportes',                   '',                                1, 'Reportes.ico',     '033');
+
+-- The about window, open to every user, in the common "Sistema" pad.
+INSERT INTO prg_menu (Id_Registro, Id_Modulo, Id_Menu, Tipo_Menu, Texto_Mostrar, Comando, Libre_Acceso, Icono, Id_Linea)
+SELECT '00M9902', '00', 'M9902', 'E', 'Acerca de', ' Do Form frm_acercade', 1, 'Sistema.ico',
+       LPAD(IFNULL(MAX(CAST(Id_Linea AS UNSIGNED)), 0) + 1, 3, '0')
+  FROM prg_menu;

@@ -7,6 +7,7 @@
 #include "app/arranque.h"
 #include "tests/comun/conductor.h"
 #include "tests/comun/ayuda_seguridad.h"
+#include "core/comando_menu.h"
 #include "core/mensajes.h"
 #include "security/frm_ulmar.h"
 #include "tests/comun/entorno.h"
@@ -262,6 +263,70 @@ TEST_F(Arranque, EstacionBloqueadaOSinRegistrarNoLleganAlAcceso) {
     EXPECT_FALSE(arranque::main_sistema());
     EXPECT_EQ(conductor_.vistas, std::vector<QString>({"frm_ulmar", "frm_registra_estacion"}));
     EXPECT_TRUE(g_.guion.mostrados.empty());
+}
+
+TEST_F(Arranque, SinAjustesDeConexionUtilesAmbosArranquesSeDetienenConUnMensaje) {
+    const QString archivo = ajustes::ruta(ajustes::kArchivoConexion);
+    struct Caso {
+        const char* que;
+        std::function<bool()> arrancar;
+        std::function<void()> estropear;
+    };
+    auto sin_archivo = [&] { QFile::remove(archivo); };
+    auto indescifrable = [&] {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const char* clave : {"Driver", "Servidor", "Usuario", "Clave", "Base_Datos"})
+            f.write(QByteArray(clave) + "|" + QByteArray("sin cifrar").toBase64() + "\r\n");
+    };
+    auto produccion = [] { return arranque::main_sistema(); };
+    auto desarrollo = [] { return setdesarollo(nullptr); };
+    const Caso casos[] = {{"producción sin archivo", produccion, sin_archivo},
+                          {"producción indescifrable", produccion, indescifrable},
+                          {"desarrollo sin archivo", desarrollo, sin_archivo},
+                          {"desarrollo indescifrable", desarrollo, indescifrable}};
+    fijar_identidad();  // a computer not registered yet
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        caso.estropear();
+        g_.guion.mostrados.clear();
+        conductor_.vistas.clear();
+        EXPECT_FALSE(caso.arrancar());
+        // One message that names the file; neither the splash nor the registration window.
+        ASSERT_EQ(g_.guion.mostrados.size(), 1u) << g_.guion.textos().join(" / ").toStdString();
+        EXPECT_TRUE(g_.guion.mostrados[0].texto.contains(archivo)) << g_.guion.mostrados[0].texto.toStdString();
+        EXPECT_EQ(g_.guion.mostrados[0].tipo, "M");
+        EXPECT_TRUE(conductor_.vistas.empty());
+        instalacion::escribir_conexion(prueba::carpeta(), prueba::valores_servidor(), ajustes::frase_clave());
+    }
+}
+
+// Every entry of the starting menu (the modules "00" to "07") runs a window
+// or program of the application; the about window is among them, open to
+// every user.
+TEST(MenuInicial, SoloNombraLoRegistradoYAbreAcercaDe) {
+    REQUIERE_SERVIDOR();
+    const Cursor c = Datos::aa_clase_base_datos_aa().llamar_cursor("prg_menu_total_usuario", {"NADIE"});
+    int acerca_de = 0;
+    for (int i = 0; i < c.filas(); ++i) {
+        const QString modulo = c.texto(i, "Id_Modulo"), comando = c.texto(i, "Comando");
+        if (c.texto(i, "Tipo_Menu") != "E" || modulo.size() != 2 || !modulo.startsWith('0') || !modulo.at(1).isDigit())
+            continue;
+        SCOPED_TRACE((modulo + " " + c.texto(i, "Id_Menu") + comando).toStdString());
+        const auto accion = comando_menu::analizar(comando);
+        ASSERT_TRUE(accion);
+        if (accion->tipo == comando_menu::Accion::Tipo::Form) {
+            EXPECT_TRUE(ventanas::existe_ventana(accion->nombre));
+        } else {
+            EXPECT_TRUE(ventanas::existe_programa(accion->nombre));
+        }
+        if (accion->nombre == "frm_acercade") {
+            ++acerca_de;
+            EXPECT_EQ(modulo, "00");
+            EXPECT_EQ(c.valor(i, "Acceso").entero(), 1);
+        }
+    }
+    EXPECT_EQ(acerca_de, 1);
 }
 
 TEST(Version, ElParametroDebeEmpezarConLaVersionDelPrograma) {

@@ -179,10 +179,7 @@ struct Puesto {
     Puesto(const Usuario& u, const QString& descripcion) : usuario(u) {
         activar(&contexto);
         auto& c = app();
-        c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
-        c.oConexion = std::make_unique<CnxBd::cnxmysql>();
-        c.oSet = std::make_unique<Proc_Sistema::Parametros>();
-        c.oSet->cargar_parametros();
+        EXPECT_EQ(preparar_contexto(), QString());
         EXPECT_TRUE(cargar_usuario_contexto(u.id));
         estacion = prueba_seguridad::estacion(descripcion);
         c.oSes = sesion_abierta(u.id, estacion);

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "core/cnxbd.h"
+#include "core/comprobacion.h"
 #include "core/contexto.h"
-#include "core/sistema.h"
 
 namespace prueba {
 namespace {
@@ -28,11 +28,7 @@ instalacion::ValoresConexion valores_servidor() {
 
 QString carpeta() { return g_carpeta ? g_carpeta->path() : QDir::currentPath(); }
 
-void recrear_conexion() {
-    app().oConexion.reset();
-    app().oSistema = std::make_unique<Proc_Sistema::Sistema>();
-    app().oConexion = std::make_unique<CnxBd::cnxmysql>();
-}
+void recrear_conexion() { preparar_conexion(); }
 
 QString cadena_directa() {
     const auto v = valores_servidor();
@@ -49,6 +45,8 @@ QString clave_unica(const QString& prefijo, int largo) {
 
 // Called once by the test main, before any test.
 void preparar_proceso() {
+    // A programming error stops the test that met it.
+    comprobacion::poner_fatales(true);
     g_carpeta = new QTemporaryDir();
     instalacion::crear_carpetas(g_carpeta->path());
     const QByteArray frase = instalacion::asegurar_frase(g_carpeta->path());

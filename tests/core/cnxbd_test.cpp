@@ -13,6 +13,7 @@
 #include "core/ajustes.h"
 #include "core/cifrado.h"
 #include "core/cnxbd.h"
+#include "core/comprobacion.h"
 #include "core/contexto.h"
 #include "core/datos_base.h"
 #include "core/mensajes.h"
@@ -248,6 +249,7 @@ TEST(Conexion, LaConexionVuelveLimpiaAlPool) {
 
 TEST(Conexion, FueraDelHiloPrincipalSoloConUnaConexionPropia) {
     REQUIERE_SERVIDOR();
+    comprobacion::NoFatales como_en_produccion;
     mensajes::GuionActivo g;
     const QString cadena = app().oConexion->cadena;
     CnxBd::cnxmysql* del_contexto = app().oConexion.get();

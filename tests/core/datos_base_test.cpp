@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/comprobacion.h"
 #include "core/contexto.h"
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
+#include "core/gestor_bd.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/texto.h"
@@ -94,8 +96,28 @@ TEST(OperacionesPorTabla, EntidadEnBlancoSeGuardaYCamposSinAsignarVanVacios) {
     ASSERT_GT(aa_clase_base_datos_aa().modificar(p), 0);
     EXPECT_EQ(aa_clase_base_datos_aa().cargar<Entidades::prg_parametros>(id).Descripcion().t(), "Ruta C:\\temp con 'comillas'");
 
-    const Cursor uno = aa_clase_base_datos_aa().obtener_x("prg_parametros", "Id_Parametro", id);
+    const Cursor uno = aa_clase_base_datos_aa().obtener_x<Entidades::prg_parametros>(id);
     ASSERT_EQ(uno.filas(), 1);
+}
+
+TEST(OperacionesPorTabla, TablaYColumnaClaveSalenDeLaEntidad) {
+    REQUIERE_SERVIDOR();
+    const QString id = prueba::clave_unica("VT", 10), placa = prueba::clave_unica("T", 6);
+    vehiculo(id, placa);
+    aa_clase_base_datos_aa d;
+    for (const auto& [clave, ordinal] : {std::pair{id, 1}, std::pair{placa, 2}}) {
+        const Cursor c = d.obtener_x<Entidades::veh_vehiculos>(clave, ordinal);
+        ASSERT_EQ(c.filas(), 1) << ordinal;
+        EXPECT_EQ(c.texto(0, "Id_Vehiculo"), id);
+        EXPECT_EQ(c.texto(0, "Placa"), placa);
+    }
+    const Cursor todos = d.listado<Entidades::veh_vehiculos>();
+    int vistos = 0;
+    for (int i = 0; i < todos.filas(); ++i) vistos += todos.texto(i, "Id_Vehiculo") == id;
+    EXPECT_EQ(vistos, 1);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(d.obtener_x<Entidades::veh_vehiculos>(id, 3), "veh_vehiculos no tiene una columna clave número 3");
 }
 
 TEST(OperacionesPorTabla, UnaClaveXNoSeInserta) {
@@ -150,6 +172,83 @@ TEST(Parametros, SeCarganDeLaTablaConSuTipo) {
 }  // namespace
 
 namespace {
+using Datos::aa_clase_base_datos_aa;
+
+TEST(ValoresPorColumna, FechasEnTextoYComaDecimalSeGuardanConSuTipo) {
+    REQUIERE_SERVIDOR();
+    const QString id = prueba::clave_unica("C", 10);
+    Entidades::cja_cajas c;
+    c.Id_Caja() = id;
+    c.Fecha_Apertura() = "01/02/2026";
+    c.Monto_Apertura() = "1,50";
+    c.Fecha_Cierre() = "2026-02-03";
+    c.Monto_Cierre() = "-999999999999,99";
+    c.Hora_Apertura() = " 830 ";
+    ASSERT_GT(aa_clase_base_datos_aa().insertar(c), 0);
+    const auto leido = aa_clase_base_datos_aa().cargar<Entidades::cja_cajas>(id);
+    ASSERT_TRUE(leido.Valido);
+    EXPECT_EQ(leido.Fecha_Apertura().fecha(), QDate(2026, 2, 1));
+    EXPECT_EQ(leido.Fecha_Cierre().fecha(), QDate(2026, 2, 3));
+    EXPECT_EQ(leido.Monto_Apertura().numero().texto(), "1.50");
+    EXPECT_EQ(leido.Monto_Cierre().numero().texto(), "-999999999999.99");
+    EXPECT_EQ(leido.Hora_Apertura().numero(), Decimal(830));
+}
+
+TEST(ValoresPorColumna, UnTextoQueNoConvierteNoSeEnvia) {
+    REQUIERE_SERVIDOR();
+    struct Caso {
+        const char* columna;
+        const char* valor;
+    };
+    for (const auto& caso : {Caso{"Fecha_Apertura", "31/02/2026"}, Caso{"Monto_Apertura", "1.234,56"},
+                             Caso{"Monto_Cierre", "1000000000000"}, Caso{"Hora_Cierre", "las ocho"}}) {
+        mensajes::GuionActivo g;
+        const QString id = prueba::clave_unica("R", 10);
+        Entidades::cja_cajas c;
+        c.Id_Caja() = id;
+        c.Fecha_Apertura() = QDate(2026, 2, 1);
+        c[caso.columna] = caso.valor;
+        EXPECT_LT(aa_clase_base_datos_aa().insertar(c), 0) << caso.columna;
+        ASSERT_EQ(g.guion.mostrados.size(), 1u);
+        EXPECT_TRUE(g.guion.mostrados[0].texto.contains(caso.columna)) << g.guion.mostrados[0].texto.toStdString();
+        EXPECT_TRUE(g.guion.mostrados[0].texto.contains(QString("'") + caso.valor + "'"));
+        EXPECT_FALSE(aa_clase_base_datos_aa().cargar<Entidades::cja_cajas>(id).Valido) << "nada llegó al servidor";
+    }
+}
+
+TEST(ErroresDePrograma, SonFatalesEnLasPruebas) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Entidades::seg_usuarios u;
+    EXPECT_DEATH(u["Id_Usuario"] = "US001", "seg_usuarios no tiene la columna Id_Usuario");
+    Cursor c("NCA_PRUEBA");
+    c.columnas().push_back({"Id_User"});
+    c.filas_mut().push_back({Valor("US001")});
+    EXPECT_EQ(c.texto(0, "id_user"), "US001");
+    EXPECT_DEATH(c.texto(0, "Id_Usuario"), "NCA_PRUEBA no tiene la columna Id_Usuario");
+    Gestor_bd::MySql m;
+    m.set_procedimiento("p");
+    EXPECT_DEATH(m.add_parametro(Valor::bytes("abc"), Entidades::TipoCol::Bytes, "Archivo"), "Bytes en una llamada a p: Archivo");
+}
+
+TEST(ErroresDePrograma, FueraDeLasPruebasSeAnotanYLaOperacionFalla) {
+    REQUIERE_SERVIDOR();
+    comprobacion::NoFatales no_fatales;
+    const QString id = prueba::clave_unica("E", 10);
+    Entidades::seg_estaciones e;
+    e.Id_Estacion() = id;
+    e["Nombre_Que_No_Existe"] = "se pierde";
+    EXPECT_TRUE(e.defectuoso());
+    EXPECT_LT(aa_clase_base_datos_aa().insertar(e), 0);
+    EXPECT_FALSE(aa_clase_base_datos_aa().cargar<Entidades::seg_estaciones>(id).Valido);
+
+    const Entidades::seg_estaciones& constante = e;
+    EXPECT_TRUE(constante["Otra_Que_No_Existe"].es_falso());
+
+    Gestor_bd::MySql m;
+    m.set_procedimiento("p");
+    EXPECT_FALSE(m.add_parametro(Valor::bytes("abc"), Entidades::TipoCol::Bytes, "Archivo"));
+    EXPECT_FALSE(m.rechazo().isEmpty());
+}
 
 TEST(LecturaPorFilas, CadaFilaLlegaSolaYOtrasOperacionesCorrenEntreTanto) {
     REQUIERE_SERVIDOR();

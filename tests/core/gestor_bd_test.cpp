@@ -6,6 +6,7 @@
 #include "core/contexto.h"
 #include "core/gestor_bd.h"
 #include "core/mensajes.h"
+#include "core/texto.h"
 #include "tests/comun/entorno.h"
 
 namespace {
@@ -55,6 +56,107 @@ TEST(Gestor, ValoresDeEntidad) {
     m.add_parametro(Valor(7));
     m.generar_comando();
     EXPECT_EQ(m.comando, "Call p('',0.00,'1900-01-01','',7);");
+}
+
+TEST(Gestor, CorteEnCaracteresYRecorteSoloDeEspacios) {
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    struct Caso {
+        QString valor;
+        QString enviado;
+    };
+    const Caso casos[] = {
+        {QString(239, 'a') + emoji + "b", QString(239, 'a') + emoji},   // the 240th character is kept whole
+        {QString(238, 'a') + emoji + emoji, QString(238, 'a') + emoji + emoji},
+        {QString(240, QChar(0xE9)) + "x", QString(240, QChar(0xE9))},
+        {"  dos  ", "dos"},
+        {"\tuno\n", "\tuno\n"},
+        {" \r\n ", "\r\n"},
+    };
+    for (const auto& c : casos) {
+        MySql m;
+        m.set_procedimiento("p");
+        m.add_parametro(c.valor);
+        m.generar_comando();
+        EXPECT_EQ(m.comando, "Call p(" + texto::literal(c.enviado) + ");") << c.valor.toStdString();
+    }
+}
+
+TEST(Gestor, ValoresSegunSuColumna) {
+    using Entidades::TipoCol;
+    struct Caso {
+        Valor valor;
+        TipoCol tipo;
+        const char* escrito;
+    };
+    const Caso casos[] = {
+        {Valor("01/02/2026"), TipoCol::Fecha, "'2026-02-01'"},
+        {Valor("1/2/2026"), TipoCol::Fecha, "'2026-02-01'"},
+        {Valor(" 2026-02-01 "), TipoCol::Fecha, "'2026-02-01'"},
+        {Valor(QDate(2026, 4, 4)), TipoCol::Fecha, "'2026-04-04'"},
+        {Valor(""), TipoCol::Fecha, "''"},
+        {Valor(), TipoCol::Fecha, "''"},
+        {Valor("1,50"), TipoCol::Dec2, "1.50"},
+        {Valor(" -1,5 "), TipoCol::Dec2, "-1.5"},
+        {Valor("1.505"), TipoCol::Dec2, "1.51"},
+        {Valor("-1.505"), TipoCol::Dec2, "-1.51"},
+        {Valor("999999999999.99"), TipoCol::Dec2, "999999999999.99"},
+        {Valor("0,1234567"), TipoCol::Dec6, "0.123457"},
+        {Valor(" 7 "), TipoCol::Entero, "7"},
+        {Valor("2147483647"), TipoCol::Entero, "2147483647"},
+        {Valor(true), TipoCol::Entero, "1"},
+        {Valor("   "), TipoCol::Dec2, "''"},
+        {Valor(), TipoCol::Dec2, "''"},
+        {Valor(12), TipoCol::Texto, "12"},
+        {Valor("1,50"), TipoCol::Texto, "'1,50'"},
+        {Valor("01/02/2026"), TipoCol::Ninguno, "'01/02/2026'"},
+    };
+    for (const auto& c : casos) {
+        MySql m;
+        m.set_procedimiento("p");
+        EXPECT_TRUE(m.add_parametro(c.valor, c.tipo)) << c.valor.texto().toStdString();
+        m.generar_comando();
+        EXPECT_EQ(m.comando, QString("Call p(") + c.escrito + ");") << c.valor.texto().toStdString();
+    }
+}
+
+TEST(Gestor, ValorQueNoConvierteDetieneLaLlamada) {
+    using Entidades::TipoCol;
+    struct Caso {
+        Valor valor;
+        TipoCol tipo;
+        const char* mostrado;   // the value as the message names it
+    };
+    const Caso casos[] = {
+        {Valor("31/02/2026"), TipoCol::Fecha, "'31/02/2026'"},
+        {Valor("2026-13-01"), TipoCol::Fecha, "'2026-13-01'"},
+        {Valor("ayer"), TipoCol::Fecha, "'ayer'"},
+        {Valor(5), TipoCol::Fecha, "'5'"},
+        {Valor("1.234,56"), TipoCol::Dec2, "'1.234,56'"},
+        {Valor("12 soles"), TipoCol::Dec2, "'12 soles'"},
+        {Valor("1000000000000"), TipoCol::Dec2, "'1000000000000'"},
+        {Valor("-1000000000000.00"), TipoCol::Dec2, "'-1000000000000.00'"},
+        {Valor("2147483648"), TipoCol::Entero, "'2147483648'"},
+        {Valor(QDate(2026, 4, 4)), TipoCol::Dec3, "'04/04/2026'"},
+        {Valor(Decimal::invalido()), TipoCol::Ninguno, "''"},
+    };
+    for (const auto& c : casos) {
+        mensajes::GuionActivo g;
+        MySql m;
+        m.set_procedimiento("p");
+        EXPECT_FALSE(m.add_parametro(c.valor, c.tipo, "Monto_Cierre")) << c.mostrado;
+        EXPECT_TRUE(m.add_parametro(QString("sigue")));
+        EXPECT_TRUE(m.rechazo().contains("Monto_Cierre")) << m.rechazo().toStdString();
+        EXPECT_TRUE(m.rechazo().contains(QString::fromUtf8(c.mostrado))) << m.rechazo().toStdString();
+        // Whatever the handle, nothing is sent and the reason is shown.
+        EXPECT_EQ(m.ejecuta(1), -1);
+        EXPECT_TRUE(m.comando.isEmpty());
+        EXPECT_EQ(g.guion.textos(), QStringList({m.rechazo()}));
+    }
+    MySql sin_columna;
+    sin_columna.set_procedimiento("p");
+    sin_columna.add_parametro("a");
+    sin_columna.add_parametro(Valor("x"), TipoCol::Entero);
+    EXPECT_TRUE(sin_columna.rechazo().startsWith("El argumento 2 de p")) << sin_columna.rechazo().toStdString();
 }
 
 TEST(Gestor, ErroresDeUso) {
@@ -117,6 +219,27 @@ TEST(GestorServidor, ComillasBarrasAcentosYCorteLleganExactos) {
         EXPECT_EQ(r.valor(0, "Numero").numero(), *Decimal::leer("1234.56"));
         EXPECT_EQ(r.valor(0, "Numero").numero().texto(), "1234.56");
         EXPECT_EQ(r.valor(0, "Fecha").fecha(), QDate(2026, 4, 4));
+    }
+}
+
+TEST(GestorServidor, CaracterFueraDelPlanoBasicoEnElCorteYControlesSeGuardan) {
+    REQUIERE_SERVIDOR();
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const QString textos[] = {QString(239, 'a') + emoji + "resto", "\tcon tab\r\ny salto\n"};
+    for (const QString& t : textos) {
+        MySql g;
+        g.set_procedimiento("prueba_guardar");
+        g.add_parametro(t);
+        g.add_parametro(Decimal(1));
+        g.add_parametro(QDate(2026, 4, 4));
+        const Cursor id = llamar(g);
+        ASSERT_FALSE(id.fallido()) << "el servidor no rechaza la llamada";
+        MySql l;
+        l.set_procedimiento("prueba_leer");
+        l.add_parametro(id.valor(0, "Id").numero());
+        const Cursor r = llamar(l);
+        ASSERT_EQ(r.filas(), 1);
+        EXPECT_EQ(r.valor(0, "Texto").texto(), texto::primeros_caracteres(t, 240));
     }
 }
 

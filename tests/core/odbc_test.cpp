@@ -38,7 +38,6 @@ TEST(Odbc, LasFilasSeEntreganUnaPorUnaYSePuedeParar) {
     QList<qint64> vistas;
     const odbc::Resultado todas = c.ejecutar_por_filas("Call prueba_serie(?)", {Valor(2500)}, [&](const odbc::Fila& f) {
         EXPECT_EQ(f.num_columnas(), 1);
-        EXPECT_TRUE(f.valor("No_Existe").es_falso()) << "una columna ausente se lee sin asignar";
         vistas << f.valor("n").entero();
         return true;
     });

@@ -101,9 +101,11 @@ struct Fila {
 
 std::vector<Fila> filas(const Cursor& c) {
     std::vector<Fila> r;
+    // The menu of a module has neither OPCION nor Acceso.
+    const bool opcion = c.indice("OPCION") >= 0, acceso = c.indice("Acceso") >= 0;
     for (int i = 0; i < c.filas(); ++i)
         r.push_back({c.texto(i, "Id_Modulo"), c.texto(i, "Id_Menu"), c.texto(i, "Tipo_Menu"), c.texto(i, "MPadre"),
-                     c.texto(i, "OPCION"), c.indice("Acceso") >= 0 ? int(c.valor(i, "Acceso").entero()) : -1});
+                     opcion ? c.texto(i, "OPCION") : QString(), acceso ? int(c.valor(i, "Acceso").entero()) : -1});
     return r;
 }
 

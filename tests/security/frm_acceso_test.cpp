@@ -25,8 +25,7 @@ class Acceso : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
-        app().oSet = std::make_unique<Proc_Sistema::Parametros>();
-        app().oSet->cargar_parametros();
+        ASSERT_EQ(preparar_contexto(), QString());
         sucursal_ = sucursal("SEDE ACCESO");
         OpcionesUsuario o;
         o.sucursales = {sucursal_};

@@ -7,6 +7,7 @@
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/conductor.h"
 #include "core/mensajes.h"
+#include "security/frm_registra_estacion.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/controles.h"
 #include "ui/base/ventanas.h"
@@ -18,8 +19,15 @@ using prueba_ui::pulsar;
 
 class Estaciones : public ::testing::Test {
 protected:
-    void SetUp() override { REQUIERE_SERVIDOR(); }
-    void TearDown() override { QFile::remove(ajustes::ruta(Proc_Sistema::kArchivoSerie)); }
+    // The registration step as the production start installs it.
+    void SetUp() override {
+        REQUIERE_SERVIDOR();
+        Datos::Seguridad::poner_registro_estacion(frm_registra_estacion::registrar_estacion);
+    }
+    void TearDown() override {
+        Datos::Seguridad::poner_registro_estacion({});
+        QFile::remove(ajustes::ruta(Proc_Sistema::kArchivoSerie));
+    }
     mensajes::GuionActivo g_;
 };
 

@@ -31,13 +31,19 @@ TEST(PrimerAdministrador, SeCreaUnaVezConTodoLoQueElAccesoNecesita) {
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     ASSERT_TRUE(r.creado);
     EXPECT_EQ(r.nombre, datos.nombre);
-    EXPECT_EQ(r.clave, datos.nombre) << "the initial password is the login name";
+    // A random initial password within what the login accepts; never the login name.
+    EXPECT_EQ(r.clave.size(), instalacion::kLargoClaveInicial);
+    EXPECT_NE(r.clave.toUpper(), datos.nombre.toUpper());
+    instalacion::PrimerAdministrador otro;
+    otro.id_user = clave_libre<Entidades::seg_usuarios>("T", 5);
+    otro.nombre = "ADMIN " + otro.id_user;
+    EXPECT_NE(r.clave, instalacion::crear_primer_administrador(otro).clave);
 
     const auto u = leer_usuario(datos.id_user);
     ASSERT_TRUE(u.Valido);
     EXPECT_EQ(u.Nombre_User().t(), datos.nombre);
-    EXPECT_EQ(u.Clave_User().t(), app().oSistema->encriptar(datos.nombre)) << "enciphered, never in the clear";
-    EXPECT_NE(u.Clave_User().t(), datos.nombre);
+    EXPECT_EQ(u.Clave_User().t(), app().oSistema->encriptar(r.clave)) << "enciphered, never in the clear";
+    EXPECT_NE(u.Clave_User().t(), r.clave);
     EXPECT_EQ(u.Super_Usuario().entero(), 1);
     EXPECT_EQ(u.Cambia_Clave().entero(), 1);
     EXPECT_EQ(u.Estado().entero(), 1);
@@ -65,13 +71,12 @@ TEST(PrimerAdministrador, SeCreaUnaVezConTodoLoQueElAccesoNecesita) {
     EXPECT_FALSE(otra.creado);
     EXPECT_TRUE(otra.error.isEmpty());
 
-    // He gets through the login with his name as password into S01.
-    app().oSet = std::make_unique<Proc_Sistema::Parametros>();
-    app().oSet->cargar_parametros();
+    // He gets through the login with that password into S01.
+    ASSERT_EQ(preparar_contexto(), QString());
     Conductor conductor;
     conductor.cuando("frm_acceso", [&](QDialog* w) {
         hijo<QLineEdit>(w, "txtUsuario")->setText(datos.nombre);
-        hijo<QLineEdit>(w, "txtClave")->setText(datos.nombre);
+        hijo<QLineEdit>(w, "txtClave")->setText(r.clave);
         hijo<controles_base::cmb>(w, "cmbsucursales")->poner_valor("S01");
         pulsar(w, "btnacceder");
     });

@@ -70,7 +70,7 @@ bool frm_confirma_atributo::iniciar(const QVariantList& argumentos) {
         const auto r = Datos::aa_clase_base_datos_aa().registro_a_objeto(QStringLiteral("seg_atributos_usuario_cab"), id_atributo_);
         if (r && r->tiene(QStringLiteral("Descripcion"))) descripcion = (*r)[QStringLiteral("Descripcion")].t();
     }
-    usuario_->setText(app().oUser ? app().oUser->Nombre_User().t() : QString());
+    usuario_->setText(app().nombre_usuario());
     descripcion_->poner_valor(descripcion);
     retorno = QStringLiteral("X");
     fallidos_ = 0;
@@ -98,7 +98,7 @@ void frm_confirma_atributo::confirmar() {
         retorno = QStringLiteral("X");
         if (app().oSistema)
             app().oSistema->bitacora(QStringLiteral("007"), descripcion_->valor().trimmed(), QStringLiteral("SEG02"),
-                                     app().oUser ? app().oUser->Id_User().t() : QString());
+                                     app().id_usuario());
         cerrar();
         return;
     }

@@ -105,7 +105,7 @@ void cntmenu::elegir_nodo() {
     QTreeWidgetItem* n = arbol_->currentItem();
     if (!n || tipo(n) != "E") return;
     if (acceso(n) == 0) {
-        const QString nombre = app().oUser ? app().oUser->Nombre_User().t() : QString();
+        const QString nombre = app().nombre_usuario();
         const QString texto = QStringLiteral("El usuario: ") + nombre + QStringLiteral(" no tiene acceso a esta opción");
         if (app().oSistema) app().oSistema->mensaje(texto, QStringLiteral("M"));
         return;

@@ -62,7 +62,7 @@ Procesos::~Procesos() {
     if (app().oMenu == this) app().oMenu = nullptr;
 }
 
-Cursor Procesos::obtener_modulos_sistema() { return listado(QStringLiteral("prg_modulos")); }
+Cursor Procesos::obtener_modulos_sistema() { return listado<Entidades::prg_modulos>(); }
 
 namespace {
 
@@ -82,14 +82,14 @@ Entidades::prg_menu para_guardar(const Entidades::prg_menu& e) {
 
 int Procesos::menu_insertar(const Entidades::prg_menu& e) { return insertar(para_guardar(e)); }
 int Procesos::menu_modificar(const Entidades::prg_menu& e) { return modificar(para_guardar(e)); }
-Cursor Procesos::menu_listado() { return listado(QStringLiteral("prg_menu")); }
+Cursor Procesos::menu_listado() { return listado<Entidades::prg_menu>(); }
 Cursor Procesos::menu_obtener_x_id(const QString& id_registro) {
-    return obtener_x(QStringLiteral("prg_menu"), QStringLiteral("Id_Registro"), id_registro);
+    return obtener_x<Entidades::prg_menu>(id_registro);
 }
 Cursor Procesos::menu_x_modulo(const QString& modulo) { return llamar_cursor(QStringLiteral("prg_menu_x_modulo"), {modulo}); }
 
 Cursor Procesos::barra_x_user_modulo() {
-    const QString usuario = app().oUser ? app().oUser->Id_User().t() : QString();
+    const QString usuario = app().id_usuario();
     return llamar_cursor(QStringLiteral("seg_barra_user_modulo"), {usuario, app().pcModulo.trimmed()});
 }
 

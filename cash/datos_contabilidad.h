@@ -1,0 +1,15 @@
+#pragma once
+// Data access of accounting and tax documents.
+#include "core/datos_base.h"
+#include "core/entidades/entidades.h"
+
+namespace Datos {
+
+class Contabilidad : public aa_clase_base_datos_aa {
+public:
+    // Every tax-document type: Id_DocTrib, Desc_Larga, Calc_Inverso, Activo,
+    // Emite, Recibe ...; callers filter on their side.
+    Cursor doctrib_listado() { return listado<Entidades::ctb_doctributario>(); }
+};
+
+}  // namespace Datos

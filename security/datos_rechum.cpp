@@ -1,0 +1,1 @@
+#include "datos_rechum.h"
