@@ -128,10 +128,7 @@ bool main_sistema() {
     c.lProduccion = true;
     ventanas::poner_carpetas();
     // Without usable connection settings nothing after this can work.
-    if (const QString problema = preparar_contexto(); !problema.isEmpty()) {
-        decir(problema);
-        return false;
-    }
+    if (!preparar_contexto()) return false;
     Datos::Seguridad seguridad;
     // The whole screen also where no window manager maximises it.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) g_principal->setGeometry(pantalla->availableGeometry());

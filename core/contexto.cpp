@@ -67,21 +67,24 @@ Contexto& app() {
 }
 void activar(Contexto* c) { g_actual = c ? c : &g_principal; }
 
-QString preparar_conexion() {
+bool preparar_conexion() {
     auto& c = app();
     c.oConexion.reset();
     c.oSistema = std::make_unique<Proc_Sistema::Sistema>();
     c.oConexion = std::make_unique<CnxBd::cnxmysql>();
-    return problema_ajustes(*c.oConexion);
+    const QString problema = problema_ajustes(*c.oConexion);
+    if (problema.isEmpty()) return true;
+    c.oSistema->mensaje(problema, QStringLiteral("M"));
+    return false;
 }
 
-QString preparar_contexto() {
+bool preparar_contexto() {
     auto& c = app();
     c.oSet.reset();
-    const QString problema = preparar_conexion();
+    const bool lista = preparar_conexion();
     c.oSet = std::make_unique<Proc_Sistema::Parametros>();
-    if (problema.isEmpty()) c.oSet->cargar_parametros();
-    return problema;
+    if (lista) c.oSet->cargar_parametros();
+    return lista;
 }
 
 bool cargar_usuario_contexto(const QString& id_user) {

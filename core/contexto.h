@@ -41,13 +41,14 @@ void activar(Contexto* c);
 // The data side of the context in force, in the only order that works: the
 // services object (it holds the pass phrase), then the connection object (it
 // deciphers the settings through the services), then the parameters (loaded
-// through the connection). Empty text when it is ready. Otherwise the one
-// message that stops a start, naming the settings file; the parameters
-// object is then left empty and no data call has been made.
-QString preparar_contexto();
+// through the connection). True when it is ready. Otherwise the user has been
+// told why in one message (kind "M") that names the settings file, the
+// parameters object is left empty, no data call has been made, and the start
+// stops.
+bool preparar_contexto();
 // The services and the connection only, with the same check of the settings:
 // for the tools that load no parameters.
-QString preparar_conexion();
+bool preparar_conexion();
 
 inline const char* kSinContrato = "EL usuario no tiene en este momento contrato vigente, no es posible iniciar el sistema";
 // Loads the user into the context with his profile, staff record, active

@@ -2,11 +2,19 @@
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${VIRL_BUILD:-$RAIZ/build}"
+# The server programs are in /usr/sbin, off an ordinary user's PATH.
+PATH="$PATH:/usr/sbin:/sbin"
+
+# Loopback addresses of the project's servers (the port is always 3306): not
+# 127.0.0.1, which a system MariaDB service may hold.
+DIRECCION_LOCAL=127.0.86.1
+DIRECCION_PRUEBAS=127.0.86.2
+DIRECCION_BENCH=127.0.86.3
 
 PAQUETES=(cmake ninja-build g++ pkg-config python3
   mariadb-server mariadb-client unixodbc unixodbc-dev odbc-mariadb
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
-  xvfb poppler-utils fonts-dejavu-core)
+  xvfb xauth poppler-utils fonts-dejavu-core)
 
 como_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -18,10 +18,7 @@ int main(int argc, char** argv) {
     const int clientes = argc > 1 ? atoi(argv[1]) : 16;
     const int veces = argc > 2 ? atoi(argv[2]) : 500;
     const QString codigo = argc > 3 ? argv[3] : "SEG06";
-    if (const QString problema = preparar_conexion(); !problema.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problema));
-        return 1;
-    }
+    if (!preparar_conexion()) return 1;  // the default messenger has printed why
     const QString cadena = app().oConexion->cadena;
     Gestor_bd::MySql m;
     m.set_procedimiento("prg_generar_indice");

@@ -12,10 +12,7 @@
 int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     const int veces = argc > 1 ? atoi(argv[1]) : 2000;
-    if (const QString problema = preparar_conexion(); !problema.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problema));
-        return 1;
-    }
+    if (!preparar_conexion()) return 1;  // the default messenger has printed why
     auto& cnx = *app().oConexion;
     auto llamada = [](long h) {
         Gestor_bd::MySql m;

@@ -10,10 +10,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    if (const QString problema = preparar_conexion(); !problema.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problema));
-        return 1;
-    }
+    if (!preparar_conexion()) return 1;  // the default messenger has printed why
     const instalacion::PrimerAdministrador datos;
     const auto r = instalacion::crear_primer_administrador(datos);
     if (!r.error.isEmpty()) {

@@ -15,10 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: virl-prueba-correo DIRECCION\n");
         return 2;
     }
-    if (const QString problema = preparar_contexto(); !problema.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problema));
-        return 1;
-    }
+    if (!preparar_contexto()) return 1;  // the default messenger has printed why
     // The default messenger prints what the send shows.
     return Datos::prueba_correo(a[1]) ? 0 : 1;
 }

@@ -337,9 +337,43 @@ TEST(Version, ElParametroDebeEmpezarConLaVersionDelPrograma) {
     for (const Caso c : {Caso{"4.00.04042026", true}, Caso{"4.00.04042026.2", true}, Caso{"4.00.01012026", false},
                          Caso{"4.00.0404202", false}, Caso{"3.00.04042026", false}, Caso{"", false}})
         EXPECT_EQ(arranque::version_vigente(c.prg00), c.vigente) << c.prg00;
-    EXPECT_EQ(QString::fromUtf8(arranque::kVersionAntigua) + "4.00.01012026",
-              QString::fromUtf8("Esta tratando de ejecutar una versión no actualizada del sistema, Comuniquese con el "
-                                "Administrador del Sistema y Solicite la Version: 4.00.01012026"));
+}
+
+// The start itself with PRG00 as the parameters of this run hold it (set
+// while the splash shows, after the parameters were loaded): an old value
+// stops before the login with the message that names it.
+TEST_F(Arranque, UnaVersionNoActualizadaSeDetieneAntesDelAcceso) {
+    struct Caso {
+        const char* prg00;
+        bool llega_al_acceso;
+    };
+    for (const Caso c : {Caso{"4.00.01012026", false}, Caso{"3.00.04042026", false}, Caso{"4.00.04042026.2", true}}) {
+        g_.guion.mostrados.clear();
+        conductor_.vistas.clear();
+        const QString serie = fijar_identidad();
+        estacion("CAJA " + serie.right(6), 1, serie);
+        conductor_.cuando("frm_ulmar", [&](QDialog* w) {
+            app().oSet->poner("PRG00", QString::fromLatin1(c.prg00));
+            w->done(0);
+        });
+        conductor_.cuando("frm_acceso", [](QDialog* w) { w->close(); });
+        EXPECT_FALSE(arranque::main_sistema()) << c.prg00;
+        if (c.llega_al_acceso) {
+            EXPECT_EQ(conductor_.vistas, std::vector<QString>({"frm_ulmar", "frm_acceso"})) << c.prg00;
+            EXPECT_TRUE(g_.guion.mostrados.empty()) << c.prg00;
+        } else {
+            EXPECT_EQ(conductor_.vistas, std::vector<QString>({"frm_ulmar"})) << c.prg00;
+            EXPECT_EQ(g_.guion.textos(),
+                      QStringList({QString::fromUtf8("Esta tratando de ejecutar una versión no actualizada del sistema, "
+                                                     "Comuniquese con el Administrador del Sistema y Solicite la "
+                                                     "Version: ") +
+                                   c.prg00}))
+                << c.prg00;
+            if (!g_.guion.mostrados.empty()) EXPECT_EQ(g_.guion.mostrados.at(0).tipo, "M");
+        }
+        arranque::liberar();
+        prueba::recrear_conexion();
+    }
 }
 
 TEST(Presentacion, CreceHastaLlenarseEsperaYSeCierraSola) {

@@ -4,7 +4,6 @@
 // the plain reads that check what the windows wrote.
 #include <QDate>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTime>
 #include <memory>
 
@@ -130,7 +129,7 @@ inline Entidades::seg_usuarios leer_usuario(const QString& id) {
 
 // A workstation registered with an identity of its own.
 inline QString estacion(const QString& descripcion, int estado = 1, QString serie = {}) {
-    if (serie.isEmpty()) serie = Proc_Sistema::Sistema::formatear_serie(qint32(QRandomGenerator::global()->generate()));
+    if (serie.isEmpty()) serie = Proc_Sistema::Sistema::formatear_serie(prueba::numero_unico());
     Entidades::seg_estaciones e;
     e.Id_Estacion() = app().oSistema->generar_indice("SEG03");
     e.Descripcion() = descripcion;
@@ -145,7 +144,7 @@ inline QString estacion(const QString& descripcion, int estado = 1, QString seri
 
 // This computer's identity, fixed by the installation setting: a new one
 // each time unless given.
-inline QString fijar_identidad(qint32 serie = qint32(QRandomGenerator::global()->generate())) {
+inline QString fijar_identidad(qint32 serie = prueba::numero_unico()) {
     QFile f(ajustes::ruta(Proc_Sistema::kArchivoSerie));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(QByteArray::number(serie));
@@ -179,7 +178,7 @@ struct Puesto {
     Puesto(const Usuario& u, const QString& descripcion) : usuario(u) {
         activar(&contexto);
         auto& c = app();
-        EXPECT_EQ(preparar_contexto(), QString());
+        EXPECT_TRUE(preparar_contexto());
         EXPECT_TRUE(cargar_usuario_contexto(u.id));
         estacion = prueba_seguridad::estacion(descripcion);
         c.oSes = sesion_abierta(u.id, estacion);

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -61,15 +63,30 @@ protected:
     }
 };
 
+// The named control of a window. One that is not there (renamed, removed)
+// fails the test with its name, instead of crashing it: the exception ends
+// the test body, or, thrown where a window is being driven, the process.
+struct ControlFaltante : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 template <typename T = QWidget>
 T* hijo(QWidget* w, const char* nombre) {
-    return w ? w->findChild<T*>(QString::fromLatin1(nombre)) : nullptr;
+    T* control = w ? w->findChild<T*>(QString::fromLatin1(nombre)) : nullptr;
+    if (!control) {
+        const std::string texto = std::string("Falta el control ") + nombre + " en " +
+                                  (w ? w->metaObject()->className() : "una ventana que no se abrió");
+        ADD_FAILURE() << texto;
+        std::fprintf(stderr, "%s\n", texto.c_str());
+        throw ControlFaltante(texto);
+    }
+    return control;
 }
 
-// Presses the named button of a window; false when the window has none.
+// Presses the named button of a window; false when it is hidden.
 inline bool pulsar(QWidget* w, const char* nombre) {
     auto* b = hijo<QAbstractButton>(w, nombre);
-    if (!b || !b->isVisible()) return false;
+    if (!b->isVisible()) return false;
     b->click();
     return true;
 }

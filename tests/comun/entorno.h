@@ -1,8 +1,8 @@
 #pragma once
 // The world every test process runs in: a program folder of its own (the
-// working folder), installed for the test server that scripts/test starts
-// (VIRL_DB_DIR, VIRL_DB_HOST), with the services object and the connection
-// object of the run context created.
+// working folder, removed at the end), installed for the test server that
+// CTest's fixture starts (VIRL_DB_DIR, tests/servidor_pruebas), with the
+// services object and the connection object of the run context created.
 #include <QString>
 
 #include "tools/instalacion.h"
@@ -18,9 +18,12 @@ QString carpeta();
 void recrear_conexion();
 // A direct connection text for checks that go around the program.
 QString cadena_directa();
-// A key of `largo` characters that no other test process (nor an earlier run
-// on the same database) will make.
+// A key of `largo` characters, `prefijo` first, that no other test process
+// (nor an earlier run on the same database) will make: its number comes from
+// the key registry. A registry that cannot give one fails the test.
 QString clave_unica(const QString& prefijo, int largo);
+// A number no other test process gets, from the key registry likewise.
+qint32 numero_unico();
 
 }  // namespace prueba
 
@@ -28,5 +31,5 @@ QString clave_unica(const QString& prefijo, int largo);
 #define REQUIERE_SERVIDOR()                                                                        \
     do {                                                                                          \
         if (prueba::valores_servidor().servidor.isEmpty())                                        \
-            GTEST_FAIL() << "Sin servidor de pruebas: ejecute las pruebas con scripts/test";      \
+            GTEST_FAIL() << "Sin servidor de pruebas: ejecute las pruebas con ctest o scripts/test";      \
     } while (0)

@@ -10,7 +10,10 @@ using Aplicacion = QApplication;
 using Aplicacion = QCoreApplication;
 #endif
 
-namespace prueba { void preparar_proceso(); }
+namespace prueba {
+void preparar_proceso();
+void terminar_proceso();
+}
 
 int main(int argc, char** argv) {
 #ifdef VIRL_PRUEBAS_UI
@@ -19,5 +22,7 @@ int main(int argc, char** argv) {
     Aplicacion app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     prueba::preparar_proceso();
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    prueba::terminar_proceso();
+    return resultado;
 }

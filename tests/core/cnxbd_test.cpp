@@ -2,13 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
+#include <unistd.h>
 
 #include "core/ajustes.h"
 #include "core/cifrado.h"
@@ -85,51 +84,102 @@ TEST_F(ArchivoConexion, SinServidorNoIntentaNiPregunta) {
     EXPECT_TRUE(g.guion.mostrados.empty());
 }
 
+// A server that takes every connection and drops it at once, counting them:
+// each is one failed attempt of the driver. Its loopback address is made from
+// the process id, so parallel test processes never share one.
+class ServidorQueCorta {
+public:
+    ServidorQueCorta() {
+        const unsigned pid = unsigned(::getpid());
+        direccion_ = QString("127.200.%1.%2").arg((pid >> 8) & 0xff).arg(pid & 0xff);
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int si = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(3306);
+        ::inet_pton(AF_INET, direccion_.toLatin1().constData(), &a.sin_addr);
+        escuchando_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+        if (escuchando_)
+            hilo_ = std::thread([this] {
+                for (;;) {
+                    const int c = ::accept(fd_, nullptr, nullptr);
+                    if (c < 0) return;
+                    if (fin_) { ::close(c); return; }
+                    ++conexiones;
+                    ::close(c);
+                }
+            });
+    }
+    ~ServidorQueCorta() {
+        fin_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        if (hilo_.joinable()) hilo_.join();
+    }
+    QString direccion() const { return direccion_; }
+    bool escuchando() const { return escuchando_; }
+    std::atomic<int> conexiones{0};
+
+private:
+    QString direccion_;
+    int fd_ = -1;
+    bool escuchando_ = false;
+    std::atomic<bool> fin_{false};
+    std::thread hilo_;
+};
+
 TEST_F(ArchivoConexion, ServidorInalcanzableUnaPreguntaPorCadaDiezIntentos) {
-    // Nothing listens on this loopback address.
-    escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", "127.0.0.254") + "\n" + linea("Usuario", "u") +
-             "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
-    mensajes::GuionActivo g;
-    g.guion.respuestas_pregunta = {true, false};
+    ServidorQueCorta servidor;
+    ASSERT_TRUE(servidor.escuchando()) << servidor.direccion().toStdString();
+    escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", servidor.direccion()) + "\n" +
+             linea("Usuario", "u") + "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
     CnxBd::cnxmysql c;
-    EXPECT_LT(c.conectar(), 0);
-    EXPECT_LT(c.cnx, 0);
-    ASSERT_EQ(g.guion.contar("pregunta"), 2);
-    EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
+    struct Caso {
+        std::vector<bool> respuestas;
+        int intentos;
+    };
+    // No at once: ten attempts. Yes, then no: twenty, one question after each ten.
+    for (const Caso& caso : {Caso{{false}, 10}, Caso{{true, false}, 20}}) {
+        mensajes::GuionActivo g;
+        g.guion.respuestas_pregunta.assign(caso.respuestas.begin(), caso.respuestas.end());
+        const int antes = servidor.conexiones;
+        EXPECT_LT(c.conectar(), 0);
+        EXPECT_LT(c.cnx, 0);
+        EXPECT_EQ(servidor.conexiones - antes, caso.intentos);
+        ASSERT_EQ(g.guion.contar("pregunta"), int(caso.respuestas.size()));
+        EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
+    }
 }
 
 // A server that completes the TCP handshake and never says a word: the
-// kernel accepts into the backlog, nobody reads. Bound to a loopback address
-// of its own (the connection text fixes port 3306).
+// kernel accepts into the backlog, nobody reads. Its loopback address is made
+// from the process id, as the one above.
 class ServidorMudo {
 public:
     ServidorMudo() {
-        for (int i = 0; i < 50 && fd_ < 0; ++i) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_port = htons(3306);
-            const quint32 azar = QRandomGenerator::global()->bounded(1u << 16);
-            direccion_ = QString("127.250.%1.%2").arg(azar >> 8).arg(qMax(1u, azar & 0xFF));
-            ::inet_pton(AF_INET, direccion_.toLatin1().constData(), &a.sin_addr);
-            if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 64) == 0) fd_ = fd;
-            else ::close(fd);
-        }
+        const unsigned pid = unsigned(::getpid());
+        direccion_ = QString("127.201.%1.%2").arg((pid >> 8) & 0xff).arg(pid & 0xff);
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(3306);
+        ::inet_pton(AF_INET, direccion_.toLatin1().constData(), &a.sin_addr);
+        escuchando_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
     }
-    ~ServidorMudo() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool listo() const { return fd_ >= 0; }
+    ~ServidorMudo() { ::close(fd_); }
+    bool escuchando() const { return escuchando_; }
     const QString& direccion() const { return direccion_; }
 
 private:
     int fd_ = -1;
+    bool escuchando_ = false;
     QString direccion_;
 };
 
 TEST_F(ArchivoConexion, ServidorQueNoRespondeCuentaComoIntentoFallido) {
     ServidorMudo mudo;
-    ASSERT_TRUE(mudo.listo());
+    ASSERT_TRUE(mudo.escuchando()) << mudo.direccion().toStdString();
     escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", mudo.direccion()) + "\n" + linea("Usuario", "u") +
              "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
     mensajes::GuionActivo g;
@@ -188,7 +238,7 @@ TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
     for (const Caso& caso : {Caso{0, true, true, 1}, Caso{2, true, true, 3}, Caso{limite, false, true, limite + 1},
                              Caso{limite + 1, true, false, limite + 1}, Caso{limite + 1, false, false, limite + 1}}) {
         SCOPED_TRACE(testing::Message() << "fallos " << caso.fallos << (caso.con_filas ? " con filas" : " sin filas"));
-        const QString clave = prueba::clave_unica("IB", 20);
+        const QString clave = prueba::clave_unica("IB", 12);
         mensajes::GuionActivo g;
         Datos::aa_clase_base_datos_aa d;
         bool bien;
@@ -202,13 +252,13 @@ TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
         EXPECT_EQ(bien, caso.sale_bien);
         EXPECT_EQ(veces(clave), caso.llamadas);
         EXPECT_EQ(g.guion.contar("aviso"), caso.sale_bien ? 0 : 1) << "el usuario se entera solo al final";
-        if (!caso.sale_bien) EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock"));
+        if (!caso.sale_bien && !g.guion.mostrados.empty()) EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock"));
     }
 }
 
 TEST(Conexion, UnaConexionPerdidaSeInformaYNoSeRepite) {
     REQUIERE_SERVIDOR();
-    const QString clave = prueba::clave_unica("CP", 20);
+    const QString clave = prueba::clave_unica("CP", 12);
     mensajes::GuionActivo g;
     Datos::aa_clase_base_datos_aa d;
     EXPECT_LT(d.llamar("prueba_perder_conexion", {clave}), 0);
@@ -224,7 +274,7 @@ TEST(Conexion, LaConexionVuelveLimpiaAlPool) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
     Datos::aa_clase_base_datos_aa d;
-    const QString dejada = prueba::clave_unica("TD", 20), siguiente = prueba::clave_unica("TS", 20);
+    const QString dejada = prueba::clave_unica("TD", 12), siguiente = prueba::clave_unica("TS", 12);
     const QString candado = prueba::clave_unica("virl_prueba_", 24);
     const Cursor antes = d.ejecuta_sql_cursor("SELECT CONNECTION_ID() AS Id");
     // A transaction left open with an insert in it, a variable and a named lock.

@@ -62,18 +62,20 @@ TEST_F(Preparacion, AjustesInserviblesDetienenConUnMensajeQueNombraElArchivo) {
         SCOPED_TRACE(caso.que);
         caso.estropear();
         mensajes::GuionActivo g;
-        const QString problema = preparar_contexto();
+        EXPECT_FALSE(preparar_contexto());
+        // One message, and nothing asked of the database: no connection message, no parameters.
+        ASSERT_EQ(g.guion.mostrados.size(), 1u) << g.guion.textos().join(" / ").toStdString();
+        const QString problema = g.guion.mostrados[0].texto;
+        EXPECT_EQ(g.guion.mostrados[0].tipo, "M");
         EXPECT_TRUE(problema.contains(ruta())) << problema.toStdString();
         EXPECT_TRUE(problema.contains(caso.dice)) << problema.toStdString();
-        // Nothing was asked of the database: no connection message, no parameters.
-        EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" / ").toStdString();
         ASSERT_TRUE(app().oSistema && app().oConexion && app().oSet);
         EXPECT_FALSE(app().oSet->tiene("PRG00"));
     }
 
     // A whole file passes; a blank plain value (written as empty text) is no fault.
     escribir(archivo(frase, "Clave") + "Clave|\r\n");
-    EXPECT_EQ(preparar_conexion(), QString());
+    EXPECT_TRUE(preparar_conexion());
     EXPECT_EQ(app().oConexion->clave_user, "");
 }
 

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <QStringList>
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/cursor.h"
+#include "core/odbc.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
+#include "tests/comun/entorno.h"
 
 namespace {
 using Proc_Sistema::Sistema;
@@ -44,6 +54,50 @@ TEST(Parametros, ValorSegunElTipoDeLaFila) {
     EXPECT_FALSE(P::tipar("F", "2026-12-31").fecha().isValid());
     EXPECT_EQ(P::tipar("C", "  4.00.04042026 ").texto(), "4.00.04042026");
     EXPECT_EQ(P::tipar("Z", "  propio  ").texto(), "propio") << "un tipo desconocido guarda su texto";
+}
+
+// Several clients, each key on a connection of its own as the program makes
+// it, ask for keys of one code at the same moment: no key twice, none lost.
+TEST(Servicios, ClientesALaVezNuncaRecibenLaMismaClave) {
+    REQUIERE_SERVIDOR();
+    constexpr int kClientes = 8, kClaves = 25;
+    const QString cadena = prueba::cadena_directa();
+    const auto contador = [&] {
+        odbc::Conexion c;
+        Cursor f;
+        EXPECT_TRUE(c.abrir(cadena).ok);
+        c.ejecutar("Select Valor_Indice from prg_tablas Where Id_Tabla = 'ZPCON'", &f);
+        return f.vacio() ? -1 : f.valor(0, 0).entero();
+    };
+    const qint64 antes = contador();
+    std::mutex candado;
+    QStringList claves;
+    int fallos = 0;
+    std::latch salida(kClientes);
+    std::vector<std::thread> clientes;
+    for (int i = 0; i < kClientes; ++i)
+        clientes.emplace_back([&] {
+            QStringList mias;
+            int mis_fallos = 0;
+            salida.arrive_and_wait();
+            for (int k = 0; k < kClaves; ++k) {
+                odbc::Conexion c;
+                Cursor r;
+                if (c.abrir(cadena).ok && c.ejecutar("Call prg_generar_indice('ZPCON')", &r).ok && r.filas() == 1)
+                    mias << r.texto(0, "Indice");
+                else
+                    ++mis_fallos;
+            }
+            std::lock_guard<std::mutex> g(candado);
+            claves << mias;
+            fallos += mis_fallos;
+        });
+    for (auto& h : clientes) h.join();
+    EXPECT_EQ(fallos, 0);
+    ASSERT_EQ(claves.size(), kClientes * kClaves - fallos);
+    EXPECT_EQ(QSet<QString>(claves.begin(), claves.end()).size(), claves.size()) << "una clave salió dos veces";
+    EXPECT_EQ(contador() - antes, qint64(kClientes * kClaves)) << "el registro cuenta cada clave entregada";
+    for (const QString& k : claves) EXPECT_TRUE(k.startsWith('C') && k.size() == 10) << k.toStdString();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class Acceso : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
-        ASSERT_EQ(preparar_contexto(), QString());
+        ASSERT_TRUE(preparar_contexto());
         sucursal_ = sucursal("SEDE ACCESO");
         OpcionesUsuario o;
         o.sucursales = {sucursal_};

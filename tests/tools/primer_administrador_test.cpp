@@ -72,7 +72,7 @@ TEST(PrimerAdministrador, SeCreaUnaVezConTodoLoQueElAccesoNecesita) {
     EXPECT_TRUE(otra.error.isEmpty());
 
     // He gets through the login with that password into S01.
-    ASSERT_EQ(preparar_contexto(), QString());
+    ASSERT_TRUE(preparar_contexto());
     Conductor conductor;
     conductor.cuando("frm_acceso", [&](QDialog* w) {
         hijo<QLineEdit>(w, "txtUsuario")->setText(datos.nombre);

@@ -26,10 +26,7 @@ bool setdesarollo(QWidget* principal) {
     ventanas::poner_carpetas();
 
     // 3. Services, connection (reads the settings), parameters.
-    if (const QString problema = preparar_contexto(); !problema.isEmpty()) {
-        c.oSistema->mensaje(problema, QStringLiteral("M"));
-        return false;
-    }
+    if (!preparar_contexto()) return false;
 
     // 4-5. The fixed user with its records and active contract.
     Datos::Seguridad seguridad;

@@ -28,7 +28,7 @@ using prueba_ui::pulsar;
 QStringList botones_visibles(QWidget* w) {
     QStringList l;
     for (const char* n : {"btnaceptar", "btnsi", "btnno"})
-        if (auto* b = hijo<QAbstractButton>(w, n); b && b->isVisible()) l << b->text();
+        if (auto* b = w->findChild<QAbstractButton*>(n); b && b->isVisible()) l << b->text();
     return l;
 }
 
@@ -89,7 +89,7 @@ TEST(Mensaje, SoloSeCierraConSusBotones) {
             w->close();
             static_cast<QDialog*>(w)->reject();
             seguia_abierta = w->isVisible();
-            pulsar(w, "btnsi") || pulsar(w, "btnopcion1");
+            pulsar(w, QString(ventana) == "frm_mensaje" ? "btnsi" : "btnopcion1");
         });
         const QVariant r = QString(ventana) == "frm_mensaje" ? ventanas::abrir(ventana, {"¿Continuar?", "P"})
                                                              : ventanas::abrir(ventana, {"¿Continuar?", "Uno", "Dos"});

@@ -122,10 +122,18 @@ TEST(Cierre, ElMenuSeReconstruyeTrasUnaVentanaModalDeProduccion) {
         EXPECT_EQ(c.menu.veces, 0);
     }
     {
-        ContextoDeMenu c(true, false);  // no menu engine
-        cerrar_al_abrir();
-        ventanas::abrir("frm_prueba_modal");
-        EXPECT_EQ(app().oMenu, nullptr);
+        // A production run without a menu engine: the closing step still
+        // runs to its end and the opener gets the result.
+        ContextoDeMenu c(true, false);
+        QVariant emitido;
+        prueba_ui::cuando_abra([&](QWidget* w) {
+            auto* b = static_cast<frm_base*>(w);
+            QObject::connect(b, &frm_base::cerrado, [&](const QVariant& r) { emitido = r; });
+            b->retorno = QStringLiteral("K7");
+            b->cerrar();
+        });
+        EXPECT_EQ(ventanas::abrir("frm_prueba_modal"), QVariant(QString("K7")));
+        EXPECT_EQ(emitido, QVariant(QString("K7")));
     }
     {
         ContextoDeMenu c(true, true);

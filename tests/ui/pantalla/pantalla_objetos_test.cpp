@@ -311,7 +311,7 @@ TEST(PanelDeDatos, RelojUsuarioYModulo) {
     v.show();
     atender();
     pantalla::cntdatos* panel = v.Reloj();
-    auto texto = [&](const char* nombre) { return panel->findChild<QLabel*>(nombre)->text(); };
+    auto texto = [&](const char* nombre) { return prueba_ui::hijo<QLabel>(panel, nombre)->text(); };
 
     // The clock runs from the panel's creation.
     EXPECT_TRUE(panel->Crono1()->isActive());
@@ -332,12 +332,12 @@ TEST(PanelDeDatos, RelojUsuarioYModulo) {
     EXPECT_EQ(panel->height(), 255);
     EXPECT_EQ(panel->geometry().right() + 1, v.fondo()->width() - 5);
     for (const char* icono : {"imguser", "imgsucursal", "imgrechum"})
-        EXPECT_FALSE(panel->findChild<QLabel*>(icono)->pixmap().isNull()) << icono;
+        EXPECT_FALSE(prueba_ui::hijo<QLabel>(panel, icono)->pixmap().isNull()) << icono;
 
     // The module line, from the module list; cleared for a module not there.
     panel->cargar_modulo("02");
     EXPECT_EQ(texto("lblmodulo"), "Modulo de Catastro");
-    auto* imagen = panel->findChild<QLabel*>("imgmodulo");
+    auto* imagen = prueba_ui::hijo<QLabel>(panel, "imgmodulo");
     EXPECT_FALSE(imagen->pixmap().isNull());
     EXPECT_TRUE(imagen->isVisible());
     panel->cargar_modulo("Q9");

@@ -400,7 +400,7 @@ TEST(CambioDeModulo, ElProgramaCambiarModuloRecargaTodoParaElOtroModulo) {
     EXPECT_EQ(p.ventana.MenLat()->TMenu()->topLevelItem(0)->text(0), "De W5");
     ASSERT_TRUE(p.ventana.BarSup()->boton("btnW5M0101"));
     EXPECT_FALSE(p.ventana.BarSup()->boton("btnW4M0101"));
-    EXPECT_EQ(p.ventana.Reloj()->findChild<QLabel*>("lblmodulo")->text(), "Modulo de MODULO W5");
+    EXPECT_EQ(prueba_ui::hijo<QLabel>(p.ventana.Reloj(), "lblmodulo")->text(), "Modulo de MODULO W5");
 
     // From the toolbar button that the reload itself replaces.
     p.ventana.BarSup()->boton("btnW5M0101")->click();
