@@ -63,6 +63,9 @@ PROCEDIMIENTOS_A_MANO = {
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar",
 }
+# The comment every procedure of 15_basicos_a_mano.sql carries: the program's
+# own generator of basic procedures never replaces a procedure marked so.
+COMENTARIO_A_MANO = "escrito a mano"
 # Tables whose read by key yields several rows: their key gets a plain index.
 CLAVE_NO_UNICA = {"ctb_docident_doctrib"}
 # Second key columns that are unique among the rows.
@@ -349,6 +352,10 @@ def escribir_procedimientos(tablas):
     if a_mano != PROCEDIMIENTOS_A_MANO:
         raise ErrorModelo("15_basicos_a_mano.sql no define exactamente " + ", ".join(
             sorted(PROCEDIMIENTOS_A_MANO ^ a_mano)))
+    sin_marca = a_mano - procedimientos_en(A_MANO, marcados=True)
+    if sin_marca:
+        raise ErrorModelo("15_basicos_a_mano.sql: sin el comentario '%s': %s"
+                          % (COMENTARIO_A_MANO, ", ".join(sorted(sin_marca))))
     out = ["DELIMITER //",
            "-- " + AVISO,
            "-- The basic procedures of every table: listing, insert, modify and one",
@@ -366,11 +373,18 @@ def escribir_procedimientos(tablas):
     return "\n".join(out)
 
 
-def procedimientos_en(ruta):
+def procedimientos_en(ruta, marcados=False):
+    """Names of the procedures the file creates; with marcados, only those
+    that carry the hand-written comment before their body."""
     if not os.path.exists(ruta):
         return set()
     texto = open(ruta, encoding="utf-8").read()
-    return {m.lower() for m in re.findall(r"(?im)^\s*create\s+procedure\s+(\w+)", texto)}
+    if marcados:
+        patron = (r"(?im)^\s*create\s+procedure\s+(\w+)\(.*\)[ \t]*\n\s*comment\s+'"
+                  + COMENTARIO_A_MANO + r"'[ \t]*\n\s*begin")
+    else:
+        patron = r"(?im)^\s*create\s+procedure\s+(\w+)"
+    return {m.lower() for m in re.findall(patron, texto)}
 
 
 def escribir_ddl(tablas):

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <optional>
 #include <vector>
 
+#include "core/cursor.h"
 #include "core/valor.h"
 
 namespace Entidades {
@@ -38,6 +40,8 @@ Valor valor_por_defecto(TipoCol tipo);
 // what the column takes.
 std::optional<Valor> convertir(const Valor& valor, TipoCol tipo, QString* esperado = nullptr);
 
+struct ResultadoBasicos;
+
 class aabasent {
 public:
     virtual ~aabasent() = default;
@@ -63,6 +67,17 @@ public:
     QHash<QString, std::shared_ptr<aabasent>> anexos;
     std::shared_ptr<aabasent> anexo(const QString& nombre) const { return anexos.value(nombre); }
 
+    // Developer operations on the entity's table, from the live catalogue
+    // (core/generador.cpp): a new result-set name, the table's structure, its
+    // basic procedures written into the database (silently, or showing the
+    // result and offering the code), the texts of its data-access methods, and
+    // every field set to the empty value of its column's type.
+    static QString generar_nombre_cursor();
+    Cursor estructura_tabla() const;
+    ResultadoBasicos crear_prcbasicos_tabla(bool silencioso) const;
+    Cursor crear_cursor_codigo() const;
+    void inicializar_clase();
+
     std::unique_ptr<aabasent> clonar() const { return std::unique_ptr<aabasent>(new aabasent(*this)); }
     // A record of no table whose only member is Valido (false): what the record
     // loader hands back for an empty table name or key.
@@ -77,6 +92,13 @@ private:
     std::vector<Valor> valores_;
     Valor sobrante_;
     bool defectuoso_ = false;
+};
+
+// What the generator of basic procedures did: one line per procedure, and
+// the code result set when the developer asked for it.
+struct ResultadoBasicos {
+    QString texto;
+    std::optional<Cursor> codigo;
 };
 
 // A blank record of the named table (case-insensitive); nullptr for a table

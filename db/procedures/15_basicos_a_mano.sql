@@ -2,12 +2,15 @@ DELIMITER //
 -- Basic procedures written by hand: they take other arguments, another
 -- condition or a check of their own, unlike the generated ones
 -- (tools/generar_modelo.py leaves them out of 10_basicos.sql). Loaded after 10_basicos.sql.
+-- Each carries the comment 'escrito a mano', so that the program's own
+-- generator never replaces it.
 
 -- Modules: the insert and the modify take the id, the description and the
 -- state; the icon is not among them (a new module has none, a modified one
 -- keeps its own).
 DROP PROCEDURE IF EXISTS prgmodulos_insertar//
 Create Procedure prgmodulos_insertar(pIdModulo char(2),pDescripcion varchar(240),pEstado int(11))
+Comment 'escrito a mano'
 Begin
 Insert Into prg_modulos(Id_Modulo,Descripcion,Estado) Values (pIdModulo,pDescripcion,pEstado);
 End;
@@ -15,6 +18,7 @@ End;
 
 DROP PROCEDURE IF EXISTS prgmodulos_modificar//
 Create Procedure prgmodulos_modificar(pIdModulo char(2),pDescripcion varchar(240),pEstado int(11))
+Comment 'escrito a mano'
 Begin
 Update prg_modulos Set 
 Descripcion = pDescripcion,
@@ -27,6 +31,7 @@ End;
 -- Titulo_Origen are not written.
 DROP PROCEDURE IF EXISTS opetipoots_insertar//
 Create Procedure opetipoots_insertar(pIdOrigen char(10),pDescripcion varchar(240),pEstado int(11))
+Comment 'escrito a mano'
 Begin
 Insert Into ope_tipo_ots(Id_Origen,Descripcion,Estado) Values (pIdOrigen,pDescripcion,pEstado);
 End;
@@ -34,6 +39,7 @@ End;
 
 DROP PROCEDURE IF EXISTS opetipoots_modificar//
 Create Procedure opetipoots_modificar(pIdOrigen char(10),pDescripcion varchar(240),pEstado int(11))
+Comment 'escrito a mano'
 Begin
 Update ope_tipo_ots Set 
 Descripcion = pDescripcion,
@@ -45,6 +51,7 @@ End;
 -- Budget lines: 21 of the 23 columns; Gratuito and OtTibuto are not written.
 DROP PROCEDURE IF EXISTS psppresupuestodet_insertar//
 Create Procedure psppresupuestodet_insertar(pIdRegistro char(10),pIdPresupuesto char(10),pIdPlantilla char(10),pIdTrabajo char(10),pIdMaterial char(6),pIdUndMed char(10),pCantidad decimal(14,3),pPrecioUnit decimal(14,2),pAfecto decimal(14,2),pInafecto decimal(14,2),pExonerado decimal(14,2),pImpuesto decimal(14,2),pTotallinea decimal(14,2),pCostoReal decimal(14,2),pPrecUnitReal decimal(14,2),pFxTarifario decimal(14,3),pFecRegistro date,pHorRegistro char(5),pIdUserRegistro char(5),pFecActualiza date,pIdTarifario char(10))
+Comment 'escrito a mano'
 Begin
 Insert Into psp_presupuesto_det(Id_Registro,Id_Presupuesto,Id_Plantilla,Id_Trabajo,Id_Material,Id_UndMed,Cantidad,Precio_Unit,Afecto,Inafecto,Exonerado,Impuesto,Total_linea,Costo_Real,Prec_Unit_Real,Fx_Tarifario,Fec_Registro,Hor_Registro,Id_User_Registro,Fec_Actualiza,Id_Tarifario) Values (pIdRegistro,pIdPresupuesto,pIdPlantilla,pIdTrabajo,pIdMaterial,pIdUndMed,pCantidad,pPrecioUnit,pAfecto,pInafecto,pExonerado,pImpuesto,pTotallinea,pCostoReal,pPrecUnitReal,pFxTarifario,pFecRegistro,pHorRegistro,pIdUserRegistro,pFecActualiza,pIdTarifario);
 End;
@@ -52,6 +59,7 @@ End;
 
 DROP PROCEDURE IF EXISTS psppresupuestodet_modificar//
 Create Procedure psppresupuestodet_modificar(pIdRegistro char(10),pIdPresupuesto char(10),pIdPlantilla char(10),pIdTrabajo char(10),pIdMaterial char(6),pIdUndMed char(10),pCantidad decimal(14,3),pPrecioUnit decimal(14,2),pAfecto decimal(14,2),pInafecto decimal(14,2),pExonerado decimal(14,2),pImpuesto decimal(14,2),pTotallinea decimal(14,2),pCostoReal decimal(14,2),pPrecUnitReal decimal(14,2),pFxTarifario decimal(14,3),pFecRegistro date,pHorRegistro char(5),pIdUserRegistro char(5),pFecActualiza date,pIdTarifario char(10))
+Comment 'escrito a mano'
 Begin
 Update psp_presupuesto_det Set 
 Id_Presupuesto = pIdPresupuesto,
@@ -84,6 +92,7 @@ End;
 -- the condition such a change would find no row and be lost.
 DROP PROCEDURE IF EXISTS vehvehiculos_modificar//
 Create Procedure vehvehiculos_modificar(pIdVehiculo char(10),pPlaca varchar(6),pSinPlaca int(11),pIdMarca char(10),pIdTipo char(10),pIdTipoMod char(10),pIdUso char(10),pDescripcion varchar(240),pIdCombustible char(10),pNumPasajero int(11),pIdSucAsigna char(3),pAnioFabrica int(11),pFecAdquision date,pEstado int(11))
+Comment 'escrito a mano'
 Begin
 Update veh_vehiculos Set 
 Placa = pPlaca,
@@ -109,6 +118,7 @@ End;
 -- no row and be lost while the call still reported success.
 DROP PROCEDURE IF EXISTS segusuarios_modificar//
 Create Procedure segusuarios_modificar(pIdUser char(5),pIdPerfil char(3),pNombreUser varchar(20),pClaveUser varchar(200),pSuperUsuario int(11),pCambiaClave int(11),pFechaVcmtoclave date,pTipoUser char(1),pIdPersonal char(10),pBitacora int(11),pIntFallido int(11),pIdModulo char(2),pEstado int(11))
+Comment 'escrito a mano'
 Begin
 Update seg_usuarios Set 
 Id_Perfil = pIdPerfil,
@@ -134,6 +144,7 @@ End;
 -- A second active contract is refused and nothing is written.
 DROP PROCEDURE IF EXISTS rhscontratos_insertar//
 Create Procedure rhscontratos_insertar(pIdContrato char(10),pIdPersonal char(10),pIdSucAsigna char(3),pIdTipContrato char(10),pIdRegLaboral char(10),pIdVincLaboral char(10),pIdTipoTrab char(10),pIdArea char(10),pIdCargo char(10),pFecInicio date,pFecFin date,pIdContratoRenueva char(10),pAnotacion01 varchar(240),pAnotacion02 varchar(240),pFecTerminoAdela date,pIdMotvBaja char(10),pEstado int(11))
+Comment 'escrito a mano'
 Begin
   DECLARE vPropia INT DEFAULT 0;
   DECLARE vFilas INT DEFAULT 0;

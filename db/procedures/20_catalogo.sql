@@ -63,11 +63,12 @@ BEGIN
 END
 //
 
--- One row per stored procedure of the database, by name.
+-- One row per stored procedure of the database, by name, with its comment
+-- ('escrito a mano' on the basic procedures written by hand).
 DROP PROCEDURE IF EXISTS prg_obtener_procedimientos//
 CREATE PROCEDURE prg_obtener_procedimientos(pBaseDatos varchar(64))
 BEGIN
-  SELECT ROUTINE_NAME AS Nombre_Procedimiento
+  SELECT ROUTINE_NAME AS Nombre_Procedimiento, ROUTINE_COMMENT AS Comentario
     FROM information_schema.ROUTINES
    WHERE ROUTINE_SCHEMA = pBaseDatos AND ROUTINE_TYPE = 'PROCEDURE'
    ORDER BY CAST(ROUTINE_NAME AS BINARY);

@@ -31,6 +31,17 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(contenido);
     }
+    // A wrong phrase still gives valid padding now and then (about 1 value in
+    // 256); take one under which none of the five values deciphers.
+    static QByteArray otra_frase(const QByteArray& buena) {
+        for (int i = 0;; ++i) {
+            const QByteArray otra = "otra frase " + QByteArray::number(i);
+            bool alguno = false;
+            for (const char* v : {"MariaDB Unicode", "127.0.0.254", "u", "p", "b"})
+                alguno |= !cifrado::desencriptar(cifrado::encriptar(v, otra), buena).isEmpty();
+            if (!alguno) return otra;
+        }
+    }
     // The five settings of a usable file, enciphered with `frase`, but for `sin`.
     static QByteArray archivo(const QByteArray& frase, const QString& sin = {}) {
         const std::pair<const char*, const char*> filas[] = {
@@ -55,7 +66,7 @@ TEST_F(Preparacion, AjustesInserviblesDetienenConUnMensajeQueNombraElArchivo) {
         {"un valor dañado",
          [&] { escribir(archivo(frase, "Servidor") + "Servidor|" + QByteArray("no es cifrado").toBase64() + "\r\n"); },
          "no se pueden descifrar (Servidor)"},
-        {"cifrado con otra frase", [] { escribir(archivo("otra frase 13")); },
+        {"cifrado con otra frase", [&] { escribir(archivo(otra_frase(frase))); },
          "no se pueden descifrar (Driver, Servidor, Usuario, Clave, Base_Datos)"},
     };
     for (const Caso& caso : casos) {
