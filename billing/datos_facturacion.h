@@ -20,6 +20,10 @@ public:
     Cursor tariftrab_listado() { return listado<Entidades::fac_tarifario_trabajos>(); }
     // Billing cycles: Id_Ciclo, Desc_Larga, Estado ...
     Cursor ciclos_listado() { return listado<Entidades::fac_ciclos>(); }
+
+    // The consumption of the periods before `periodo` of a service
+    // connection, one row a period: Per_Corto (short period name) and Consumo.
+    Cursor hist_consumo(const QString& suministro, const QString& periodo);
 };
 
 }  // namespace Datos

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/base/impresion_ventanas.h"
 #include "ui/base/ventanas.h"
 
 namespace controles_base {
@@ -85,6 +86,9 @@ MensajeroVentanas& mensajero() {
     return m;
 }
 
-void instalar_mensajero() { mensajes::instalar(&mensajero()); }
+void instalar_mensajero() {
+    mensajes::instalar(&mensajero());
+    instalar_impresion();
+}
 
 }  // namespace controles_base

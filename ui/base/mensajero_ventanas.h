@@ -33,8 +33,9 @@ private:
 // The messenger that instalar_mensajero installed.
 MensajeroVentanas& mensajero();
 
-// Installs the window-backed messenger for the rest of the run: the first
-// step of every program with windows.
+// Installs the window-backed messenger, and the report runner's print and
+// desktop services, for the rest of the run: the first step of every
+// program with windows.
 void instalar_mensajero();
 
 }  // namespace controles_base
