@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "odbc.h"
+#include "core/odbc.h"
 
 namespace CnxBd {
 

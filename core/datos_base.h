@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "cursor.h"
-#include "entidades/aabasent.h"
-#include "odbc.h"
+#include "core/cursor.h"
+#include "core/entidades/aabasent.h"
+#include "core/odbc.h"
 
 namespace Datos {
 

@@ -1,9 +1,9 @@
-#include "hilos.h"
+#include "core/hilos.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
-#include "comprobacion.h"
+#include "core/comprobacion.h"
 
 namespace hilos {
 

@@ -1,8 +1,8 @@
-#include "mensajes.h"
+#include "core/mensajes.h"
 
 #include <cstdio>
 
-#include "hilos.h"
+#include "core/hilos.h"
 
 namespace mensajes {
 namespace {

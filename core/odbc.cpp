@@ -1,11 +1,11 @@
-#include "odbc.h"
+#include "core/odbc.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
 #include <QDate>
 
-#include "comprobacion.h"
+#include "core/comprobacion.h"
 
 namespace odbc {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "cursor.h"
+#include "core/cursor.h"
 
 namespace odbc {
 
