@@ -328,10 +328,12 @@ Resultado Conexion::correr(const QString& sql, const std::vector<Valor>& valores
     std::vector<QByteArray> binarios;
     std::vector<SQLLEN> largos;
     SQLRETURN r;
+    // Passed as terminated text: given its length, the driver reads past the
+    // end of some statements with accented letters and corrupts the heap.
     if (valores.empty()) {
-        r = SQLExecDirectW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQLINTEGER(s.size()));
+        r = SQLExecDirectW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
     } else {
-        r = SQLPrepareW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQLINTEGER(s.size()));
+        r = SQLPrepareW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
         if (!exito(r)) return fallo(SQL_HANDLE_STMT, st.h);
         const Resultado e = enlazar(st.h, valores, textos, binarios, largos);
         if (!e.ok) return e;
