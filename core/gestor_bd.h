@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "cursor.h"
-#include "entidades/aabasent.h"
+#include "core/cursor.h"
+#include "core/entidades/aabasent.h"
 
 namespace Gestor_bd {
 

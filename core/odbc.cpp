@@ -1,4 +1,4 @@
-#include "odbc.h"
+#include "core/odbc.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -1,4 +1,4 @@
-#include "aabasent.h"
+#include "core/entidades/aabasent.h"
 
 #include "core/comprobacion.h"
 #include "core/texto.h"
