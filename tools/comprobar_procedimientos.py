@@ -19,7 +19,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generar_modelo  # noqa: E402
 
-CARPETAS = ("core", "ui", "app", "security", "registry", "operations", "customer_service", "tools")
+CARPETAS = ("core", "ui", "app", "security", "registry", "billing", "cash", "operations", "requests",
+            "customer_service", "reports", "tools")
 
 LITERAL = r'(?:QStringLiteral\(\s*)?"(\w+)"'
 POR_NOMBRE = [
