@@ -1,4 +1,4 @@
-#include "datos_facturacion.h"
+#include "billing/datos_facturacion.h"
 
 namespace Datos {
 namespace {

@@ -132,7 +132,8 @@ public:
     Cursor ciclos_periodos_facturados_x_aprobar(const QString& estado);
     Cursor ciclos_facturados_x_aprobar(const QString& programacion, const QString& estado);
     Cursor datos_facturados_x_ciclo(const QString& programacion);
-    // The consumption history of the receipt of a period: Per_Corto, Consumo.
+    // The consumption of the periods before `periodo` of a service
+    // connection, one row a period: Per_Corto (short period name) and Consumo.
     Cursor hist_consumo(const QString& suministro, const QString& periodo);
 
     // ---- Tax documents

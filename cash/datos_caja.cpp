@@ -1,1 +1,1 @@
-#include "datos_caja.h"
+#include "cash/datos_caja.h"

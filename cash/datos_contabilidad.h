@@ -10,6 +10,10 @@ public:
     // Every tax-document type: Id_DocTrib, Desc_Larga, Calc_Inverso, Activo,
     // Emite, Recibe ...; callers filter on their side.
     Cursor doctrib_listado() { return listado<Entidades::ctb_doctributario>(); }
+
+    // The documents issued in a period (year and month as six digits), one
+    // row a document.
+    Cursor documentos_emitidos_x_periodo(const QString& periodo);
 };
 
 }  // namespace Datos

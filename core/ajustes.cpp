@@ -1,4 +1,4 @@
-#include "ajustes.h"
+#include "core/ajustes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "ajustes_instalacion.h"
+#include "core/ajustes_instalacion.h"
 
 #include <QFile>
 
-#include "ajustes.h"
-#include "cifrado.h"
+#include "core/ajustes.h"
+#include "core/cifrado.h"
 
 namespace ajustes {
 

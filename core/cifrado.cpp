@@ -1,11 +1,11 @@
-#include "cifrado.h"
+#include "core/cifrado.h"
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
 #include <memory>
 
-#include "texto.h"
+#include "core/texto.h"
 
 namespace cifrado {
 namespace {

@@ -1,4 +1,4 @@
-#include "cliente_https.h"
+#include "core/cliente_https.h"
 
 #include <curl/curl.h>
 

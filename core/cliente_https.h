@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ajustes_instalacion.h"
+#include "core/ajustes_instalacion.h"
 
 namespace red {
 

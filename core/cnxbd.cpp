@@ -1,16 +1,16 @@
-#include "cnxbd.h"
+#include "core/cnxbd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <map>
 
-#include "ajustes.h"
-#include "contexto.h"
-#include "cursor.h"
-#include "mensajes.h"
-#include "sistema.h"
-#include "texto.h"
+#include "core/ajustes.h"
+#include "core/contexto.h"
+#include "core/cursor.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "core/texto.h"
 
 namespace CnxBd {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "odbc.h"
+#include "core/odbc.h"
 
 namespace CnxBd {
 

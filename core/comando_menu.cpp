@@ -1,8 +1,8 @@
-#include "comando_menu.h"
+#include "core/comando_menu.h"
 
 #include <QVariant>
 
-#include "decimal.h"
+#include "core/decimal.h"
 
 namespace comando_menu {
 namespace {

@@ -1,4 +1,4 @@
-#include "comprobacion.h"
+#include "core/comprobacion.h"
 
 #include <QLoggingCategory>
 #include <atomic>

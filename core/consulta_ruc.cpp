@@ -1,12 +1,12 @@
-#include "consulta_ruc.h"
+#include "core/consulta_ruc.h"
 
 #include <nlohmann/json.hpp>
 
-#include "ajustes_instalacion.h"
-#include "cliente_https.h"
-#include "contexto.h"
-#include "parametros.h"
-#include "sistema.h"
+#include "core/ajustes_instalacion.h"
+#include "core/cliente_https.h"
+#include "core/contexto.h"
+#include "core/parametros.h"
+#include "core/sistema.h"
 
 namespace Proc_Sistema {
 namespace {

@@ -1,13 +1,13 @@
-#include "contexto.h"
+#include "core/contexto.h"
 
 #include <QFileInfo>
 
-#include "ajustes.h"
-#include "cnxbd.h"
-#include "datos_base.h"
-#include "entidades/entidades.h"
-#include "parametros.h"
-#include "sistema.h"
+#include "core/ajustes.h"
+#include "core/cnxbd.h"
+#include "core/datos_base.h"
+#include "core/entidades/entidades.h"
+#include "core/parametros.h"
+#include "core/sistema.h"
 
 Contexto::Contexto() = default;
 Contexto::~Contexto() = default;

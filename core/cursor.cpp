@@ -1,9 +1,9 @@
-#include "cursor.h"
+#include "core/cursor.h"
 
 #include <QDateTime>
 #include <atomic>
 
-#include "comprobacion.h"
+#include "core/comprobacion.h"
 
 QString Cursor::nuevo_nombre() {
     // Milliseconds since the epoch and a run counter, in base 36: unique within a run.

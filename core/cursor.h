@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "valor.h"
+#include "core/valor.h"
 
 class Cursor {
 public:

@@ -1,11 +1,11 @@
-#include "datos_base.h"
+#include "core/datos_base.h"
 
-#include "cnxbd.h"
-#include "comprobacion.h"
-#include "contexto.h"
-#include "gestor_bd.h"
-#include "mensajes.h"
-#include "texto.h"
+#include "core/cnxbd.h"
+#include "core/comprobacion.h"
+#include "core/contexto.h"
+#include "core/gestor_bd.h"
+#include "core/mensajes.h"
+#include "core/texto.h"
 
 namespace Datos {
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "cursor.h"
-#include "entidades/aabasent.h"
+#include "core/cursor.h"
+#include "core/entidades/aabasent.h"
 
 namespace Datos {
 

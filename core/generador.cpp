@@ -1,16 +1,16 @@
-#include "generador.h"
+#include "core/generador.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 
-#include "ajustes.h"
-#include "cnxbd.h"
-#include "contexto.h"
-#include "datos_base.h"
-#include "entidades/aabasent.h"
-#include "mensajes.h"
-#include "sistema.h"
+#include "core/ajustes.h"
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/datos_base.h"
+#include "core/entidades/aabasent.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
 
 namespace generador {
 namespace {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "cursor.h"
+#include "core/cursor.h"
 
 namespace generador {
 

@@ -1,9 +1,9 @@
-#include "gestor_bd.h"
+#include "core/gestor_bd.h"
 
-#include "cnxbd.h"
-#include "comprobacion.h"
-#include "mensajes.h"
-#include "texto.h"
+#include "core/cnxbd.h"
+#include "core/comprobacion.h"
+#include "core/mensajes.h"
+#include "core/texto.h"
 
 namespace Gestor_bd {
 namespace {

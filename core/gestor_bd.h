@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "cursor.h"
-#include "entidades/aabasent.h"
+#include "core/cursor.h"
+#include "core/entidades/aabasent.h"
 
 namespace Gestor_bd {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "cursor.h"
+#include "core/cursor.h"
 
 namespace odbc {
 

@@ -1,6 +1,6 @@
-#include "parametros.h"
+#include "core/parametros.h"
 
-#include "entidades/entidades.h"
+#include "core/entidades/entidades.h"
 
 namespace Proc_Sistema {
 

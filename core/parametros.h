@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QString>
 
-#include "datos_base.h"
-#include "valor.h"
+#include "core/datos_base.h"
+#include "core/valor.h"
 
 namespace Entidades { class prg_parametros; }
 

@@ -1,16 +1,16 @@
-#include "sistema.h"
+#include "core/sistema.h"
 
 #include <QFile>
 #include <QTime>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include "ajustes.h"
-#include "cifrado.h"
-#include "contexto.h"
-#include "datos_base.h"
-#include "entidades/entidades.h"
-#include "mensajes.h"
+#include "core/ajustes.h"
+#include "core/cifrado.h"
+#include "core/contexto.h"
+#include "core/datos_base.h"
+#include "core/entidades/entidades.h"
+#include "core/mensajes.h"
 
 namespace Proc_Sistema {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "cursor.h"
-#include "decimal.h"
+#include "core/cursor.h"
+#include "core/decimal.h"
 
 namespace Proc_Sistema {
 

@@ -1,4 +1,4 @@
-#include "valor.h"
+#include "core/valor.h"
 
 bool es_fecha_vacia(const QDate& f) { return !f.isValid() || f == kFechaVacia; }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <variant>
 
-#include "decimal.h"
+#include "core/decimal.h"
 
 class Valor {
 public:

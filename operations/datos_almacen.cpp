@@ -1,1 +1,1 @@
-#include "datos_almacen.h"
+#include "operations/datos_almacen.h"

@@ -1,1 +1,1 @@
-#include "datos_catastro.h"
+#include "registry/datos_catastro.h"

@@ -1,4 +1,4 @@
-#include "diseno.h"
+#include "reports/diseno.h"
 
 #include <QFile>
 #include <QJsonArray>

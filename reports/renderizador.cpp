@@ -1,4 +1,4 @@
-#include "renderizador.h"
+#include "reports/renderizador.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "core/cursor.h"
-#include "diseno.h"
+#include "reports/diseno.h"
 
 namespace reportes {
 

@@ -1,1 +1,1 @@
-#include "datos_solpsp.h"
+#include "requests/datos_solpsp.h"

@@ -1,1 +1,1 @@
-#include "datos_rechum.h"
+#include "security/datos_rechum.h"

@@ -1,1 +1,1 @@
-#include "datos_sunat.h"
+#include "security/datos_sunat.h"

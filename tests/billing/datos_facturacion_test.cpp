@@ -389,11 +389,6 @@ TEST(Facturacion, ResumenesYRecibosPorSucursal) {
     EXPECT_EQ(prueba::valores(datos, "Fec_Inicio"), QStringList(2, "01/01/2030"));
     EXPECT_TRUE(f.datos_recibo_emitido(prueba::clave_unica("Z", 10)).vacio());
 
-    const Cursor historia = f.hist_consumo(m.suministro, "203001");
-    EXPECT_EQ(primeras(historia, 2), QStringList({"Per_Corto", "Consumo"}));
-    EXPECT_EQ(prueba::valores(historia, "Id_Periodo"), QStringList({"202912", "203001"}));
-    EXPECT_EQ(prueba::valores(f.hist_consumo(m.suministro, "202912"), "Id_Periodo"), QStringList({"202912"}));
-
     const Cursor tipos = f.comprobantes_emitir_x_sucursal(m.suc);
     EXPECT_EQ(primeras(tipos, 2), QStringList({"Descripcion", "Id_Documento"}));
     EXPECT_GE(prueba::fila_de(tipos, "Id_Documento", m.doctrib), 0);

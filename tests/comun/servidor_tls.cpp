@@ -1,4 +1,4 @@
-#include "servidor_tls.h"
+#include "tests/comun/servidor_tls.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

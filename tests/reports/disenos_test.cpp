@@ -135,7 +135,7 @@ Cursor formato01() {
 }
 
 Cursor acuse() {
-    return conjunto("qRptAcuse", {{{"Id_Registro", "I000000077"}, {"Id_Interelacion", "REC-2026-000123"},
+    return conjunto("qRptAcuse", {{{"Id_Registro", "REC0000123"}, {"Id_Interelacion", "002"},
                                    {"Tipo_Interaccion", "RECLAMO COMERCIAL"}, {"Fec_Registro", QDate(2026, 3, 10)},
                                    {"Hor_Registro", 600}, {"Sucursal", "SEDE CENTRAL"}, {"Presenta", "QUISPE MAMANI, ROSA"},
                                    {"Id_Suministro", "00012345"}, {"Titular", "QUISPE MAMANI, ROSA"},
@@ -196,7 +196,7 @@ TEST(Disenos, CadaDisenoImprimeSusDatos) {
          {},
          {"^\\s*X\\s+O0102\\s+Falta de agua", "^\\s+O0101\\s+Filtraciones"}},
         {"rptacuse", acuse, 1,
-         {{0, "ACUSE DE REGISTRO"}, {0, "REC-2026-000123"}, {0, "RECLAMO COMERCIAL"}, {0, "09/04/2026"},
+         {{0, "ACUSE DE REGISTRO"}, {0, "N° REC0000123"}, {0, "RECLAMO COMERCIAL"}, {0, "09/04/2026"},
           {0, "Consumo facturado mayor"}, {0, "Página 1 de 1"}}},
     };
     for (const Caso& c : casos) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/base/impresion_ventanas.h"
 #include "ui/base/ventanas.h"
 
 namespace controles_base {
@@ -39,6 +40,7 @@ QString MensajeroVentanas::confirmar_atributo(const QString& id_atributo) {
 void instalar_mensajero() {
     static MensajeroVentanas m;
     mensajes::instalar(&m);
+    instalar_impresion();
 }
 
 }  // namespace controles_base

@@ -14,8 +14,9 @@ public:
     QString confirmar_atributo(const QString& id_atributo) override;
 };
 
-// Installs the window-backed messenger for the rest of the run: the first
-// step of every program with windows.
+// Installs the window-backed messenger, and the report runner's print and
+// desktop services, for the rest of the run: the first step of every
+// program with windows.
 void instalar_mensajero();
 
 }  // namespace controles_base

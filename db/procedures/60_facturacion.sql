@@ -6,6 +6,88 @@ DELIMITER //
 -- (Id_Ciclo) and its period as a number (Id_PerFact, YYYYMM); a receipt
 -- belongs to the attending branch of its service connection.
 
+-- The consumption of the twelve periods before pPeriodo of a service
+-- connection, newest first: Id_Periodo, Per_Corto ("FEB-2026"), Consumo.
+DROP PROCEDURE IF EXISTS fac_hist_consumo//
+CREATE PROCEDURE fac_hist_consumo(pIdSuministro VARCHAR(20), pIdPeriodo VARCHAR(6))
+BEGIN
+  SELECT h.Id_Periodo,
+         prg_nombre_periodo(STR_TO_DATE(CONCAT(h.Id_Periodo, '01'), '%Y%m%d'), 0) AS Per_Corto,
+         h.Consumo
+    FROM (SELECT m.Id_Periodo, SUM(IFNULL(m.Consumo, 0)) AS Consumo
+            FROM ope_medidas m
+           WHERE m.Id_Suministro = TRIM(pIdSuministro) AND m.Id_Periodo < TRIM(pIdPeriodo)
+           GROUP BY m.Id_Periodo
+           ORDER BY m.Id_Periodo DESC
+           LIMIT 12) h
+   ORDER BY h.Id_Periodo DESC;
+END
+//
+
+-- The monthly receipt of an issued document, one row per line in the
+-- receipt's order, each row repeating the receipt's header: series and
+-- number, connection, period, dates, customer, address, services, tariff,
+-- meter and readings (Med_Anterior/Med_Actual, also as MedAnt/MedAct), the
+-- line's concept and amount, and the totals; then what the receipt viewer
+-- shows besides: branch, document type, route, schedule, the run's dates and
+-- the line's concept key, unit price, unit and quantity. A line names its
+-- concept in Id_ItemVinc (Id_Concepto when that is empty).
+DROP PROCEDURE IF EXISTS fac_rpt_recibo_servicio//
+CREATE PROCEDURE fac_rpt_recibo_servicio(pIdDocumento VARCHAR(20))
+BEGIN
+  SELECT c.Id_Documento,
+         CONCAT(TRIM(c.Serie), '-', TRIM(c.Correlativo)) AS SerNum,
+         c.Id_Suministro,
+         CAST(c.Id_PerFact AS CHAR) AS Id_Periodo,
+         c.Fec_Emision, c.FecVenc,
+         prg_nombre_periodo(STR_TO_DATE(CONCAT(c.Id_PerFact, '01'), '%Y%m%d'), 1) AS NomPeriodo,
+         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Razon_Social,
+         IFNULL(tv.Desc_Corta, '') AS Desc_Via, IFNULL(v.Descripcion, '') AS NomVia, IFNULL(p.Num_Princ, '') AS Numeracion,
+         IFNULL(tz.Desc_Corta, '') AS Desc_Zona, IFNULL(z.Descripcion, '') AS NomZona, IFNULL(se.Desc_Larga, '') AS Desc_Sector,
+         IFNULL(s.Agua, 0) AS Agua, IFNULL(s.Desag, 0) AS Desag,
+         CONCAT_WS(' ', IF(s.Agua = 1, 'AGUA', NULL), IF(s.Desag = 1, 'DESAGÜE', NULL)) AS Servicios,
+         IFNULL(tc.Desc_Larga, '') AS CatTarifa, IFNULL(t.Desc_Larga, '') AS Desc_Tarifa,
+         IFNULL(me.Serie_Fabricante, '') AS Serie_Fabricante,
+         IFNULL(om.Med_Anterior, 0) AS Med_Anterior, IFNULL(om.Med_Actual, 0) AS Med_Actual,
+         IFNULL(om.Med_Anterior, 0) AS MedAnt, IFNULL(om.Med_Actual, 0) AS MedAct,
+         IFNULL(om.Consumo, 0) AS Consumo,
+         IF(om.Id_Registro IS NULL, 'ASIGNADO', 'LEÍDO') AS Tipo_Medida,
+         TRIM(CONCAT(IFNULL(fc.Desc_Larga, ''), ' ', IFNULL(d.Adic_Concepto, ''))) AS Desc_Concepto,
+         d.Afecto,
+         c.Total_IGV AS Total_Igv, c.Total_Redondeo, c.Total_Documento,
+         -- what the receipt viewer shows besides
+         IFNULL(g.Desc_Larga, '') AS Sucursal, IFNULL(dt.Desc_Larga, '') AS Doc_Tributario,
+         IFNULL(r.Desc_Ruta, '') AS Desc_Ruta,
+         IFNULL((SELECT MAX(f.Desc_Larga) FROM fac_tarifarios f
+                  WHERE f.Id_Sucursal = s.Id_SucAtencion AND f.Estado = 1), '') AS Desc_Tarifario,
+         pc.Fec_Inicio, pc.Fec_Cierre, c.Total_Afecto,
+         COALESCE(NULLIF(TRIM(d.Id_ItemVinc), ''), d.Id_Concepto) AS Id_ItemVinc, d.ValUnit AS PrcUnit,
+         IFNULL(u.Desc_Corta, '') AS UndMed, d.Cantidad
+    FROM ctb_docemitidos_cab c
+    JOIN ctb_docemitidos_det d ON d.Id_Documento = c.Id_Documento
+    LEFT JOIN fac_conceptos fc ON fc.Id_Concepto = COALESCE(NULLIF(TRIM(d.Id_ItemVinc), ''), d.Id_Concepto)
+    LEFT JOIN ctb_doctributario dt ON dt.Id_DocTrib = c.Id_DocTrib
+    LEFT JOIN alm_undmedida u ON u.Id_UnidadMedida = d.Id_UMedida
+    LEFT JOIN fac_ciclos_programacion pc ON pc.Id_Ciclo = c.Id_Ciclo AND pc.Id_Periodo = CAST(c.Id_PerFact AS CHAR)
+    LEFT JOIN gen_suministros s ON s.Id_Suministro = c.Id_Suministro
+    LEFT JOIN gen_personas pe ON pe.Id_Persona = c.Id_Persona
+    LEFT JOIN gen_predios p ON p.Id_Predio = IFNULL(NULLIF(TRIM(c.Id_Predio), ''), s.Id_Predio)
+    LEFT JOIN gen_sucursal g ON g.Id_Sucursal = s.Id_SucAtencion
+    LEFT JOIN ope_rutas_cab r ON r.Id_Ruta = p.Id_Ruta
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
+    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
+    LEFT JOIN snt_zonas tz ON tz.Id_Zona = z.Id_Tipo
+    LEFT JOIN cat_sectores se ON se.Id_Sector = p.Id_Sector
+    LEFT JOIN fac_tarifas t ON t.Id_Tarifa = s.Id_Tarifa
+    LEFT JOIN fac_tarifa_categoria tc ON tc.Id_Categoria = t.Id_Categoria
+    LEFT JOIN cat_medidores me ON me.Id_Medidor = s.Id_Medidor
+    LEFT JOIN ope_medidas om ON om.Id_Registro = c.Id_Medida
+   WHERE c.Id_Documento = TRIM(pIdDocumento)
+   ORDER BY fc.Orden_Recibo, d.Id_Registro;
+END
+//
+
 -- The cycle list: Prog_Vigente counts the programmed runs of the current
 -- period or later.
 DROP PROCEDURE IF EXISTS fac_listado_ciclos//
@@ -165,11 +247,11 @@ END
 
 -- ---- A billing run
 
--- The name of a period, from the working calendar.
+-- The long name of a period ("ENERO DEL 2026").
 DROP FUNCTION IF EXISTS fac_nombre_periodo//
-CREATE FUNCTION fac_nombre_periodo(pIdPeriodo CHAR(6)) RETURNS VARCHAR(30) READS SQL DATA
+CREATE FUNCTION fac_nombre_periodo(pIdPeriodo CHAR(6)) RETURNS VARCHAR(30) DETERMINISTIC NO SQL
 BEGIN
-  RETURN IFNULL((SELECT MAX(k.Per_Largo) FROM prg_calendario k WHERE k.Id_Periodo = pIdPeriodo), pIdPeriodo);
+  RETURN prg_nombre_periodo(STR_TO_DATE(CONCAT(pIdPeriodo, '01'), '%Y%m%d'), 1);
 END
 //
 
@@ -280,53 +362,6 @@ BEGIN
 END
 //
 
--- One row per line of a receipt, the header repeated on every row: what the
--- receipt viewer shows and what the receipt workbook fills.
-DROP PROCEDURE IF EXISTS fac_rpt_recibo_servicio//
-CREATE PROCEDURE fac_rpt_recibo_servicio(pIdDocumento CHAR(10))
-BEGIN
-  SELECT IFNULL(g.Desc_Larga, '') AS Sucursal, IFNULL(t.Desc_Larga, '') AS Doc_Tributario,
-         CONCAT(TRIM(d.Serie), '-', TRIM(d.Correlativo)) AS SerNum, d.Fec_Emision, d.FecVenc, d.Id_Suministro,
-         IFNULL(r.Desc_Ruta, '') AS Desc_Ruta, fac_nombre_cliente(d.Id_Persona) AS Razon_Social,
-         IFNULL(tv.Desc_Corta, '') AS Desc_Via, IFNULL(v.Descripcion, '') AS NomVia,
-         IFNULL(pr.Num_Princ, '') AS Numeracion, IFNULL(tz.Desc_Corta, '') AS Desc_Zona,
-         IFNULL(z.Descripcion, '') AS NomZona, IFNULL(se.Desc_Larga, '') AS Desc_Sector,
-         IFNULL((SELECT MAX(f.Desc_Larga) FROM fac_tarifarios f
-                  WHERE f.Id_Sucursal = s.Id_SucAtencion AND f.Estado = 1), '') AS Desc_Tarifario,
-         IFNULL(ta.Desc_Larga, '') AS Desc_Tarifa,
-         IFNULL(m.Med_Anterior, 0) AS Med_Anterior, IFNULL(m.Med_Actual, 0) AS Med_Actual,
-         fac_nombre_periodo(LPAD(d.Id_PerFact, 6, '0')) AS NomPeriodo, pc.Fec_Inicio, pc.Fec_Cierre,
-         d.Total_Afecto, d.Total_IGV AS Total_Igv, d.Total_Documento,
-         l.Id_ItemVinc, IFNULL(c.Desc_Larga, '') AS Desc_Concepto, l.ValUnit AS PrcUnit,
-         IFNULL(u.Desc_Corta, '') AS UndMed, l.Cantidad, l.Afecto,
-         -- the receipt workbook's own values
-         LPAD(d.Id_PerFact, 6, '0') AS Id_Periodo, s.Agua, s.Desag, IFNULL(ca.Desc_Larga, '') AS CatTarifa,
-         IFNULL(me.Serie_Fabricante, '') AS Serie_Fabricante,
-         IF(m.Id_Registro IS NULL, 'ASIGNADO', 'LEIDO') AS Tipo_Medida, d.Total_Redondeo, d.Id_Documento
-    FROM ctb_docemitidos_cab d
-    JOIN ctb_docemitidos_det l ON l.Id_Documento = d.Id_Documento
-    LEFT JOIN gen_suministros s ON s.Id_Suministro = d.Id_Suministro
-    LEFT JOIN gen_sucursal g ON g.Id_Sucursal = s.Id_SucAtencion
-    LEFT JOIN ctb_doctributario t ON t.Id_DocTrib = d.Id_DocTrib
-    LEFT JOIN gen_predios pr ON pr.Id_Predio = IFNULL(d.Id_Predio, s.Id_Predio)
-    LEFT JOIN ope_rutas_cab r ON r.Id_Ruta = pr.Id_Ruta
-    LEFT JOIN cat_vias v ON v.Id_Via = pr.Id_Calle
-    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = pr.Id_Zona
-    LEFT JOIN snt_zonas tz ON tz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores se ON se.Id_Sector = pr.Id_Sector
-    LEFT JOIN fac_tarifas ta ON ta.Id_Tarifa = s.Id_Tarifa
-    LEFT JOIN fac_tarifa_categoria ca ON ca.Id_Categoria = ta.Id_Categoria
-    LEFT JOIN ope_medidas m ON m.Id_Registro = d.Id_Medida
-    LEFT JOIN cat_medidores me ON me.Id_Medidor = s.Id_Medidor
-    LEFT JOIN fac_ciclos_programacion pc ON pc.Id_Ciclo = d.Id_Ciclo AND pc.Id_Periodo = LPAD(d.Id_PerFact, 6, '0')
-    LEFT JOIN fac_conceptos c ON c.Id_Concepto = l.Id_ItemVinc
-    LEFT JOIN alm_undmedida u ON u.Id_UnidadMedida = l.Id_UMedida
-   WHERE d.Id_Documento = TRIM(pIdDocumento)
-   ORDER BY c.Orden_Recibo, l.Id_Registro;
-END
-//
-
 -- The runs in a state that have receipts, one row per run.
 DROP PROCEDURE IF EXISTS fac_ciclos_periodos_facturados_x_aprobar//
 CREATE PROCEDURE fac_ciclos_periodos_facturados_x_aprobar(pEstado CHAR(1))
@@ -365,22 +400,6 @@ BEGIN
     JOIN ctb_docemitidos_cab d ON d.Id_Ciclo = p.Id_Ciclo AND d.Id_PerFact = CAST(p.Id_Periodo AS UNSIGNED)
    WHERE p.Id_Registro = TRIM(pIdRegistro)
    ORDER BY d.Serie, d.Correlativo, d.Id_Documento;
-END
-//
-
--- The consumption of the six periods that end with the given one, oldest first.
-DROP PROCEDURE IF EXISTS fac_hist_consumo//
-CREATE PROCEDURE fac_hist_consumo(pIdSuministro CHAR(8), pIdPeriodo CHAR(6))
-BEGIN
-  SELECT h.Per_Corto, h.Consumo, h.Id_Periodo
-    FROM (SELECT IFNULL((SELECT MAX(k.Per_Corto) FROM prg_calendario k WHERE k.Id_Periodo = m.Id_Periodo),
-                        m.Id_Periodo) AS Per_Corto,
-                 m.Consumo, m.Id_Periodo
-            FROM ope_medidas m
-           WHERE m.Id_Suministro = TRIM(pIdSuministro) AND m.Id_Periodo <= TRIM(pIdPeriodo)
-           ORDER BY m.Id_Periodo DESC
-           LIMIT 6) h
-   ORDER BY h.Id_Periodo;
 END
 //
 

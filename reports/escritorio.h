@@ -1,0 +1,23 @@
+#pragma once
+// Two services of the desktop that windows use around reports, behind an
+// interface that tests answer: opening a file with the program associated
+// with its kind, and the folder chooser.
+#include <QString>
+
+namespace reportes {
+
+class Escritorio {
+public:
+    virtual ~Escritorio() = default;
+    // Opens the file with its associated program (xdg-open); false when it
+    // could not be started.
+    virtual bool abrir_archivo(const QString& ruta);
+    // The chosen folder ending with "/", or empty when cancelled. Without
+    // windows there is nothing to choose from.
+    virtual QString elegir_carpeta(const QString& inicio, const QString& texto, const QString& titulo) { return {}; }
+};
+
+Escritorio& escritorio();
+void instalar_escritorio(Escritorio* e);  // nullptr restores the default
+
+}  // namespace reportes

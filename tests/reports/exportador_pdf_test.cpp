@@ -1,0 +1,123 @@
+// The PDF export of workbooks: a batch that runs past its time limit delivers
+// nothing and leaves no process behind; a half-written PDF never takes the
+// place of a file; and the real spreadsheet application turns a filled
+// receipt template into a PDF that holds its values.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+#include "reports/exportador_pdf.h"
+#include "reports/libro_xlsx.h"
+#include "tests/comun/ayuda_reportes.h"
+
+namespace {
+
+// A stand-in for the spreadsheet program: a shell script of the test.
+QString programa(const QString& nombre, const QString& cuerpo) {
+    const QString ruta = ajustes::ruta("TmpFiles/" + nombre);
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\n" + cuerpo).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return ruta;
+}
+
+QString libro(const QString& carpeta, const QString& nombre) {
+    QDir().mkpath(carpeta);
+    const QString ruta = carpeta + '/' + nombre + ".xlsx";
+    QFile::remove(ruta);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(VIRL_FUENTES "/recursos/Plantillas/plRecbMensual.xlsx"), ruta));
+    return ruta;
+}
+
+bool vivo(qint64 pid) { return ::kill(pid_t(pid), 0) == 0; }
+
+QStringList restos(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot).filter(".pdf-");
+}
+
+}  // namespace
+
+TEST(ExportadorPdf, UnLoteQueExcedeSuTiempoTerminaConTodosSusProcesos) {
+    const QString carpeta = ajustes::ruta("TmpFiles/lento");
+    const QString pid = carpeta + "/hijo.pid";
+    const QString lento = programa("lento.sh", "sleep 300 &\necho $! > '" + pid + "'\nsleep 300\n");
+    reportes::ExportadorHojaCalculo exportador(lento, 1, 0);
+    QElapsedTimer reloj;
+    reloj.start();
+    const QStringList pdfs = exportador.exportar({libro(carpeta, "R001-1"), libro(carpeta, "R001-2")});
+    EXPECT_LT(reloj.elapsed(), 20000);
+    EXPECT_EQ(pdfs, QStringList({"", ""}));
+    QFile f(pid);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const qint64 hijo = f.readAll().trimmed().toLongLong();
+    ASSERT_GT(hijo, 0);
+    for (int i = 0; i < 40 && vivo(hijo); ++i) QThread::msleep(50);
+    EXPECT_FALSE(vivo(hijo)) << "el proceso " << hijo << " sobrevivió a su lote";
+    EXPECT_TRUE(restos(carpeta).isEmpty());
+}
+
+TEST(ExportadorPdf, UnPdfIncompletoNoReemplazaAlAnterior) {
+    const QString carpeta = ajustes::ruta("TmpFiles/mitad");
+    // Converts each workbook into the output folder: complete, except the
+    // ones whose name says "mitad", which it leaves cut.
+    const QString falso = programa("falso.sh", R"(
+while [ $# -gt 0 ]; do
+  case "$1" in --outdir) shift; out="$1";; *.xlsx) libros="$libros $1";; esac
+  shift
+done
+for l in $libros; do
+  b=$(basename "$l" .xlsx)
+  case "$b" in
+    *mitad*) printf '%%PDF-1.4 cortado antes de terminar ....................................' > "$out/$b.pdf";;
+    *) printf '%%PDF-1.4\n1 0 obj << >> endobj ............................................\n%%%%EOF\n' > "$out/$b.pdf";;
+  esac
+done
+)");
+    QDir().mkpath(carpeta);
+    QFile previo(carpeta + "/R001-mitad.pdf");
+    ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
+    previo.write("anterior");
+    previo.close();
+
+    reportes::ExportadorHojaCalculo exportador(falso, 30, 1);
+    const QStringList pdfs = exportador.exportar({libro(carpeta, "R001-bien"), libro(carpeta, "R001-mitad")});
+    ASSERT_EQ(pdfs.size(), 2);
+    EXPECT_EQ(pdfs[0], carpeta + "/R001-bien.pdf");
+    EXPECT_TRUE(QFile::exists(pdfs[0]));
+    EXPECT_EQ(pdfs[1], "");
+    QFile leido(carpeta + "/R001-mitad.pdf");
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leido.readAll(), "anterior");
+    EXPECT_TRUE(restos(carpeta).isEmpty());
+}
+
+TEST(ExportadorPdf, LaHojaDeCalculoConvierteElReciboLleno) {
+    const QString carpeta = ajustes::ruta("TmpFiles/real");
+    reportes::LibroXlsx l;
+    ASSERT_TRUE(l.abrir(QStringLiteral(VIRL_FUENTES "/recursos/Plantillas/plRecbMensual.xlsx")));
+    l.escribir("N8", "R001-00004567");
+    l.escribir("R3", QDate(2026, 3, 1));
+    l.escribir("D10", "QUISPE MAMANI, ROSA");
+    l.escribir("J15", "AGUA POTABLE");
+    l.escribir("R15", *Decimal::leer("1234.5"));
+    l.escribir("R32", *Decimal::leer("41.30"));
+    QDir().mkpath(carpeta);
+    ASSERT_TRUE(l.guardar(carpeta + "/R001-00004567.xlsx"));
+
+    reportes::ExportadorHojaCalculo exportador(QStringLiteral("soffice"), 90, 10);
+    const QStringList pdfs = exportador.exportar({carpeta + "/R001-00004567.xlsx"});
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(pdfs[0], carpeta + "/R001-00004567.pdf") << "la hoja de cálculo no produjo el PDF";
+    prueba_reportes::guardar_muestra(pdfs[0]);
+    const QStringList paginas = prueba_reportes::paginas_pdf(pdfs[0]);
+    ASSERT_EQ(paginas.size(), 1);
+    for (const char* t : {"R001-00004567", "01/03/2026", "QUISPE MAMANI, ROSA", "AGUA POTABLE", "1,234.50", "S/. 41.30",
+                          "EPS AGUAS DEL VALLE S.A.", "TOTAL A PAGAR"})
+        EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(t))) << t << "\n" << paginas[0].toStdString();
+    EXPECT_TRUE(restos(carpeta).isEmpty());
+}
