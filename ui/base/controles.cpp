@@ -126,13 +126,18 @@ edt::edt(QWidget* padre) : QPlainTextEdit(padre) {
     connect(this, &QPlainTextEdit::textChanged, this, &edt::recortar);
 }
 
+void edt::poner_maximo(int caracteres) {
+    maximo_ = caracteres > 0 ? std::min(caracteres, int(kMaximo)) : int(kMaximo);
+    recortar();
+}
+
 void edt::recortar() {
     if (recortando_) return;
     const QString t = toPlainText();
-    if (t.size() <= kMaximo) return;
+    if (t.size() <= maximo_) return;
     recortando_ = true;
-    const int posicion = std::min(textCursor().position(), kMaximo);
-    setPlainText(t.left(kMaximo));
+    const int posicion = std::min(textCursor().position(), maximo_);
+    setPlainText(t.left(maximo_));
     QTextCursor c = textCursor();
     c.setPosition(posicion);
     setTextCursor(c);

@@ -76,6 +76,9 @@ public:
     explicit edt(QWidget* padre = nullptr);
     QString valor() const { return toPlainText(); }
     void poner_valor(const QString& texto) { setPlainText(texto); }
+    // A host may narrow the limit (a column of fewer characters), never widen it.
+    void poner_maximo(int caracteres);
+    int maximo() const { return maximo_; }
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
@@ -83,6 +86,7 @@ protected:
 private:
     void recortar();
     bool recortando_ = false;
+    int maximo_ = kMaximo;
 };
 
 // A list that shows a text and holds a hidden code: the value is the code.

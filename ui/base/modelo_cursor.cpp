@@ -1,5 +1,7 @@
 #include "ui/base/modelo_cursor.h"
 
+#include <algorithm>
+
 #include "ui/base/frm_base.h"
 
 namespace controles_base {
@@ -9,6 +11,8 @@ modelo_cursor::modelo_cursor(QObject* padre) : QAbstractTableModel(padre) {}
 void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     beginResetModel();
     cursor_ = std::move(cursor);
+    agotado_ = !traer_;
+    mostradas_ = bloque_ > 0 ? std::min(bloque_, cursor_.filas()) : 0;
     origen_.clear();
     encabezados_.clear();
     if (columnas.isEmpty()) {
@@ -27,7 +31,39 @@ void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
 
 void modelo_cursor::refrescar() {
     beginResetModel();
+    if (bloque_ > 0) mostradas_ = std::min(std::max(mostradas_, bloque_), cursor_.filas());
     endResetModel();
+}
+
+void modelo_cursor::por_bloques(int filas, Lector traer) {
+    beginResetModel();
+    bloque_ = std::max(0, filas);
+    traer_ = std::move(traer);
+    agotado_ = !traer_;
+    mostradas_ = bloque_ > 0 ? std::min(bloque_, cursor_.filas()) : 0;
+    endResetModel();
+}
+
+int modelo_cursor::mostradas() const { return bloque_ > 0 ? mostradas_ : cursor_.filas(); }
+
+bool modelo_cursor::canFetchMore(const QModelIndex& padre) const {
+    if (padre.isValid() || bloque_ <= 0) return false;
+    return mostradas_ < cursor_.filas() || !agotado_;
+}
+
+void modelo_cursor::fetchMore(const QModelIndex& padre) {
+    if (!canFetchMore(padre)) return;
+    if (mostradas_ + bloque_ > cursor_.filas() && !agotado_) {
+        const int antes = cursor_.filas();
+        agotado_ = !traer_(cursor_);
+        // Nothing new read is the end too, whatever the reader said.
+        if (cursor_.filas() == antes) agotado_ = true;
+    }
+    const int hasta = std::min(mostradas_ + bloque_, cursor_.filas());
+    if (hasta <= mostradas_) return;
+    beginInsertRows({}, mostradas_, hasta - 1);
+    mostradas_ = hasta;
+    endInsertRows();
 }
 
 void modelo_cursor::encabezado(int columna, const QString& texto) {
@@ -40,7 +76,7 @@ int modelo_cursor::columna_origen(int columna) const {
     return columna >= 0 && columna < origen_.size() ? origen_[columna] : -1;
 }
 
-int modelo_cursor::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : cursor_.filas(); }
+int modelo_cursor::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : mostradas(); }
 
 int modelo_cursor::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : int(origen_.size()); }
 
@@ -53,7 +89,7 @@ QString modelo_cursor::texto(const Valor& v) {
 }
 
 QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
-    if (!i.isValid() || i.row() >= cursor_.filas()) return {};
+    if (!i.isValid() || i.row() >= mostradas()) return {};
     const int c = columna_origen(i.column());
     if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     const Valor& v = cursor_.valor(i.row(), c);

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "core/cursor.h"
 
@@ -25,6 +26,15 @@ public:
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
 
+    // Rows reach the view a block at a time, as it scrolls to them. With
+    // `traer`, a read in parts: when the rows held run out it appends the
+    // next ones to the result set and answers false once there are no more.
+    // A block of 0 shows every row at once (the default).
+    using Lector = std::function<bool(Cursor&)>;
+    void por_bloques(int filas, Lector traer = {});
+    bool canFetchMore(const QModelIndex& padre) const override;
+    void fetchMore(const QModelIndex& padre) override;
+
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
     QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
@@ -35,7 +45,13 @@ public:
     static QString texto(const Valor& v);
 
 private:
+    int mostradas() const;
+
     Cursor cursor_;
+    int bloque_ = 0;
+    int mostradas_ = 0;
+    Lector traer_;
+    bool agotado_ = true;
     QVector<int> origen_;
     QStringList encabezados_;
 };

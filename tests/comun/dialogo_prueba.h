@@ -1,0 +1,89 @@
+#pragma once
+// A record dialog over the vehicles table for the tests of the window shapes:
+// one control of every kind the binder copies, two required fields, and the
+// key registry rows its keys and its audit entries need.
+#include "core/contexto.h"
+#include "core/entidades/entidades.h"
+#include "tests/comun/ayuda_ui.h"
+#include "ui/base/formulario.h"
+#include "ui/base/frm_datos.h"
+#include "ui/base/ventanas.h"
+
+namespace prueba_ui {
+
+inline constexpr const char* kCodigoVehiculoPrueba = "ZUI02";
+
+class frm_vehiculo_prueba : public controles_base::frm_datos {
+public:
+    frm_vehiculo_prueba() : frm_datos("veh_vehiculos", kCodigoVehiculoPrueba) {
+        using namespace controles_base;
+        formulario f(this);
+        id = f.solo_lectura("txtid");
+        placa = f.caja("txtplaca");
+        marca = f.control<cmb>("cmbmarca");
+        marca->llenar("TOYOTA,T01,NISSAN,N01");
+        sin_placa = f.control<chk>("chksinplaca");
+        descripcion = f.nota("edtdescripcion", 60);
+        pasajeros = f.control<spn>("spnpasajeros");
+        adquisicion = f.caja("txtadquisicion");
+        f.fila("Id.", id);
+        f.fila("Placa", placa);
+        f.fila("Marca", marca);
+        f.fila("Sin placa", sin_placa);
+        f.fila("Descripción", descripcion);
+        f.fila("Pasajeros", pasajeros);
+        f.fila("Adquisición", adquisicion);
+        f.pie({btngrabar, btncancelar});
+        mostrar(id, "Id_Vehiculo");
+        enlazar(placa, "Placa");
+        enlazar(marca, "Id_Marca");
+        enlazar(sin_placa, "Sin_Placa");
+        enlazar(descripcion, "Descripcion");
+        enlazar(pasajeros, "NumPasajero");
+        enlazar(adquisicion, "Fec_Adquision");
+        requerir(placa, "Ingrese placa");
+        requerir(marca, "Seleccione marca");
+    }
+
+    bool preparar() override {
+        setWindowTitle(accion == "N" ? "Nuevo vehiculo" : "Edicion de vehiculo");
+        ++preparado;
+        return true;
+    }
+    void completar() override { registro<Entidades::veh_vehiculos>().Estado() = 1; }
+
+    controles_base::txt* id;
+    controles_base::txt* placa;
+    controles_base::cmb* marca;
+    controles_base::chk* sin_placa;
+    controles_base::edt* descripcion;
+    controles_base::spn* pasajeros;
+    controles_base::txt* adquisicion;
+    int preparado = 0;
+};
+
+// The key registry rows: the audit log's own keys and the test dialog's code.
+inline void registrar_claves_vehiculo_prueba() {
+    for (const auto& [codigo, tabla, prefijo] : {std::tuple{"SEG06", "seg_bitacora", ""},
+                                                 std::tuple{kCodigoVehiculoPrueba, "veh_vehiculos", "W"}}) {
+        Entidades::prg_tablas claves;
+        claves.Id_Tabla() = codigo;
+        claves.NomTabla() = tabla;
+        claves.Ancho_Indice() = 10;
+        claves.Pre_Indice() = prefijo;
+        claves.Valor_Indice() = 0;
+        claves.Genera_Indice() = 1;
+        asegurar(claves);
+    }
+}
+
+inline void usuario_con_bitacora() {
+    auto u = std::make_shared<Entidades::seg_usuarios>();
+    u->Id_User() = clave_unica("T", 5);
+    u->Bitacora() = 1;
+    app().oUser = u;
+}
+
+inline ventanas::Registro<frm_vehiculo_prueba> registro_vehiculo_prueba("frm_vehiculo_prueba");
+
+}  // namespace prueba_ui

@@ -1,0 +1,99 @@
+// The list window over the vehicles, with the test record dialog: the grid
+// bound to its data call with the widths of the model, and the saved key
+// selected again after "Nuevo" and "Editar".
+#include <gtest/gtest.h>
+
+#include "core/mensajes.h"
+#include "core/texto.h"
+#include "tests/comun/dialogo_prueba.h"
+#include "tests/comun/entorno.h"
+#include "ui/base/frm_listado.h"
+
+namespace {
+using controles_base::frm_listado;
+using prueba_ui::frm_vehiculo_prueba;
+
+class frm_vehiculos_prueba : public frm_listado {
+public:
+    frm_vehiculos_prueba()
+        : frm_listado([] { return Datos::aa_clase_base_datos_aa().listado<Entidades::veh_vehiculos>(); },
+                      {{"Id_Vehiculo", "Id.", 110}, {"Placa", "Placa"}, {"Descripcion", QString::fromUtf8("Descripción")}},
+                      "Id_Vehiculo", "frm_vehiculo_prueba") {}
+};
+
+class Listado : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIERE_SERVIDOR();
+        prueba_ui::registrar_claves_vehiculo_prueba();
+        g_.guion.mostrados.clear();  // a key row another process wrote first is refused aloud
+    }
+    mensajes::GuionActivo g_;
+};
+
+TEST_F(Listado, NuevoYEditarAbrenElDialogoYVuelvenALaClaveGrabada) {
+    // Two vehicles so that the list has more than one row.
+    for (const char* placa : {"LST01", "LST02"}) {
+        auto d = static_cast<frm_vehiculo_prueba*>(ventanas::crear("frm_vehiculo_prueba").release());
+        d->placa->setText(placa);
+        d->marca->poner_valor("T01");
+        ASSERT_TRUE(d->grabar());
+        delete d;
+    }
+    frm_vehiculos_prueba w;
+    ASSERT_TRUE(w.iniciar({}));
+    const int antes = w.grilla->model()->rowCount();
+    EXPECT_GE(antes, 2);
+    EXPECT_EQ(w.grilla->fila_actual(), 0) << "the first row is current";
+    EXPECT_EQ(w.grilla->model()->headerData(1, Qt::Horizontal).toString(), "Placa");
+    EXPECT_EQ(w.grilla->columnWidth(0), 110) << "a width given wins";
+    EXPECT_GT(w.grilla->columnWidth(1), 0);
+
+    QString titulo;
+    prueba_ui::cuando_abra([&](QWidget* d) {
+        auto* v = static_cast<frm_vehiculo_prueba*>(d);
+        titulo = v->windowTitle();
+        v->placa->setText("LST03");
+        v->marca->poner_valor("N01");
+        v->grabar();
+    });
+    w.nuevo();
+    EXPECT_EQ(titulo, "Nuevo vehiculo");
+    EXPECT_GE(w.grilla->model()->rowCount(), antes + 1) << "the list is read again (other processes add vehicles too)";
+    const QString nueva = w.clave_actual();
+    EXPECT_EQ(w.grilla->cursor().texto(w.grilla->fila_actual(), "Placa"), "LST03") << "the saved key is current";
+
+    // Cancelled: nothing moves. Saved: the edited key is current again.
+    w.grilla->selectRow(0);
+    const QString primera = w.clave_actual();
+    QString editada;
+    prueba_ui::cuando_abra([&](QWidget* d) {
+        editada = static_cast<frm_vehiculo_prueba*>(d)->id->text();
+        static_cast<frm_vehiculo_prueba*>(d)->cancelar();
+    });
+    w.editar();
+    EXPECT_EQ(editada, primera);
+    EXPECT_EQ(w.clave_actual(), primera);
+
+    const int fila = controles_base::fila_de_clave(w.grilla->cursor(), "Id_Vehiculo", nueva);
+    w.grilla->selectRow(fila);
+    prueba_ui::cuando_abra([&](QWidget* d) {
+        auto* v = static_cast<frm_vehiculo_prueba*>(d);
+        v->descripcion->poner_valor("EDITADO EN LISTA");
+        v->grabar();
+    });
+    w.editar();
+    EXPECT_EQ(w.clave_actual(), nueva);
+    EXPECT_EQ(w.grilla->cursor().texto(w.grilla->fila_actual(), "Descripcion"), "EDITADO EN LISTA");
+}
+
+TEST_F(Listado, EditarSinFilaNoAbreNada) {
+    frm_listado w([] { return Cursor(); }, {{"Id_Vehiculo", "Id."}}, "Id_Vehiculo", "frm_vehiculo_prueba");
+    ASSERT_TRUE(w.iniciar({}));
+    prueba_ui::Vigia vigia;
+    w.editar();
+    EXPECT_TRUE(vigia.mostradas.empty());
+    EXPECT_EQ(w.clave_actual(), "");
+}
+
+}  // namespace

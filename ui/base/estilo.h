@@ -1,0 +1,29 @@
+#pragma once
+// The application style sheet: windows give a widget a named role and the
+// sheet holds what the role looks like, so that no colour is typed on a
+// single widget.
+#include <QString>
+
+class QWidget;
+
+namespace estilo {
+
+// The roles the sheet knows.
+inline constexpr const char* kClave = "clave";            // password box: "*" for every character
+inline constexpr const char* kActivo = "activo";          // a state that holds: blue on white, bold
+inline constexpr const char* kBloqueado = "bloqueado";    // a state that stops: white on red, bold
+inline constexpr const char* kResaltado = "resaltado";    // a text done with: blue
+inline constexpr const char* kTitulo = "titulo";          // captions in the house blue
+inline constexpr const char* kAlerta = "alerta";          // a heading that warns: dark red
+inline constexpr const char* kTenue = "tenue";            // secondary text: grey
+inline constexpr const char* kFondoBlanco = "fondo_blanco";
+
+// The sheet itself.
+QString hoja();
+// Sets the sheet on the running application (every start does it once).
+void aplicar();
+// Gives the widget a role (an empty one takes it away) and redraws it.
+void poner_rol(QWidget* w, const char* rol);
+QString rol(const QWidget* w);
+
+}  // namespace estilo

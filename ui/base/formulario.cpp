@@ -1,0 +1,87 @@
+#include "ui/base/formulario.h"
+
+#include "ui/base/estilo.h"
+
+namespace controles_base {
+
+formulario::formulario(QWidget* ventana, QWidget* al_lado) : ventana_(ventana), rejilla_(new QGridLayout) {
+    rejilla_->setHorizontalSpacing(kEspacioColumnas);
+    rejilla_->setVerticalSpacing(kEspacioFilas);
+    if (!al_lado) {
+        ventana->setLayout(rejilla_);
+        rejilla_->setContentsMargins(kMargen, kMargen, kMargen, kMargenPie);
+        return;
+    }
+    auto* todo = new QHBoxLayout(ventana);
+    todo->setContentsMargins(kMargen, kMargen, kMargen, kMargenPie);
+    todo->setSpacing(kMargen);
+    todo->addWidget(al_lado);
+    todo->addLayout(rejilla_, 1);
+}
+
+void formulario::fila(const char* texto, QWidget* control, Qt::Alignment alineado) {
+    rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, alineado);
+    rejilla_->addWidget(control, fila_++, 1);
+}
+
+void formulario::fila(const char* texto, QLayout* capa, Qt::Alignment alineado) {
+    rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, alineado);
+    rejilla_->addLayout(capa, fila_++, 1);
+}
+
+QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
+                             const char* texto) {
+    auto* p = new QHBoxLayout;
+    for (QWidget* w : izquierda) p->addWidget(w);
+    p->addStretch();
+    for (QWidget* b : botones) p->addWidget(b);
+    if (texto) {
+        fila(texto, p);
+    } else {
+        rejilla_->addLayout(p, fila_++, 0, 1, 2);
+    }
+    return p;
+}
+
+txt* formulario::caja(const char* nombre, int maximo) {
+    auto* t = control<txt>(nombre);
+    if (maximo > 0) t->setMaxLength(maximo);
+    return t;
+}
+
+txt* formulario::solo_lectura(const char* nombre) {
+    auto* t = control<txt>(nombre);
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+edt* formulario::nota(const char* nombre, int alto, bool de_lectura) {
+    auto* e = control<edt>(nombre);
+    e->setFixedHeight(alto);
+    if (de_lectura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+}
+
+txt* formulario::clave(const char* nombre, int maximo) {
+    auto* t = control<txt>(nombre);
+    t->poner_mayusculas(false);
+    t->setEchoMode(QLineEdit::Password);
+    t->setMaxLength(maximo);
+    estilo::poner_rol(t, estilo::kClave);
+    return t;
+}
+
+btn* formulario::boton(const char* nombre, const QString& texto, int ancho, int alto) {
+    auto* b = new btn(ventana_, texto);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(ancho, alto);
+    return b;
+}
+
+QLabel* formulario::rotulo(const char* nombre) { return control<QLabel>(nombre); }
+
+}  // namespace controles_base

@@ -1,0 +1,99 @@
+#include "ui/base/frm_listado.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/base/formulario.h"
+#include "ui/base/modelo_cursor.h"
+#include "ui/base/ventanas.h"
+
+namespace controles_base {
+
+void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas) {
+    QStringList nombres;
+    for (const auto& c : columnas) nombres << c.nombre;
+    grilla->enlazar(std::move(filas), nombres);
+    const Cursor& enlazado = grilla->cursor();
+    const QFontMetrics medida(grilla->font());
+    for (int i = 0; i < columnas.size(); ++i) {
+        const columna_grilla& c = columnas[i];
+        if (!c.encabezado.isEmpty()) grilla->encabezado(i, c.encabezado);
+        int ancho = c.ancho;
+        if (ancho <= 0) {
+            // As wide as the column's characters, within reason, and never
+            // narrower than its header.
+            const int origen = enlazado.indice(c.nombre);
+            const int caracteres = origen >= 0 ? std::clamp(enlazado.columna(origen).ancho, 4, 40) : 10;
+            ancho = std::max(medida.averageCharWidth() * caracteres + 12,
+                             medida.horizontalAdvance(c.encabezado.isEmpty() ? c.nombre : c.encabezado) / 2 + 16);
+        }
+        grilla->ancho(i, ancho);
+    }
+}
+
+int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave) {
+    if (clave.trimmed().isEmpty()) return -1;
+    for (int i = 0; i < filas.filas(); ++i)
+        if (filas.texto(i, columna) == clave.trimmed()) return i;
+    return -1;
+}
+
+frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QString& columna_clave, const QString& dialogo,
+                         QWidget* padre)
+    : frm_base(padre),
+      datos_(std::move(datos)),
+      columnas_(std::move(columnas)),
+      columna_clave_(columna_clave),
+      dialogo_(dialogo) {
+    grilla = new grd(this);
+    grilla->setObjectName(QStringLiteral("grdlistado"));
+    grilla->setMinimumSize(560, 340);
+    formulario f(this);
+    btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
+    btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
+    f.rejilla()->addWidget(grilla, f.fila_actual(), 0, 1, 2);
+    f.rejilla()->setRowStretch(f.fila_actual(), 1);
+    f.pie({btnnuevo, btneditar}, {}, nullptr);
+    connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
+    connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
+}
+
+bool frm_listado::iniciar(const QVariantList&) {
+    cargar();
+    return true;
+}
+
+void frm_listado::cargar(const QString& elegir) {
+    mostrar_columnas(grilla, datos_ ? datos_() : Cursor(), columnas_);
+    int fila = fila_de_clave(grilla->cursor(), columna_clave_, elegir);
+    if (fila < 0 && grilla->cursor().filas() > 0) fila = 0;
+    if (fila >= 0) {
+        grilla->selectRow(fila);
+        grilla->scrollTo(grilla->model()->index(fila, 0));
+    }
+}
+
+QString frm_listado::clave_actual() const {
+    const int fila = grilla->fila_actual();
+    return fila < 0 ? QString() : grilla->cursor().texto(fila, columna_clave_);
+}
+
+void frm_listado::nuevo() { abrir_dialogo({}); }
+
+void frm_listado::editar() {
+    const QString clave = clave_actual();
+    if (clave.isEmpty()) return;
+    abrir_dialogo({clave});
+}
+
+void frm_listado::abrir_dialogo(const QVariantList& argumentos) {
+    const QVariant r = ventanas::abrir(dialogo_, argumentos);
+    if (r.typeId() != QMetaType::QString) return;
+    const QString clave = r.toString().trimmed();
+    if (clave.isEmpty() || clave.startsWith('X')) return;
+    cargar(clave);
+}
+
+}  // namespace controles_base

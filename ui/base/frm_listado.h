@@ -1,0 +1,60 @@
+#pragma once
+// The list window: a grid bound to one data call, with "Nuevo" and "Editar"
+// opening the record dialog of its rows by name; after a save the list is
+// read again and the saved key is the current row.
+#include <QList>
+#include <functional>
+
+#include "core/cursor.h"
+#include "ui/base/controles.h"
+#include "ui/base/frm_base.h"
+
+namespace controles_base {
+
+// A column a grid shows: the result-set column, its header and its width
+// (0: from the width of the column in the result set).
+struct columna_grilla {
+    QString nombre;
+    QString encabezado;
+    int ancho = 0;
+};
+
+// Binds the grid to the rows with those columns, headers and widths.
+void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas);
+// The row whose column holds the key; -1 when none.
+int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave);
+
+class frm_listado : public frm_base {
+    Q_OBJECT
+public:
+    using Fuente = std::function<Cursor()>;
+
+    // `dialogo`: the record dialog's window name; it is opened without an
+    // argument for a new record and with the current row's key to edit it.
+    frm_listado(Fuente datos, QList<columna_grilla> columnas, const QString& columna_clave, const QString& dialogo,
+                QWidget* padre = nullptr);
+
+    bool iniciar(const QVariantList& argumentos) override;
+
+    // Runs the data call again; the row of `elegir` becomes current (the
+    // first row when it is empty or absent).
+    void cargar(const QString& elegir = {});
+    void nuevo();
+    void editar();
+    // The key of the current row; empty when none.
+    QString clave_actual() const;
+
+    grd* grilla;
+    btn* btnnuevo;
+    btn* btneditar;
+
+private:
+    void abrir_dialogo(const QVariantList& argumentos);
+
+    Fuente datos_;
+    QList<columna_grilla> columnas_;
+    QString columna_clave_;
+    QString dialogo_;
+};
+
+}  // namespace controles_base
