@@ -207,7 +207,9 @@ Resultado Conexion::ejecutar(const QString& sql, Cursor* filas) {
     if (!abierta_) return {false, QStringLiteral("No hay conexión abierta")};
     Sentencia st(dbc_);
     const std::u16string s = a_u16(sql);
-    SQLRETURN r = SQLExecDirectW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQLINTEGER(s.size()));
+    // Passed as terminated text: given its length, the driver reads past the
+    // end of some statements with accented letters and corrupts the heap.
+    SQLRETURN r = SQLExecDirectW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
     return terminar(st.h, r, filas);
 }
 
@@ -215,7 +217,7 @@ Resultado Conexion::ejecutar_con_parametros(const QString& sql, const std::vecto
     if (!abierta_) return {false, QStringLiteral("No hay conexión abierta")};
     Sentencia st(dbc_);
     const std::u16string s = a_u16(sql);
-    SQLRETURN r = SQLPrepareW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQLINTEGER(s.size()));
+    SQLRETURN r = SQLPrepareW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
     if (!exito(r)) return {false, diagnostico(SQL_HANDLE_STMT, st.h)};
     // The buffers must outlive the execution.
     std::vector<std::u16string> textos(valores.size());

@@ -48,6 +48,8 @@ TIPO_COL_SQL = {
     "decimal(18,6)": "Dec6", "date": "Fecha", "longblob": "Bytes",
 }
 TEXTO_ID = "char(10)"
+# The invisible primary key of a table that has no unique key column.
+COLUMNA_FILA = "Nro_Fila"
 TEXTO_LIBRE = "varchar(240)"
 
 # Procedures of the basic set written by hand in 15_basicos_a_mano.sql: the
@@ -391,12 +393,15 @@ def escribir_ddl(tablas):
     out = ["SET NAMES utf8mb4;",
            "-- " + AVISO,
            "-- Every key column carries the comment 'clave': the catalogue procedures",
-           "-- mark those columns as keys.",
+           "-- mark those columns as keys. A table without a unique key column gets an",
+           "-- invisible primary key, " + COLUMNA_FILA + ", which the catalogue leaves out.",
            ""]
     for t in tablas:
         claves = t.claves
         primaria = claves[0] if claves and t.nombre not in CLAVE_NO_UNICA else None
         lineas = []
+        if any(c.nombre.lower() == COLUMNA_FILA.lower() for c in t.columnas):
+            raise ErrorModelo("%s: la columna %s es la clave oculta" % (t.nombre, COLUMNA_FILA))
         for c in t.columnas:
             s = "  " + c.nombre + " " + c.tipo_sql
             s += " NOT NULL" if c is primaria else " NULL"
@@ -405,6 +410,14 @@ def escribir_ddl(tablas):
             lineas.append(s)
         if primaria:
             lineas.append("  PRIMARY KEY (" + primaria.nombre + ")")
+        else:
+            # A table whose rows have no unique key of their own still gets a
+            # primary key: InnoDB then locks only the rows it must, and row
+            # replication can tell the rows apart. The column is invisible, so
+            # that "Select *", the insert's column list and the catalogue see
+            # the table exactly as the model lists it.
+            lineas.append("  " + COLUMNA_FILA + " bigint NOT NULL AUTO_INCREMENT INVISIBLE")
+            lineas.append("  PRIMARY KEY (" + COLUMNA_FILA + ")")
         for k in claves:
             if k is primaria:
                 continue

@@ -20,15 +20,19 @@ namespace {
 
 struct Numerica {
     int escala;
-    Decimal limite;   // largest magnitude the column holds
+    Decimal minimo, maximo;
 };
 
 std::optional<Numerica> numerica(TipoCol tipo) {
+    auto decimal = [](int escala, const char* maximo) {
+        const Decimal m = *Decimal::leer(QString::fromLatin1(maximo));
+        return Numerica{escala, -m, m};
+    };
     switch (tipo) {
-    case TipoCol::Entero: return Numerica{0, Decimal(2147483647)};
-    case TipoCol::Dec2: return Numerica{2, *Decimal::leer("999999999999.99")};
-    case TipoCol::Dec3: return Numerica{3, *Decimal::leer("99999999999.999")};
-    case TipoCol::Dec6: return Numerica{6, *Decimal::leer("999999999999.999999")};
+    case TipoCol::Entero: return Numerica{0, Decimal(-2147483647 - 1), Decimal(2147483647)};
+    case TipoCol::Dec2: return decimal(2, "999999999999.99");
+    case TipoCol::Dec3: return decimal(3, "99999999999.999");
+    case TipoCol::Dec6: return decimal(6, "999999999999.999999");
     default: return std::nullopt;
     }
 }
@@ -73,7 +77,7 @@ std::optional<Valor> convertir(const Valor& v, TipoCol tipo, QString* esperado) 
         else if (v.es_texto()) d = numero_de_texto(v.texto());
         if (!d || !d->valido()) return no("un número");
         const Decimal r = d->escala() > n->escala ? d->redondeado(n->escala) : *d;
-        if (!r.valido() || r > n->limite || r < -n->limite) return no("un número dentro del rango de la columna");
+        if (!r.valido() || r > n->maximo || r < n->minimo) return no("un número dentro del rango de la columna");
         return Valor(r);
     }
     return v;

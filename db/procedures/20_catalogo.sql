@@ -1,7 +1,8 @@
 DELIMITER //
 -- Catalogue procedures: the tables, columns, key columns and procedures of a
 -- database, read from information_schema. A key column is one whose comment is
--- 'clave' (the schema marks every column by which one row is read).
+-- 'clave' (the schema marks every column by which one row is read). Invisible
+-- columns (the row key of a table without a key of its own) are left out.
 
 -- One row per base table of the database, by name (in byte order, so that
 -- "cat_zonas" follows "cat_zonaabatec").
@@ -37,7 +38,7 @@ BEGIN
          CAST(IFNULL(NUMERIC_SCALE, 0) AS CHAR) AS Decimales,
          IF(COLUMN_COMMENT = 'clave', '*', '') AS Indice
     FROM information_schema.COLUMNS
-   WHERE TABLE_SCHEMA = pBaseDatos AND TABLE_NAME = pTabla
+   WHERE TABLE_SCHEMA = pBaseDatos AND TABLE_NAME = pTabla AND EXTRA NOT LIKE '%INVISIBLE%'
    ORDER BY ORDINAL_POSITION;
 END
 //
@@ -59,6 +60,7 @@ BEGIN
          IF(COLUMN_COMMENT = 'clave', '*', '') AS Indice
     FROM information_schema.COLUMNS
    WHERE TABLE_SCHEMA = pBaseDatos AND TABLE_NAME = pTabla AND COLUMN_NAME = pColumna
+     AND EXTRA NOT LIKE '%INVISIBLE%'
    ORDER BY ORDINAL_POSITION;
 END
 //
@@ -81,7 +83,7 @@ CREATE PROCEDURE prg_obtener_indices_bd(pBaseDatos varchar(64))
 BEGIN
   SELECT TABLE_NAME AS Nom_Tabla, COLUMN_NAME AS Nom_Columna, '*' AS Indice
     FROM information_schema.COLUMNS
-   WHERE TABLE_SCHEMA = pBaseDatos AND COLUMN_COMMENT = 'clave'
+   WHERE TABLE_SCHEMA = pBaseDatos AND COLUMN_COMMENT = 'clave' AND EXTRA NOT LIKE '%INVISIBLE%'
    ORDER BY CAST(TABLE_NAME AS BINARY), ORDINAL_POSITION;
 END
 //

@@ -66,7 +66,7 @@ BEGIN
   SELECT TRIM(t.NomTabla) AS Tabla,
          (SELECT c.COLUMN_NAME
             FROM information_schema.COLUMNS c
-           WHERE c.TABLE_SCHEMA = vBase AND c.TABLE_NAME = TRIM(t.NomTabla)
+           WHERE c.TABLE_SCHEMA = vBase AND c.TABLE_NAME = TRIM(t.NomTabla) AND c.EXTRA NOT LIKE '%INVISIBLE%'
            ORDER BY c.COLUMN_COMMENT <> 'clave', c.ORDINAL_POSITION
            LIMIT 1) AS Columna
     FROM prg_tablas t

@@ -251,3 +251,128 @@ TEST(ErroresDePrograma, FueraDeLasPruebasSeAnotanYLaOperacionFalla) {
 }
 
 }  // namespace
+
+namespace {
+using Datos::aa_clase_base_datos_aa;
+
+TEST(Catalogo, TodaTablaTieneClavePrimaria) {
+    REQUIERE_SERVIDOR();
+    const Cursor sin = aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        "Select t.TABLE_NAME As Tabla From information_schema.TABLES t Where t.TABLE_SCHEMA = database() "
+        "And t.TABLE_TYPE = 'BASE TABLE' And t.TABLE_NAME Not Like 'prueba%' And Not Exists (Select 1 From "
+        "information_schema.STATISTICS s Where s.TABLE_SCHEMA = t.TABLE_SCHEMA And s.TABLE_NAME = t.TABLE_NAME "
+        "And s.INDEX_NAME = 'PRIMARY')");
+    ASSERT_FALSE(sin.fallido());
+    QStringList tablas;
+    for (int i = 0; i < sin.filas(); ++i) tablas << sin.texto(i, "Tabla");
+    EXPECT_TRUE(tablas.isEmpty()) << tablas.join(", ").toStdString();
+}
+
+// The widest value a column holds, from its structure: text at its width
+// (at most what a call carries), accented and with ' and \; numbers at their
+// limit and scale (negative on every other column); the last day a date holds.
+// Key columns, and the widest text column of a table without one, take a
+// unique text by which the row is found again.
+Valor mas_ancho(const Cursor& estructura, int i, bool unico) {
+    const QString tipo = estructura.texto(i, "Tipo_Datos");
+    const int ancho = estructura.texto(i, "Ancho_Numerico").toInt();
+    const int decimales = estructura.texto(i, "Decimales").toInt();
+    if (tipo == "CHAR" || tipo == "VARCHAR") {
+        const int n = qMin(ancho, 240);
+        static const QString relleno = QString::fromUtf8("Ñá'é\\íóú€ü¿¡ ÁÉÍÓÚ'\\");
+        // "Ñ" first: no other test's keys begin with it.
+        QString t = !unico ? QString() : n <= 2 ? prueba::clave_unica("", n) : prueba::clave_unica(QString::fromUtf8("Ñ"), qMin(n, 13));
+        while (t.size() < n) t += relleno;
+        t = t.left(n);
+        if (t.endsWith(' ')) t[t.size() - 1] = QChar(0xD1);
+        return Valor(t);
+    }
+    if (tipo == "INT") return Valor(Decimal(i % 2 ? -2147483647 - 1 : 2147483647));
+    if (tipo == "DECIMAL") {
+        QString nueves = QString(ancho - decimales, '9');
+        if (decimales) nueves += "." + QString(decimales, '9');
+        const Decimal d = *Decimal::leer(nueves);
+        return Valor(i % 2 ? -d : d);
+    }
+    if (tipo == "DATE") return Valor(QDate(9999, 12, 31));
+    return Valor();   // bytes do not travel in a call
+}
+
+TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
+    REQUIERE_SERVIDOR();
+    aa_clase_base_datos_aa d;
+    int tablas = 0;
+    for (const QString& tabla : Entidades::tablas()) {
+        SCOPED_TRACE(tabla.toStdString());
+        auto e = Entidades::crear(tabla);
+        const Cursor estructura = d.obtener_estructura_tabla(tabla);
+        ASSERT_EQ(estructura.filas(), e->num_campos());
+
+        // The columns the insert takes, from its parameters (p + the name without "_").
+        const QString procedimiento = aa_clase_base_datos_aa::nombre_procedimiento(tabla) + "_insertar";
+        const Cursor parametros = d.ejecuta_sql_cursor(
+            "Select PARAMETER_NAME As Nombre From information_schema.PARAMETERS Where SPECIFIC_SCHEMA = database() "
+            "And SPECIFIC_NAME = ? And PARAMETER_NAME Is Not Null Order By ORDINAL_POSITION",
+            {Valor(procedimiento)});
+        ASSERT_GT(parametros.filas(), 0) << procedimiento.toStdString();
+        QStringList enviadas;
+        for (int p = 0; p < parametros.filas(); ++p)
+            for (int i = 0; i < e->num_campos(); ++i)
+                if (("p" + QString::fromLatin1(e->columna(i).nombre).remove('_'))
+                        .compare(parametros.texto(p, "Nombre"), Qt::CaseInsensitive) == 0)
+                    enviadas << QString::fromLatin1(e->columna(i).nombre);
+        ASSERT_EQ(enviadas.size(), parametros.filas());
+
+        int buscar = -1;   // the column the row is found again by
+        for (int i = 0; i < e->num_campos() && buscar < 0; ++i)
+            if (e->columna(i).clave) buscar = i;
+        if (buscar < 0) {   // the widest text column the insert takes
+            int ancho = 2;
+            for (int i = 0; i < e->num_campos(); ++i)
+                if (e->columna(i).tipo == Entidades::TipoCol::Texto && enviadas.contains(QLatin1String(e->columna(i).nombre)) &&
+                    estructura.texto(i, "Ancho_Numerico").toInt() > ancho) {
+                    buscar = i;
+                    ancho = estructura.texto(i, "Ancho_Numerico").toInt();
+                }
+        }
+        ASSERT_GE(buscar, 0) << "la tabla no tiene por dónde volver a leer su fila";
+
+        for (int i = 0; i < e->num_campos(); ++i) {
+            if (!enviadas.contains(QLatin1String(e->columna(i).nombre))) continue;
+            e->campo(i) = mas_ancho(estructura, i, e->columna(i).clave || i == buscar);
+        }
+        ASSERT_GT(d.insertar(*e, enviadas.size() < e->num_campos() ? enviadas : QStringList()), 0);
+
+        const QString columna_busqueda = QString::fromLatin1(e->columna(buscar).nombre);
+        const QString valor_busqueda = e->campo(buscar).t();
+        std::unique_ptr<Entidades::aabasent> leido;
+        if (e->columna(buscar).clave) {
+            int ordinal = 0;
+            for (int i = 0; i <= buscar; ++i) ordinal += e->columna(i).clave;
+            leido = d.registro_a_objeto(tabla, valor_busqueda, ordinal);
+        } else {
+            const Cursor filas = d.llamar_cursor(aa_clase_base_datos_aa::nombre_procedimiento(tabla) + "_listado");
+            leido = Entidades::crear(tabla);
+            for (int f = 0; f < filas.filas(); ++f) {
+                if (filas.texto(f, columna_busqueda) != valor_busqueda) continue;
+                ASSERT_EQ(filas.num_columnas(), leido->num_campos()) << "el listado ve la tabla como el modelo";
+                for (int i = 0; i < leido->num_campos(); ++i) leido->campo(i) = filas.valor(f, i);
+                leido->Valido = true;
+            }
+        }
+        ASSERT_TRUE(leido && leido->Valido);
+        for (int i = 0; i < e->num_campos(); ++i) {
+            const Valor& enviado = e->campo(i);
+            const Valor& vuelto = leido->campo(i);
+            const char* columna = e->columna(i).nombre;
+            if (enviado.es_texto()) EXPECT_EQ(vuelto.t(), enviado.t()) << columna;
+            else if (enviado.es_numero()) EXPECT_EQ(vuelto.numero(), enviado.numero()) << columna;
+            else if (enviado.es_fecha()) EXPECT_EQ(vuelto.fecha(), enviado.fecha()) << columna;
+        }
+        d.ejecuta_sql("Delete From " + tabla + " Where " + columna_busqueda + " = ?", {Valor(valor_busqueda)});
+        ++tablas;
+    }
+    EXPECT_EQ(tablas, 140);
+}
+
+}  // namespace

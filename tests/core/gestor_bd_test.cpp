@@ -103,6 +103,7 @@ TEST(Gestor, ValoresSegunSuColumna) {
         {Valor("0,1234567"), TipoCol::Dec6, "0.123457"},
         {Valor(" 7 "), TipoCol::Entero, "7"},
         {Valor("2147483647"), TipoCol::Entero, "2147483647"},
+        {Valor("-2147483648"), TipoCol::Entero, "-2147483648"},
         {Valor(true), TipoCol::Entero, "1"},
         {Valor("   "), TipoCol::Dec2, "''"},
         {Valor(), TipoCol::Dec2, "''"},
@@ -136,6 +137,7 @@ TEST(Gestor, ValorQueNoConvierteDetieneLaLlamada) {
         {Valor("1000000000000"), TipoCol::Dec2, "'1000000000000'"},
         {Valor("-1000000000000.00"), TipoCol::Dec2, "'-1000000000000.00'"},
         {Valor("2147483648"), TipoCol::Entero, "'2147483648'"},
+        {Valor("-2147483649"), TipoCol::Entero, "'-2147483649'"},
         {Valor(QDate(2026, 4, 4)), TipoCol::Dec3, "'04/04/2026'"},
         {Valor(Decimal::invalido()), TipoCol::Ninguno, "''"},
     };
