@@ -192,6 +192,7 @@ Cursor aa_clase_base_datos_aa::listado_de(const Entidades::aabasent& modelo) {
 }
 
 Cursor aa_clase_base_datos_aa::obtener_x_de(const Entidades::aabasent& modelo, const QString& clave, int ordinal) {
+    if (ordinal <= 0) ordinal = 1;   // as the record loader takes it
     int vistas = 0;
     for (int i = 0; i < modelo.num_campos(); ++i) {
         const Entidades::Columna& col = modelo.columna(i);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails when the program calls a stored procedure that db/procedures does not create.
 
-Reads the sources of the program (core, ui, app, the area folders and tools)
-and gathers the procedure names they call: the first argument of llamar and
+Reads the sources of the program (every folder but db, tests, scripts and the
+build) and gathers the procedure names they call: the first argument of llamar and
 llamar_cursor, the name given to set_procedimiento, the "Call name(" of a
 plain statement, and the names the typed per-table operations make of their
 entity: listado<Entidades::t>(), obtener_x<Entidades::t>(clave[, ordinal]),
@@ -19,7 +19,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generar_modelo  # noqa: E402
 
-CARPETAS = ("core", "ui", "app", "security", "registry", "operations", "customer_service", "tools")
+# Every folder of program sources: all but the database, the tests, the scripts and the build.
+NO_FUENTES = {"db", "tests", "scripts", "build", "cmake", "recursos"}
+
+
+def carpetas(raiz):
+    return sorted(d for d in os.listdir(raiz)
+                  if os.path.isdir(os.path.join(raiz, d)) and not d.startswith(".") and d not in NO_FUENTES)
 
 LITERAL = r'(?:QStringLiteral\(\s*)?"(\w+)"'
 POR_NOMBRE = [
@@ -44,7 +50,7 @@ def procedimientos_creados(raiz):
 
 
 def fuentes(raiz):
-    for carpeta in CARPETAS:
+    for carpeta in carpetas(raiz):
         for dirpath, _, archivos in os.walk(os.path.join(raiz, carpeta)):
             for f in sorted(archivos):
                 if f.endswith((".cpp", ".h")):

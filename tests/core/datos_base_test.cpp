@@ -105,7 +105,7 @@ TEST(OperacionesPorTabla, TablaYColumnaClaveSalenDeLaEntidad) {
     const QString id = prueba::clave_unica("VT", 10), placa = prueba::clave_unica("T", 6);
     vehiculo(id, placa);
     aa_clase_base_datos_aa d;
-    for (const auto& [clave, ordinal] : {std::pair{id, 1}, std::pair{placa, 2}}) {
+    for (const auto& [clave, ordinal] : {std::pair{id, 1}, std::pair{id, 0}, std::pair{placa, 2}}) {
         const Cursor c = d.obtener_x<Entidades::veh_vehiculos>(clave, ordinal);
         ASSERT_EQ(c.filas(), 1) << ordinal;
         EXPECT_EQ(c.texto(0, "Id_Vehiculo"), id);
