@@ -1,6 +1,7 @@
 #include "core/cnxbd.h"
 
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <QTextStream>
 #include <map>
@@ -8,6 +9,7 @@
 #include "core/ajustes.h"
 #include "core/contexto.h"
 #include "core/cursor.h"
+#include "core/hilos.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "core/texto.h"
@@ -94,32 +96,51 @@ void cnxmysql::set_conexion() {
 void cnxmysql::generar_cadena() {
     cadena = "Driver={" + driver.trimmed() + "};Server=" + valor_en_cadena(servidor.trimmed()) +
              ";Database=" + valor_en_cadena(base_datos.trimmed()) + ";UID=" + valor_en_cadena(user_bd.trimmed()) +
-             ";PWD=" + valor_en_cadena(clave_user.trimmed()) + ";Port=3306;Option=3;CHARSET=utf8mb4;";
+             ";PWD=" + valor_en_cadena(clave_user.trimmed()) + ";Port=3306;Option=3;CHARSET=utf8mb4;" +
+             // A server that accepts the connection and never answers fails the attempt.
+             "CONN_TIMEOUT=" + QString::number(kEsperaConexion) + ";";
 }
 
-long cnxmysql::conectar() {
-    if (servidor.trimmed().isEmpty()) return 0;
-    texto::usar_orden_binario();
-    desconectar();
+// Series of 10 attempts without pause; after each failed series the user is
+// asked whether to go on.
+bool cnxmysql::intentar(odbc::Conexion& c) {
     for (;;) {
         for (int intento = 0; intento < 10; ++intento) {
-            if (actual_->abrir(cadena).ok) {
+            if (c.abrir(cadena).ok) {
                 // The driver refuses SET NAMES on an ODBC connection; the
                 // character set is already in the connection text.
-                actual_->ejecutar(QStringLiteral("SET NAMES 'utf8mb4'"));
-                cnx = ++g_siguiente;
-                g_abiertas[cnx] = actual_.get();
-                return cnx;
+                c.ejecutar(QStringLiteral("SET NAMES 'utf8mb4'"));
+                return true;
             }
         }
-        if (!mensajes::actual().pregunta_simple(QString::fromUtf8(kPreguntaReintento))) {
-            cnx = -1;
-            return cnx;
-        }
+        if (!mensajes::actual().pregunta_simple(QString::fromUtf8(kPreguntaReintento))) return false;
     }
 }
 
+long cnxmysql::conectar() {
+    if (!hilos::comprobar_hilo_principal("conectar")) return 0;
+    if (servidor.trimmed().isEmpty()) return 0;
+    texto::usar_orden_binario();
+    desconectar();
+    if (!intentar(*actual_)) {
+        cnx = -1;
+        return cnx;
+    }
+    cnx = ++g_siguiente;
+    g_abiertas[cnx] = actual_.get();
+    return cnx;
+}
+
+std::unique_ptr<odbc::Conexion> cnxmysql::conectar_aparte() {
+    if (!hilos::comprobar_hilo_principal("conectar") || servidor.trimmed().isEmpty()) return nullptr;
+    texto::usar_orden_binario();
+    auto c = std::make_unique<odbc::Conexion>();
+    if (!intentar(*c)) return nullptr;
+    return c;
+}
+
 void cnxmysql::desconectar() {
+    if (!hilos::comprobar_hilo_principal("desconectar")) return;
     if (cnx > 0) g_abiertas.erase(cnx);
     actual_->cerrar();
     cnx = 0;
@@ -128,6 +149,49 @@ void cnxmysql::desconectar() {
 odbc::Conexion* cnxmysql::conexion(long handle) {
     auto it = g_abiertas.find(handle);
     return it == g_abiertas.end() ? nullptr : it->second;
+}
+
+namespace {
+
+odbc::Resultado perdida(odbc::Resultado r) {
+    r.error = QString::fromUtf8(kConexionPerdida) + '\n' + r.error;
+    return r;
+}
+
+// A short, growing pause lets the competing transaction finish first.
+void pausa(int intento) { QThread::msleep(unsigned(20 * intento)); }
+
+}  // namespace
+
+odbc::Resultado ejecutar(long handle, const QString& sql, const std::vector<Valor>& valores, Cursor* filas) {
+    odbc::Conexion* c = cnxmysql::conexion(handle);
+    if (!c) return {false, QStringLiteral("No hay conexión abierta"), {}, 0};
+    for (int intento = 1;; ++intento) {
+        if (filas) *filas = Cursor(filas->nombre());
+        odbc::Resultado r = valores.empty() ? c->ejecutar(sql, filas) : c->ejecutar_con_parametros(sql, valores, filas);
+        if (r.ok) return r;
+        if (r.conexion_perdida()) return perdida(r);
+        if (!r.interbloqueo() || intento > kReintentosInterbloqueo) return r;
+        pausa(intento);
+        if (!c->reabrir().ok) return r;
+    }
+}
+
+odbc::Resultado ejecutar_por_filas(odbc::Conexion& c, const QString& sql, const std::vector<Valor>& valores,
+                                   const odbc::Receptor& receptor) {
+    bool entregadas = false;
+    const odbc::Receptor contar = [&](const odbc::Fila& f) {
+        entregadas = true;
+        return receptor(f);
+    };
+    for (int intento = 1;; ++intento) {
+        odbc::Resultado r = c.ejecutar_por_filas(sql, valores, contar);
+        if (r.ok) return r;
+        if (r.conexion_perdida()) return perdida(r);
+        if (!r.interbloqueo() || entregadas || intento > kReintentosInterbloqueo) return r;
+        pausa(intento);
+        if (!c.reabrir().ok) return r;
+    }
 }
 
 }  // namespace CnxBd

@@ -6,6 +6,7 @@
 #include "core/cnxbd.h"
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
+#include "core/hilos.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
 
@@ -58,7 +59,12 @@ std::shared_ptr<E> cargar(const QString& clave) {
 }
 }  // namespace
 
-Contexto& app() { return *g_actual; }
+// A worker thread that reaches for the run context is a programming error;
+// the log names it (the context itself cannot refuse).
+Contexto& app() {
+    hilos::comprobar_hilo_principal("app()");
+    return *g_actual;
+}
 void activar(Contexto* c) { g_actual = c ? c : &g_principal; }
 
 bool preparar_conexion() {

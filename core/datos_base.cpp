@@ -58,6 +58,27 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     return ejecutar_llamada(m, nombre);
 }
 
+int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argumentos argumentos,
+                                             const odbc::Receptor& receptor) {
+    Gestor_bd::MySql m;
+    m.set_procedimiento(procedimiento);
+    for (const auto& a : argumentos) agregar(m, a);
+    CnxBd::cnxmysql* cnx = m.rechazo().isEmpty() ? conexion_del_contexto() : nullptr;
+    if (!cnx) return m.ejecuta(0);  // the builder tells why
+    if (!m.generar_comando()) return -1;
+    const auto c = cnx->conectar_aparte();
+    if (!c) {
+        mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
+        return -1;
+    }
+    const odbc::Resultado r = CnxBd::ejecutar_por_filas(*c, m.comando, {}, receptor);
+    if (!r.ok) {
+        mensajes::actual().aviso_simple(r.error);
+        return -1;
+    }
+    return 1;
+}
+
 Cursor aa_clase_base_datos_aa::obtener_tablas_bd() { return llamar_cursor("prg_obtener_tablas_bd", {base_datos()}); }
 
 Cursor aa_clase_base_datos_aa::obtener_estructura_tabla(const QString& tabla) {
@@ -115,19 +136,12 @@ std::unique_ptr<Entidades::aabasent> aa_clase_base_datos_aa::registro_a_objeto(c
     return e;
 }
 
-namespace {
-odbc::Resultado ejecutar(odbc::Conexion* c, const QString& sentencia, const std::vector<Valor>& valores, Cursor* filas) {
-    if (!c) return {false, {}};
-    return valores.empty() ? c->ejecutar(sentencia, filas) : c->ejecutar_con_parametros(sentencia, valores, filas);
-}
-}  // namespace
-
 int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores) {
     if (sentencia.trimmed().isEmpty()) return 0;
     CnxBd::cnxmysql* cnx = conexion_del_contexto();
     if (!cnx) return -1;
     cnx->conectar();
-    const int r = ejecutar(CnxBd::cnxmysql::conexion(cnx->cnx), sentencia.trimmed(), valores, nullptr).ok ? 1 : -1;
+    const int r = CnxBd::ejecutar(cnx->cnx, sentencia.trimmed(), valores).ok ? 1 : -1;
     cnx->desconectar();
     return r;
 }
@@ -144,7 +158,7 @@ Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, cons
         return c;
     }
     cnx->conectar();
-    if (!ejecutar(CnxBd::cnxmysql::conexion(cnx->cnx), sentencia.trimmed(), valores, &c).ok) {
+    if (!CnxBd::ejecutar(cnx->cnx, sentencia.trimmed(), valores, &c).ok) {
         c = Cursor(c.nombre());
         c.marcar_fallido();
     }

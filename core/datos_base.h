@@ -11,6 +11,7 @@
 
 #include "core/cursor.h"
 #include "core/entidades/aabasent.h"
+#include "core/odbc.h"
 
 namespace Datos {
 
@@ -67,6 +68,11 @@ public:
     // The shared shape of every stored-procedure operation.
     int llamar(const QString& procedimiento, Argumentos argumentos = {});
     Cursor llamar_cursor(const QString& procedimiento, Argumentos argumentos = {});
+    // The rows of the call's first result set handed to `receptor` one by one
+    // and never held together (the billing preview, large searches); the
+    // reading has a connection of its own, so `receptor` may run other data
+    // operations. The result code of llamar; a failure is shown as there.
+    int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor);
 
     // The per-table operations of every area class, table and key column
     // taken from the entity: the table name without underscores and

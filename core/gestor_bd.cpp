@@ -99,7 +99,7 @@ bool MySql::preparar(long handle) {
 
 int MySql::ejecuta(long handle) {
     if (!preparar(handle)) return -1;
-    const odbc::Resultado r = CnxBd::cnxmysql::conexion(handle)->ejecutar(comando);
+    const odbc::Resultado r = CnxBd::ejecutar(handle, comando);
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);
         return -1;
@@ -113,7 +113,7 @@ Cursor MySql::ejecuta(long handle, const QString& nombre) {
         c.marcar_fallido();
         return c;
     }
-    const odbc::Resultado r = CnxBd::cnxmysql::conexion(handle)->ejecutar(comando, &c);
+    const odbc::Resultado r = CnxBd::ejecutar(handle, comando, {}, &c);
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);
         Cursor fallido(nombre);

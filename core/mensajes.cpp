@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/hilos.h"
+
 namespace mensajes {
 namespace {
 
@@ -17,6 +19,8 @@ public:
         return false;
     }
     QString confirmar_atributo(const QString&) override { return QStringLiteral("X"); }
+    void aviso_progreso(const QString&) override {}
+    void aviso_pasajero(const QString&, int) override {}
 };
 
 Silencioso g_silencioso;
@@ -24,7 +28,14 @@ Mensajero* g_actual = &g_silencioso;
 
 }  // namespace
 
-Mensajero& actual() { return *g_actual; }
+Mensajero& actual() {
+    if (!hilos::comprobar_hilo_principal("mensajes::actual")) return g_silencioso;
+    return *g_actual;
+}
+
+QString Mensajero::texto_progreso(int i, int n) {
+    return QStringLiteral("Procesando ") + QString::number(i) + QStringLiteral(" de ") + QString::number(n);
+}
 void instalar(Mensajero* m) { g_actual = m ? m : &g_silencioso; }
 
 QString MensajeroGuion::mensaje(const QString& texto, const QString& tipo, const QString&) {
@@ -57,6 +68,12 @@ QString MensajeroGuion::confirmar_atributo(const QString& id_atributo) {
         respuestas_atributo.pop_front();
     }
     return r;
+}
+
+void MensajeroGuion::aviso_progreso(const QString& texto) { mostrados.push_back({"progreso", texto, {}}); }
+
+void MensajeroGuion::aviso_pasajero(const QString& texto, int milisegundos) {
+    mostrados.push_back({"pasajero", texto, QString::number(milisegundos)});
 }
 
 int MensajeroGuion::contar(const QString& clase) const {

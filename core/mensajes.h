@@ -20,10 +20,20 @@ public:
     // The attribute confirmation dialog: "S" confirmed with the current
     // user's password, "X" cancelled or three wrong entries.
     virtual QString confirmar_atributo(const QString& id_atributo) = 0;
+    // A one-line notice that does not wait for the user and stays until the
+    // next notice; an empty text takes it away. Long jobs show their progress with it.
+    virtual void aviso_progreso(const QString& texto) = 0;
+    // "Procesando i de N".
+    void progreso(int i, int n) { aviso_progreso(texto_progreso(i, n)); }
+    static QString texto_progreso(int i, int n);
+    // A notice that does not wait for the user and vanishes by itself after
+    // the given time; it replaces the notice shown before it.
+    virtual void aviso_pasajero(const QString& texto, int milisegundos) = 0;
 };
 
 // The one in use; a quiet default (prints to stderr, answers no) until the
-// windowing layer or a test installs its own.
+// windowing layer or a test installs its own. Off the GUI thread it is
+// always the quiet default (a worker never talks to the user).
 Mensajero& actual();
 void instalar(Mensajero* m);  // nullptr restores the default
 
@@ -32,9 +42,9 @@ void instalar(Mensajero* m);  // nullptr restores the default
 class MensajeroGuion : public Mensajero {
 public:
     struct Mostrado {
-        QString clase;  // "mensaje", "aviso", "pregunta"
+        QString clase;  // "mensaje", "aviso", "pregunta", "atributo", "progreso", "pasajero"
         QString texto;
-        QString tipo;
+        QString tipo;   // the kind of a message; the milliseconds of a transient notice
     };
     std::deque<QString> respuestas_mensaje;  // "A", "S", "N"
     std::deque<bool> respuestas_pregunta;
@@ -45,6 +55,8 @@ public:
     void aviso_simple(const QString& texto) override;
     bool pregunta_simple(const QString& texto) override;
     QString confirmar_atributo(const QString& id_atributo) override;
+    void aviso_progreso(const QString& texto) override;
+    void aviso_pasajero(const QString& texto, int milisegundos) override;
 
     int contar(const QString& clase) const;
     QStringList textos() const;

@@ -5,16 +5,23 @@
 
 #include <QDate>
 
+#include "core/comprobacion.h"
+
 namespace odbc {
 namespace {
+
+bool exito(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
 
 // One environment for the whole run; the driver manager's pooling (odbcinst.ini)
 // keeps closed connections warm.
 SQLHENV entorno() {
     static SQLHENV env = [] {
         SQLHENV e = SQL_NULL_HENV;
-        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &e);
-        SQLSetEnvAttr(e, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        if (!exito(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &e))) return SQLHENV(SQL_NULL_HENV);
+        if (!exito(SQLSetEnvAttr(e, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
+            SQLFreeHandle(SQL_HANDLE_ENV, e);
+            return SQLHENV(SQL_NULL_HENV);
+        }
         return e;
     }();
     return env;
@@ -22,19 +29,26 @@ SQLHENV entorno() {
 
 std::u16string a_u16(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())); }
 
-QString diagnostico(SQLSMALLINT tipo, SQLHANDLE h) {
-    QString out;
+// The failure of a call on a handle: every diagnostic record's text, and the
+// state and error number of the first.
+Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
+    Resultado res;
     SQLWCHAR estado[6], texto[1024];
     SQLINTEGER nativo = 0;
     SQLSMALLINT largo = 0;
     for (SQLSMALLINT i = 1; SQLGetDiagRecW(tipo, h, i, estado, &nativo, texto, 1024, &largo) == SQL_SUCCESS; ++i) {
-        if (!out.isEmpty()) out += '\n';
-        out += QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        if (i == 1) {
+            res.sqlstate = QString::fromUtf16(reinterpret_cast<const char16_t*>(estado), 5);
+            res.nativo = int(nativo);
+        }
+        if (!res.error.isEmpty()) res.error += '\n';
+        res.error += QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
     }
-    return out;
+    return res;
 }
 
-bool exito(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
+Resultado fallo_propio(const char* texto) { return {false, QString::fromUtf8(texto), {}, 0}; }
+
 
 // Reads one column of the current row as the system's value.
 Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
@@ -102,12 +116,8 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
     }
 }
 
-Resultado leer_filas(SQLHSTMT st, Cursor& destino) {
-    SQLSMALLINT ncol = 0;
-    SQLNumResultCols(st, &ncol);
-    std::vector<SQLSMALLINT> tipos;
-    auto& cols = destino.columnas();
-    cols.clear();
+std::vector<Cursor::Columna> describir(SQLHSTMT st, SQLSMALLINT ncol) {
+    std::vector<Cursor::Columna> cols;
     for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i) {
         SQLWCHAR nombre[256];
         SQLSMALLINT largo = 0, tipo = 0, decimales = 0, nulos = 0;
@@ -120,34 +130,90 @@ Resultado leer_filas(SQLHSTMT st, Cursor& destino) {
         c.decimales = decimales;
         c.texto_corto = (tipo == SQL_CHAR || tipo == SQL_VARCHAR || tipo == SQL_WCHAR || tipo == SQL_WVARCHAR) && ancho <= 254;
         cols.push_back(c);
-        tipos.push_back(tipo);
     }
-    auto& filas = destino.filas_mut();
-    filas.clear();
+    return cols;
+}
+
+// Statement handles are checked when allocated and released once.
+class Sentencia {
+public:
+    explicit Sentencia(SQLHDBC dbc) {
+        if (!exito(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) {
+            error = fallo(SQL_HANDLE_DBC, dbc);
+            if (error.error.isEmpty()) error = fallo_propio("El controlador no entregó un identificador de sentencia");
+            h = SQL_NULL_HSTMT;
+        }
+    }
+    ~Sentencia() {
+        if (h) SQLFreeHandle(SQL_HANDLE_STMT, h);
+    }
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    Resultado error;
+};
+
+}  // namespace
+
+int Fila::indice(const QString& nombre) const {
+    for (size_t i = 0; i < columnas_.size(); ++i)
+        if (columnas_[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+const Valor& Fila::valor(const QString& col) const {
+    static const Valor vacio;
+    const int c = indice(col);
+    if (c < 0) comprobacion::aviso_programa("La fila no tiene la columna " + col);
+    return c < 0 ? vacio : valores_[size_t(c)];
+}
+
+// Where the rows of the first result set go: into a result set, or one by one
+// to a receiver.
+struct Conexion::Destino {
+    Cursor* cursor = nullptr;
+    const Receptor* receptor = nullptr;
+};
+
+namespace {
+
+Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Receptor* receptor) {
+    std::vector<Cursor::Columna> columnas = describir(st, ncol);
+    if (cursor) {
+        cursor->columnas() = columnas;
+        cursor->filas_mut().clear();
+    }
+    std::vector<Valor> fila;
     for (;;) {
         SQLRETURN r = SQLFetch(st);
         if (r == SQL_NO_DATA) break;
-        if (!exito(r)) return {false, diagnostico(SQL_HANDLE_STMT, st)};
-        std::vector<Valor> fila;
+        if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
+        fila.clear();
         fila.reserve(size_t(ncol));
-        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i) fila.push_back(leer_columna(st, i, tipos[i - 1]));
-        filas.push_back(std::move(fila));
+        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i) fila.push_back(leer_columna(st, i, columnas[i - 1].tipo_sql));
+        if (cursor) {
+            cursor->filas_mut().push_back(std::move(fila));
+            fila = {};
+        } else if (!(*receptor)(Fila(columnas, fila))) {
+            SQLCloseCursor(st);
+            break;
+        }
     }
     return {true, {}};
 }
 
-// Runs a prepared or direct statement whose first result goes to `filas`, then
-// drains the remaining results so that an error raised late in a procedure
+// After the statement ran: its first result goes to the destination, the
+// remaining results are drained so that an error raised late in a procedure
 // still counts as a failure.
-Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* filas) {
-    if (!exito(r) && r != SQL_NO_DATA) return {false, diagnostico(SQL_HANDLE_STMT, st)};
+Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* cursor, const Receptor* receptor) {
+    if (!exito(r) && r != SQL_NO_DATA) return fallo(SQL_HANDLE_STMT, st);
     bool leido = false;
     for (;;) {
         SQLSMALLINT ncol = 0;
         SQLNumResultCols(st, &ncol);
         if (ncol > 0) {
-            if (filas && !leido) {
-                Resultado l = leer_filas(st, *filas);
+            if ((cursor || receptor) && !leido) {
+                Resultado l = leer_filas(st, ncol, cursor, receptor);
                 if (!l.ok) return l;
                 leido = true;
             } else {
@@ -156,27 +222,51 @@ Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* filas) {
         }
         SQLRETURN m = SQLMoreResults(st);
         if (m == SQL_NO_DATA) break;
-        if (!exito(m)) return {false, diagnostico(SQL_HANDLE_STMT, st)};
+        if (!exito(m)) return fallo(SQL_HANDLE_STMT, st);
     }
     return {true, {}};
 }
 
-class Sentencia {
-public:
-    explicit Sentencia(SQLHDBC dbc) { SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h); }
-    ~Sentencia() {
-        if (h) SQLFreeHandle(SQL_HANDLE_STMT, h);
+// Binds the values to the "?" marks; the buffers live in `textos`,
+// `binarios` and `largos` until the statement has run.
+Resultado enlazar(SQLHSTMT st, const std::vector<Valor>& valores, std::vector<std::u16string>& textos,
+                  std::vector<QByteArray>& binarios, std::vector<SQLLEN>& largos) {
+    textos.resize(valores.size());
+    binarios.resize(valores.size());
+    largos.resize(valores.size());
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const Valor& v = valores[i];
+        const auto n = SQLUSMALLINT(i + 1);
+        SQLRETURN r;
+        if (v.tipo() == Valor::Tipo::Bytes) {
+            binarios[i] = v.contenido();
+            largos[i] = binarios[i].size();
+            r = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY, SQLULEN(qMax<qsizetype>(1, binarios[i].size())), 0,
+                                 binarios[i].data(), largos[i], &largos[i]);
+        } else if (v.es_nulo()) {
+            largos[i] = SQL_NULL_DATA;
+            r = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0, &largos[i]);
+        } else {
+            QString t;
+            if (v.es_fecha()) t = (v.fecha().isValid() ? v.fecha() : kFechaVacia).toString("yyyy-MM-dd");
+            else if (v.es_falso()) t = QString();
+            else t = v.texto();
+            textos[i] = a_u16(t);
+            largos[i] = SQLLEN(textos[i].size() * sizeof(char16_t));
+            r = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, SQLULEN(qMax<size_t>(1, textos[i].size())), 0,
+                                 textos[i].data(), largos[i], &largos[i]);
+        }
+        if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
     }
-    SQLHSTMT h = SQL_NULL_HSTMT;
-};
+    return {true, {}};
+}
 
 }  // namespace
 
 Conexion::Conexion() {
+    SQLHENV env = entorno();
     SQLHDBC dbc = SQL_NULL_HDBC;
-    SQLAllocHandle(SQL_HANDLE_DBC, entorno(), &dbc);
-    SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(5), 0);
-    dbc_ = dbc;
+    if (env && exito(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) dbc_ = dbc;
 }
 
 Conexion::~Conexion() {
@@ -186,68 +276,87 @@ Conexion::~Conexion() {
 
 Resultado Conexion::abrir(const QString& cadena) {
     cerrar();
+    if (!dbc_) return fallo_propio("El administrador ODBC no entregó un identificador de conexión");
+    cadena_ = cadena;
+    perdida_ = false;
     const std::u16string c = a_u16(cadena);
     SQLWCHAR salida[1024];
     SQLSMALLINT largo = 0;
     SQLRETURN r = SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(c.c_str())),
                                     SQLSMALLINT(c.size()), salida, 1024, &largo, SQL_DRIVER_NOPROMPT);
-    if (!exito(r)) return {false, diagnostico(SQL_HANDLE_DBC, dbc_)};
+    if (!exito(r)) return fallo(SQL_HANDLE_DBC, dbc_);
     abierta_ = true;
     return {true, {}};
 }
 
+Resultado Conexion::reabrir() {
+    const QString cadena = cadena_;
+    return abrir(cadena);
+}
+
 void Conexion::cerrar() {
-    if (abierta_) {
-        SQLDisconnect(dbc_);
-        abierta_ = false;
+    if (!abierta_) return;
+    if (!perdida_) limpiar_sesion();
+    SQLDisconnect(dbc_);
+    abierta_ = false;
+}
+
+// One round trip in the usual case: it reports whether a transaction is open,
+// releases every named lock and lists the user variables that hold a value;
+// a second statement only when there is something to undo.
+void Conexion::limpiar_sesion() {
+    Cursor estado;
+    const Resultado r = ejecutar(QStringLiteral(
+        "SELECT @@in_transaction AS Transaccion, @@autocommit AS Automatica, RELEASE_ALL_LOCKS() AS Candados, "
+        "(SELECT GROUP_CONCAT(CONCAT('@`', REPLACE(VARIABLE_NAME, '`', '``'), '`=NULL')) "
+        "FROM information_schema.USER_VARIABLES WHERE VARIABLE_VALUE IS NOT NULL) AS Variables"), &estado);
+    if (!r.ok || estado.vacio()) return;
+    if (estado.valor(0, "Transaccion").entero() != 0) ejecutar(QStringLiteral("ROLLBACK"));
+    QStringList ajustes;
+    if (estado.valor(0, "Automatica").entero() != 1) ajustes << QStringLiteral("autocommit=1");
+    const QString variables = estado.valor(0, "Variables").texto();
+    if (!variables.isEmpty()) ajustes << variables;
+    if (!ajustes.isEmpty()) ejecutar("SET " + ajustes.join(','));
+}
+
+Resultado Conexion::correr(const QString& sql, const std::vector<Valor>& valores, Destino& destino) {
+    if (!abierta_) return fallo_propio("No hay conexión abierta");
+    Sentencia st(dbc_);
+    if (!st.h) return st.error;
+    const std::u16string s = a_u16(sql);
+    std::vector<std::u16string> textos;
+    std::vector<QByteArray> binarios;
+    std::vector<SQLLEN> largos;
+    SQLRETURN r;
+    // Passed as terminated text: given its length, the driver reads past the
+    // end of some statements with accented letters and corrupts the heap.
+    if (valores.empty()) {
+        r = SQLExecDirectW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
+    } else {
+        r = SQLPrepareW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
+        if (!exito(r)) return fallo(SQL_HANDLE_STMT, st.h);
+        const Resultado e = enlazar(st.h, valores, textos, binarios, largos);
+        if (!e.ok) return e;
+        r = SQLExecute(st.h);
     }
+    Resultado res = terminar(st.h, r, destino.cursor, destino.receptor);
+    if (!res.ok && res.conexion_perdida()) perdida_ = true;
+    return res;
 }
 
 Resultado Conexion::ejecutar(const QString& sql, Cursor* filas) {
-    if (!abierta_) return {false, QStringLiteral("No hay conexión abierta")};
-    Sentencia st(dbc_);
-    const std::u16string s = a_u16(sql);
-    // Passed as terminated text: given its length, the driver reads past the
-    // end of some statements with accented letters and corrupts the heap.
-    SQLRETURN r = SQLExecDirectW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
-    return terminar(st.h, r, filas);
+    Destino d{filas, nullptr};
+    return correr(sql, {}, d);
 }
 
 Resultado Conexion::ejecutar_con_parametros(const QString& sql, const std::vector<Valor>& valores, Cursor* filas) {
-    if (!abierta_) return {false, QStringLiteral("No hay conexión abierta")};
-    Sentencia st(dbc_);
-    const std::u16string s = a_u16(sql);
-    SQLRETURN r = SQLPrepareW(st.h, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())), SQL_NTS);
-    if (!exito(r)) return {false, diagnostico(SQL_HANDLE_STMT, st.h)};
-    // The buffers must outlive the execution.
-    std::vector<std::u16string> textos(valores.size());
-    std::vector<QByteArray> binarios(valores.size());
-    std::vector<SQLLEN> largos(valores.size());
-    for (size_t i = 0; i < valores.size(); ++i) {
-        const Valor& v = valores[i];
-        const auto n = SQLUSMALLINT(i + 1);
-        if (v.tipo() == Valor::Tipo::Bytes) {
-            binarios[i] = v.contenido();
-            largos[i] = binarios[i].size();
-            r = SQLBindParameter(st.h, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY, SQLULEN(qMax<qsizetype>(1, binarios[i].size())), 0,
-                                 binarios[i].data(), largos[i], &largos[i]);
-        } else if (v.es_nulo()) {
-            largos[i] = SQL_NULL_DATA;
-            r = SQLBindParameter(st.h, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0, &largos[i]);
-        } else {
-            QString t;
-            if (v.es_fecha()) t = (v.fecha().isValid() ? v.fecha() : kFechaVacia).toString("yyyy-MM-dd");
-            else if (v.es_falso()) t = QString();
-            else t = v.texto();
-            textos[i] = a_u16(t);
-            largos[i] = SQLLEN(textos[i].size() * sizeof(char16_t));
-            r = SQLBindParameter(st.h, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, SQLULEN(qMax<size_t>(1, textos[i].size())), 0,
-                                 textos[i].data(), largos[i], &largos[i]);
-        }
-        if (!exito(r)) return {false, diagnostico(SQL_HANDLE_STMT, st.h)};
-    }
-    r = SQLExecute(st.h);
-    return terminar(st.h, r, filas);
+    Destino d{filas, nullptr};
+    return correr(sql, valores, d);
+}
+
+Resultado Conexion::ejecutar_por_filas(const QString& sql, const std::vector<Valor>& valores, const Receptor& receptor) {
+    Destino d{nullptr, &receptor};
+    return correr(sql, valores, d);
 }
 
 }  // namespace odbc

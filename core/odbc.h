@@ -1,8 +1,10 @@
 #pragma once
 // A small RAII layer over the ODBC C API: one environment for the run, a
-// connection, and the execution of one statement into a result set.
+// connection, and the execution of one statement into a result set or, row by
+// row, into a receiver.
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,8 +14,44 @@ namespace odbc {
 
 struct Resultado {
     bool ok = false;
-    QString error;  // the driver's text when not ok
+    QString error;     // the driver's text when not ok
+    QString sqlstate;  // of the first diagnostic record
+    int nativo = 0;    // the server's (or the client library's) error number
+
+    // The server chose this statement as a deadlock victim (a certification
+    // conflict of a cluster reads the same): its transaction was rolled back
+    // whole, so the statement may be sent again.
+    bool interbloqueo() const { return nativo == 1213 || sqlstate == QLatin1String("40001"); }
+    // The connection broke while the statement ran (the network, the server
+    // gone or restarted, the connection killed): whether the server completed
+    // the statement is unknown.
+    bool conexion_perdida() const {
+        return sqlstate.startsWith(QLatin1String("08")) || nativo == 1927 || nativo == 2006 || nativo == 2013 ||
+               nativo == 2055 || nativo == 5014;
+    }
 };
+
+// One row of a result set read row by row; valid only during the call that
+// hands it over.
+class Fila {
+public:
+    Fila(const std::vector<Cursor::Columna>& columnas, const std::vector<Valor>& valores)
+        : columnas_(columnas), valores_(valores) {}
+    int num_columnas() const { return int(columnas_.size()); }
+    const Cursor::Columna& columna(int i) const { return columnas_[size_t(i)]; }
+    int indice(const QString& nombre) const;  // whatever the case; -1 when absent
+    const Valor& valor(int col) const { return valores_[size_t(col)]; }
+    // An absent column reads as unset.
+    const Valor& valor(const QString& col) const;
+    QString texto(const QString& col) const { return valor(col).t(); }
+
+private:
+    const std::vector<Cursor::Columna>& columnas_;
+    const std::vector<Valor>& valores_;
+};
+
+// Receives each row as the driver hands it over; false stops the reading.
+using Receptor = std::function<bool(const Fila&)>;
 
 class Conexion {
 public:
@@ -22,20 +60,35 @@ public:
     Conexion(const Conexion&) = delete;
     Conexion& operator=(const Conexion&) = delete;
 
-    // No prompt, a bounded login wait; returns the driver's error on failure.
+    // No prompt; returns the driver's error on failure. The connection text
+    // bounds the wait for a server that does not answer.
     Resultado abrir(const QString& cadena);
     bool abierta() const { return abierta_; }
+    // Hands the connection back clean: an open transaction is rolled back,
+    // named locks are released and user variables are emptied, so that the
+    // next user of the pooled connection sees none of it.
     void cerrar();
+    // Closes and opens again with the same text: a fresh connection.
+    Resultado reabrir();
 
     // Runs one statement. When `filas` is given, the first result set is read
     // into it; any further results are drained.
     Resultado ejecutar(const QString& sql, Cursor* filas = nullptr);
     // The same with the values bound as parameters ("?" in the text).
     Resultado ejecutar_con_parametros(const QString& sql, const std::vector<Valor>& valores, Cursor* filas = nullptr);
+    // Runs one statement and hands the rows of its first result set to
+    // `receptor` one by one, without keeping them.
+    Resultado ejecutar_por_filas(const QString& sql, const std::vector<Valor>& valores, const Receptor& receptor);
 
 private:
+    struct Destino;
+    Resultado correr(const QString& sql, const std::vector<Valor>& valores, Destino& destino);
+    void limpiar_sesion();
+
     void* dbc_ = nullptr;  // SQLHDBC
     bool abierta_ = false;
+    bool perdida_ = false;  // a statement found the connection broken
+    QString cadena_;
 };
 
 }  // namespace odbc

@@ -12,7 +12,9 @@
 #include "core/ajustes.h"
 #include "core/cifrado.h"
 #include "core/cnxbd.h"
+#include "core/comprobacion.h"
 #include "core/contexto.h"
+#include "core/datos_base.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "tests/comun/entorno.h"
@@ -48,7 +50,7 @@ TEST_F(ArchivoConexion, BlancosEspaciosYClavesDesconocidasNoCambianNada) {
     EXPECT_EQ(c.clave_user, "p1");
     EXPECT_EQ(c.base_datos, "b1");
     EXPECT_EQ(c.cnx, 0);
-    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv1;Database=b1;UID=u1;PWD=p1;Port=3306;Option=3;CHARSET=utf8mb4;");
+    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv1;Database=b1;UID=u1;PWD=p1;Port=3306;Option=3;CHARSET=utf8mb4;CONN_TIMEOUT=5;");
 }
 
 TEST_F(ArchivoConexion, MayusculasImportanYLaUltimaLineaGana) {
@@ -70,7 +72,7 @@ TEST_F(ArchivoConexion, ValoresRecortadosYValoresConSeparadoresEntreLlaves) {
     escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", "srv ") + "\n" + linea("Usuario", "u") + "\n" +
              linea("Clave", "a;b}c") + "\n" + linea("Base_Datos", "b") + "\n");
     CnxBd::cnxmysql c;
-    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv;Database=b;UID=u;PWD={a;b}}c};Port=3306;Option=3;CHARSET=utf8mb4;");
+    EXPECT_EQ(c.cadena, "Driver={MariaDB Unicode};Server=srv;Database=b;UID=u;PWD={a;b}}c};Port=3306;Option=3;CHARSET=utf8mb4;CONN_TIMEOUT=5;");
 }
 
 TEST_F(ArchivoConexion, SinServidorNoIntentaNiPregunta) {
@@ -150,6 +152,48 @@ TEST_F(ArchivoConexion, ServidorInalcanzableUnaPreguntaPorCadaDiezIntentos) {
     }
 }
 
+// A server that completes the TCP handshake and never says a word: the
+// kernel accepts into the backlog, nobody reads. Its loopback address is made
+// from the process id, as the one above.
+class ServidorMudo {
+public:
+    ServidorMudo() {
+        const unsigned pid = unsigned(::getpid());
+        direccion_ = QString("127.201.%1.%2").arg((pid >> 8) & 0xff).arg(pid & 0xff);
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(3306);
+        ::inet_pton(AF_INET, direccion_.toLatin1().constData(), &a.sin_addr);
+        escuchando_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+    }
+    ~ServidorMudo() { ::close(fd_); }
+    bool escuchando() const { return escuchando_; }
+    const QString& direccion() const { return direccion_; }
+
+private:
+    int fd_ = -1;
+    bool escuchando_ = false;
+    QString direccion_;
+};
+
+TEST_F(ArchivoConexion, ServidorQueNoRespondeCuentaComoIntentoFallido) {
+    ServidorMudo mudo;
+    ASSERT_TRUE(mudo.escuchando()) << mudo.direccion().toStdString();
+    escribir(linea("Driver", "MariaDB Unicode") + "\n" + linea("Servidor", mudo.direccion()) + "\n" + linea("Usuario", "u") +
+             "\n" + linea("Clave", "p") + "\n" + linea("Base_Datos", "b") + "\n");
+    mensajes::GuionActivo g;
+    g.guion.respuestas_pregunta = {false};
+    CnxBd::cnxmysql c;
+    ASSERT_TRUE(c.cadena.contains("CONN_TIMEOUT=" + QString::number(CnxBd::kEsperaConexion) + ";"));
+    // One second a try keeps the test short; the key is the same.
+    c.cadena.replace("CONN_TIMEOUT=" + QString::number(CnxBd::kEsperaConexion) + ";", "CONN_TIMEOUT=1;");
+    EXPECT_LT(c.conectar(), 0);
+    EXPECT_LT(c.cnx, 0);
+    ASSERT_EQ(g.guion.contar("pregunta"), 1) << "las diez tentativas terminan y llega la pregunta";
+    EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8(CnxBd::kPreguntaReintento));
+}
+
 TEST(Conexion, AbreYCierraContraElServidor) {
     REQUIERE_SERVIDOR();
     auto& c = *app().oConexion;
@@ -170,6 +214,109 @@ TEST(Conexion, ModoSqlDelServidorAceptaVaciosYRespetaBarras) {
     Cursor r;
     ASSERT_TRUE(c.ejecutar("SELECT @@sql_mode AS Modo", &r).ok);
     EXPECT_EQ(r.texto(0, "Modo"), "NO_ENGINE_SUBSTITUTION");
+}
+
+// Rows of prueba_intentos, read around the gateway.
+int veces(const QString& clave) {
+    odbc::Conexion c;
+    Cursor r;
+    if (!c.abrir(prueba::cadena_directa()).ok ||
+        !c.ejecutar_con_parametros("SELECT Veces FROM prueba_intentos WHERE Clave = ?", {Valor(clave)}, &r).ok)
+        return -1;
+    return r.vacio() ? 0 : int(r.valor(0, "Veces").entero());
+}
+
+TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
+    REQUIERE_SERVIDOR();
+    const int limite = CnxBd::kReintentosInterbloqueo;
+    struct Caso {
+        int fallos;        // times the call is refused as a deadlock victim
+        bool con_filas;    // asks for a result set
+        bool sale_bien;
+        int llamadas;
+    };
+    for (const Caso& caso : {Caso{0, true, true, 1}, Caso{2, true, true, 3}, Caso{limite, false, true, limite + 1},
+                             Caso{limite + 1, true, false, limite + 1}, Caso{limite + 1, false, false, limite + 1}}) {
+        SCOPED_TRACE(testing::Message() << "fallos " << caso.fallos << (caso.con_filas ? " con filas" : " sin filas"));
+        const QString clave = prueba::clave_unica("IB", 12);
+        mensajes::GuionActivo g;
+        Datos::aa_clase_base_datos_aa d;
+        bool bien;
+        if (caso.con_filas) {
+            const Cursor r = d.llamar_cursor("prueba_interbloqueo", {clave, caso.fallos});
+            bien = !r.fallido();
+            if (bien) EXPECT_EQ(r.valor(0, "Veces").entero(), caso.fallos + 1);
+        } else {
+            bien = d.llamar("prueba_interbloqueo", {clave, caso.fallos}) > 0;
+        }
+        EXPECT_EQ(bien, caso.sale_bien);
+        EXPECT_EQ(veces(clave), caso.llamadas);
+        EXPECT_EQ(g.guion.contar("aviso"), caso.sale_bien ? 0 : 1) << "el usuario se entera solo al final";
+        if (!caso.sale_bien && !g.guion.mostrados.empty()) EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock"));
+    }
+}
+
+TEST(Conexion, UnaConexionPerdidaSeInformaYNoSeRepite) {
+    REQUIERE_SERVIDOR();
+    const QString clave = prueba::clave_unica("CP", 12);
+    mensajes::GuionActivo g;
+    Datos::aa_clase_base_datos_aa d;
+    EXPECT_LT(d.llamar("prueba_perder_conexion", {clave}), 0);
+    EXPECT_EQ(veces(clave), 1) << "la llamada no se repite";
+    ASSERT_EQ(g.guion.contar("aviso"), 1);
+    EXPECT_TRUE(g.guion.mostrados[0].texto.startsWith(QString::fromUtf8(CnxBd::kConexionPerdida)));
+    // The next operation gets a working connection.
+    EXPECT_GT(d.llamar("prueba_interbloqueo", {clave, 0}), 0);
+    EXPECT_EQ(veces(clave), 2);
+}
+
+TEST(Conexion, LaConexionVuelveLimpiaAlPool) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Datos::aa_clase_base_datos_aa d;
+    const QString dejada = prueba::clave_unica("TD", 12), siguiente = prueba::clave_unica("TS", 12);
+    const QString candado = prueba::clave_unica("virl_prueba_", 24);
+    const Cursor antes = d.ejecuta_sql_cursor("SELECT CONNECTION_ID() AS Id");
+    // A transaction left open with an insert in it, a variable and a named lock.
+    ASSERT_GT(d.llamar("prueba_dejar_transaccion", {dejada}), 0);
+    ASSERT_GT(d.ejecuta_sql("SET @virl_dejada = 'vista'"), 0);
+    ASSERT_EQ(d.ejecuta_sql_cursor("SELECT GET_LOCK(?, 0) AS Tomado", {Valor(candado)}).valor(0, "Tomado").entero(), 1);
+    // The next operations see none of it, and what they write stays written.
+    ASSERT_GT(d.llamar("prueba_interbloqueo", {siguiente, 0}), 0);
+    const Cursor despues = d.ejecuta_sql_cursor(
+        "SELECT CONNECTION_ID() AS Id, @virl_dejada AS Variable, @@in_transaction AS Transaccion, IS_USED_LOCK(?) AS Candado",
+        {Valor(candado)});
+    ASSERT_FALSE(despues.fallido());
+    EXPECT_EQ(despues.valor(0, "Id").entero(), antes.valor(0, "Id").entero())
+        << "el pool entregó otra conexión: la prueba no muestra nada";
+    EXPECT_TRUE(despues.valor(0, "Variable").es_nulo());
+    EXPECT_EQ(despues.valor(0, "Transaccion").entero(), 0);
+    EXPECT_TRUE(despues.valor(0, "Candado").es_nulo());
+    EXPECT_EQ(veces(dejada), 0) << "la transacción abierta se deshizo";
+    EXPECT_EQ(veces(siguiente), 1) << "la inserción siguiente no quedó dentro de la transacción abierta";
+    EXPECT_TRUE(g.guion.mostrados.empty());
+}
+
+TEST(Conexion, FueraDelHiloPrincipalSoloConUnaConexionPropia) {
+    REQUIERE_SERVIDOR();
+    comprobacion::NoFatales como_en_produccion;
+    mensajes::GuionActivo g;
+    const QString cadena = app().oConexion->cadena;
+    CnxBd::cnxmysql* del_contexto = app().oConexion.get();
+    long handle = 99;
+    bool propia = false;
+    std::thread trabajador([&] {
+        handle = del_contexto->conectar();
+        mensajes::actual().aviso_simple("desde un hilo");
+        odbc::Conexion mia;
+        Cursor r;
+        propia = mia.abrir(cadena).ok && mia.ejecutar("SELECT 1 AS Uno", &r).ok && r.valor(0, "Uno").entero() == 1;
+    });
+    trabajador.join();
+    EXPECT_EQ(handle, 0) << "la conexión del contexto no se abre desde otro hilo";
+    EXPECT_EQ(del_contexto->cnx, 0);
+    EXPECT_TRUE(g.guion.mostrados.empty()) << "un hilo no habla con el usuario";
+    EXPECT_TRUE(propia) << "un hilo trabaja con una conexión hecha con el texto de conexión";
 }
 
 }  // namespace

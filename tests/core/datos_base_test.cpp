@@ -250,6 +250,30 @@ TEST(ErroresDePrograma, FueraDeLasPruebasSeAnotanYLaOperacionFalla) {
     EXPECT_FALSE(m.rechazo().isEmpty());
 }
 
+TEST(LecturaPorFilas, CadaFilaLlegaSolaYOtrasOperacionesCorrenEntreTanto) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    aa_clase_base_datos_aa d;
+    qint64 suma = 0;
+    int filas = 0, dentro = 0;
+    const int r = d.llamar_por_filas("prueba_serie", {1000}, [&](const odbc::Fila& f) {
+        suma += f.valor("N").entero();
+        // A data operation inside the reading uses the run context's connection.
+        if (++filas % 250 == 0 && !d.llamar_cursor("prueba_sin_argumentos").fallido()) ++dentro;
+        return true;
+    });
+    EXPECT_GT(r, 0);
+    EXPECT_EQ(filas, 1000);
+    EXPECT_EQ(suma, 1000 * 1001 / 2);
+    EXPECT_EQ(dentro, 4);
+    EXPECT_TRUE(g.guion.mostrados.empty());
+
+    // A failed call is shown as the command builder shows it.
+    EXPECT_LT(d.llamar_por_filas("prueba_fallar", {}, [](const odbc::Fila&) { return true; }), 0);
+    ASSERT_EQ(g.guion.contar("aviso"), 1);
+    EXPECT_TRUE(g.guion.mostrados[0].texto.contains("Falla provocada"));
+}
+
 }  // namespace
 
 namespace {

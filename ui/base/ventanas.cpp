@@ -102,7 +102,17 @@ QVariant abrir(const QString& nombre, const QVariantList& argumentos) {
     if (!w) return QVariant(false);
     if (modo(nombre) == Modo::Modal) {
         w->setAttribute(Qt::WA_DeleteOnClose, false);  // released here, after its result is read
+        // The parent may be destroyed while the window waits (its own close
+        // order, a remote close) and takes the window with it: the result
+        // handed back is then the one the window had at its closing step.
+        QPointer<controles_base::frm_base> vigilada(w.get());
+        QVariant resultado = QVariant(false);
+        QObject::connect(w.get(), &controles_base::frm_base::cerrado, [&resultado](const QVariant& r) { resultado = r; });
         w->exec();
+        if (!vigilada) {
+            (void)w.release();  // already deleted with its parent
+            return resultado;
+        }
         return w->retorno;
     }
     auto* suelta = w.release();

@@ -1,0 +1,42 @@
+-- Objects only the test database has: calls that fail as a deadlock victim
+-- fails, or lose their connection, after counting themselves.
+CREATE TABLE IF NOT EXISTS prueba_intentos (
+  Clave VARCHAR(20) PRIMARY KEY,
+  Veces INT NOT NULL
+);
+
+DELIMITER //
+-- Refused as a deadlock victim the first pFallos times it is called with pClave.
+DROP PROCEDURE IF EXISTS prueba_interbloqueo//
+CREATE PROCEDURE prueba_interbloqueo(pClave VARCHAR(20), pFallos INT)
+BEGIN
+  INSERT INTO prueba_intentos (Clave, Veces) VALUES (pClave, 1) ON DUPLICATE KEY UPDATE Veces = Veces + 1;
+  IF (SELECT Veces FROM prueba_intentos WHERE Clave = pClave) <= pFallos THEN
+    SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213,
+      MESSAGE_TEXT = 'Deadlock found when trying to get lock; try restarting transaction';
+  END IF;
+  SELECT Veces FROM prueba_intentos WHERE Clave = pClave;
+END//
+-- Counts itself, then the server drops the connection while the call runs.
+DROP PROCEDURE IF EXISTS prueba_perder_conexion//
+CREATE PROCEDURE prueba_perder_conexion(pClave VARCHAR(20))
+BEGIN
+  INSERT INTO prueba_intentos (Clave, Veces) VALUES (pClave, 1) ON DUPLICATE KEY UPDATE Veces = Veces + 1;
+  KILL CONNECTION CONNECTION_ID();
+END//
+-- Leaves a transaction open with an insert of its own inside it.
+DROP PROCEDURE IF EXISTS prueba_dejar_transaccion//
+CREATE PROCEDURE prueba_dejar_transaccion(pClave VARCHAR(20))
+BEGIN
+  START TRANSACTION;
+  INSERT INTO prueba_intentos (Clave, Veces) VALUES (pClave, 1) ON DUPLICATE KEY UPDATE Veces = Veces + 1;
+END//
+DELIMITER ;
+DELIMITER //
+-- The numbers 1 to pHasta, in order.
+DROP PROCEDURE IF EXISTS prueba_serie//
+CREATE PROCEDURE prueba_serie(pHasta INT)
+BEGIN
+  SELECT seq AS N FROM seq_1_to_1000000 WHERE seq <= pHasta ORDER BY seq;
+END//
+DELIMITER ;
