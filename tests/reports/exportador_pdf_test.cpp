@@ -40,6 +40,24 @@ QStringList restos(const QString& carpeta) {
     return QDir(carpeta).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot).filter(".pdf-");
 }
 
+// Converts each workbook into the output folder: complete, except the ones
+// whose name says "mitad", which it leaves cut.
+QString conversor_falso() {
+    return programa("falso.sh", R"(
+while [ $# -gt 0 ]; do
+  case "$1" in --outdir) shift; out="$1";; *.xlsx) libros="$libros $1";; esac
+  shift
+done
+for l in $libros; do
+  b=$(basename "$l" .xlsx)
+  case "$b" in
+    *mitad*) printf '%%PDF-1.4 cortado antes de terminar ....................................' > "$out/$b.pdf";;
+    *) printf '%%PDF-1.4\n1 0 obj << >> endobj ............................................\n%%%%EOF\n' > "$out/$b.pdf";;
+  esac
+done
+)");
+}
+
 }  // namespace
 
 TEST(ExportadorPdf, UnLoteQueExcedeSuTiempoTerminaConTodosSusProcesos) {
@@ -63,21 +81,7 @@ TEST(ExportadorPdf, UnLoteQueExcedeSuTiempoTerminaConTodosSusProcesos) {
 
 TEST(ExportadorPdf, UnPdfIncompletoNoReemplazaAlAnterior) {
     const QString carpeta = ajustes::ruta("TmpFiles/mitad");
-    // Converts each workbook into the output folder: complete, except the
-    // ones whose name says "mitad", which it leaves cut.
-    const QString falso = programa("falso.sh", R"(
-while [ $# -gt 0 ]; do
-  case "$1" in --outdir) shift; out="$1";; *.xlsx) libros="$libros $1";; esac
-  shift
-done
-for l in $libros; do
-  b=$(basename "$l" .xlsx)
-  case "$b" in
-    *mitad*) printf '%%PDF-1.4 cortado antes de terminar ....................................' > "$out/$b.pdf";;
-    *) printf '%%PDF-1.4\n1 0 obj << >> endobj ............................................\n%%%%EOF\n' > "$out/$b.pdf";;
-  esac
-done
-)");
+    const QString falso = conversor_falso();
     QDir().mkpath(carpeta);
     QFile previo(carpeta + "/R001-mitad.pdf");
     ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
@@ -93,6 +97,20 @@ done
     QFile leido(carpeta + "/R001-mitad.pdf");
     ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
     EXPECT_EQ(leido.readAll(), "anterior");
+    EXPECT_TRUE(restos(carpeta).isEmpty());
+}
+
+TEST(ExportadorPdf, UnaListaLargaSeRepartePeroCadaPdfQuedaEnSuLugar) {
+    const QString carpeta = ajustes::ruta("TmpFiles/larga");
+    QStringList libros, esperados;
+    for (int i = 0; i < 3 * reportes::ExportadorHojaCalculo::kLibrosPorProceso; ++i) {
+        libros << libro(carpeta, QString("R001-%1").arg(i, 4, 10, QChar('0')));
+        esperados << carpeta + QString("/R001-%1.pdf").arg(i, 4, 10, QChar('0'));
+    }
+    libros << libro(carpeta, "R001-mitad");
+    esperados << "";
+    reportes::ExportadorHojaCalculo exportador(conversor_falso(), 30, 1);
+    EXPECT_EQ(exportador.exportar(libros), esperados);
     EXPECT_TRUE(restos(carpeta).isEmpty());
 }
 
