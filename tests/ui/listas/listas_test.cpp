@@ -108,6 +108,19 @@ std::function<lista_catalogo*(QWidget*)> nuevo() {
     return [](QWidget* h) { return new T(h); };
 }
 
+// A reloading member: the host sets the filter (`poner`) and loads; with the
+// filter emptied the load returns false.
+void por_filtro(Caso& k, std::function<void(lista_catalogo*, const QString&)> poner, const QString& valor) {
+    k.cargar = [poner, valor](lista_catalogo* l) {
+        poner(l, valor);
+        EXPECT_TRUE(l->Cargar_datos());
+    };
+    k.vaciar_filtro = [poner](lista_catalogo* l) {
+        poner(l, "");
+        EXPECT_FALSE(l->Cargar_datos());
+    };
+}
+
 std::vector<Caso> casos() {
     const Columnas activa = {{"Estado", 1}};
     const std::vector<Columnas> inactiva = {{{"Estado", 0}}};
@@ -163,14 +176,8 @@ std::vector<Caso> casos() {
         k.variantes = {{{"Id_Area", kArea}, {"Estado", 1}}, {{"Id_Area", "XXX"}, {"Estado", 1}},
                        {{"Id_Area", kArea}, {"Estado", 0}}};
         k.fuera = {{{"Id_Area", kOtraArea}, {"Estado", 1}}};
-        k.cargar = [](lista_catalogo* l) {
-            static_cast<cmbcargos*>(l)->Id_Area = kArea;
-            EXPECT_TRUE(l->Cargar_datos());
-        };
-        k.vaciar_filtro = [](lista_catalogo* l) {
-            static_cast<cmbcargos*>(l)->Id_Area = "";
-            EXPECT_FALSE(l->Cargar_datos());
-        };
+        por_filtro(
+            k, [](lista_catalogo* l, const QString& v) { static_cast<cmbcargos*>(l)->Id_Area = v; }, kArea);
         v.push_back(k);
     }
     {
@@ -189,14 +196,8 @@ std::vector<Caso> casos() {
         v.push_back(k);
         k.miembro = "cmbsucxuser Requiere_user";
         k.crear = [](QWidget* h) { return new cmbsucxuser(h, true); };
-        k.cargar = [](lista_catalogo* l) {
-            static_cast<cmbsucxuser*>(l)->Id_User = kUsuario;
-            EXPECT_TRUE(l->Cargar_datos());
-        };
-        k.vaciar_filtro = [](lista_catalogo* l) {
-            static_cast<cmbsucxuser*>(l)->Id_User = "";
-            EXPECT_FALSE(l->Cargar_datos());
-        };
+        por_filtro(
+            k, [](lista_catalogo* l, const QString& v) { static_cast<cmbsucxuser*>(l)->Id_User = v; }, kUsuario);
         v.push_back(k);
     }
     {
@@ -208,14 +209,8 @@ std::vector<Caso> casos() {
         Caso k = simple("cmbcattarifa", "fac_tarifa_categoria", "Id_Categoria", nuevo<cmbcattarifa>());
         k.comunes = {{"Id_Tipo", kTipo}, {"Estado", 1}};
         k.fuera = {{{"Id_Tipo", kTipo}, {"Estado", 0}}, {{"Id_Tipo", "TP9"}, {"Estado", 1}}};
-        k.cargar = [](lista_catalogo* l) {
-            static_cast<cmbcattarifa*>(l)->Id_Tipo = kTipo;
-            EXPECT_TRUE(l->Cargar_datos());
-        };
-        k.vaciar_filtro = [](lista_catalogo* l) {
-            static_cast<cmbcattarifa*>(l)->Id_Tipo = "";
-            EXPECT_FALSE(l->Cargar_datos());
-        };
+        por_filtro(
+            k, [](lista_catalogo* l, const QString& v) { static_cast<cmbcattarifa*>(l)->Id_Tipo = v; }, kTipo);
         k.sin = {false, false, false};
         k.una = {false, true, false};
         v.push_back(k);
@@ -231,14 +226,8 @@ std::vector<Caso> casos() {
         k.comunes = {{"Id_Categoria", kCategoria}};
         k.variantes = {{{"Estado", 1}}, {{"Estado", 0}}};  // no state filter
         k.fuera = {{{"Id_Categoria", "CT9"}, {"Estado", 1}}};
-        k.cargar = [](lista_catalogo* l) {
-            static_cast<cmbtarifa*>(l)->Id_Categoria = kCategoria;
-            EXPECT_TRUE(l->Cargar_datos());
-        };
-        k.vaciar_filtro = [](lista_catalogo* l) {
-            static_cast<cmbtarifa*>(l)->Id_Categoria = "";
-            EXPECT_FALSE(l->Cargar_datos());
-        };
+        por_filtro(
+            k, [](lista_catalogo* l, const QString& v) { static_cast<cmbtarifa*>(l)->Id_Categoria = v; }, kCategoria);
         k.vacia_sin_filtro = true;
         k.sin = {false, false, false};
         k.una = {false, true, true};
@@ -273,16 +262,14 @@ std::vector<Caso> casos() {
                    {{"Id_Tabla", "GEN12"}, {"Id_Vinculo", kDueno}, {"Id_MContac", kMedioCelular}}};
         k.orden = Orden::Llegada;
         k.centinela = "Agregar nuevo correo=0000000000";
-        k.cargar = [](lista_catalogo* l) {
-            auto* c = static_cast<cmbcorreo*>(l);
-            c->Id_Tabla = "GEN12";
-            c->Id_Vinculo = kDueno;
-            EXPECT_TRUE(l->Cargar_datos());
-        };
-        k.vaciar_filtro = [](lista_catalogo* l) {
-            static_cast<cmbcorreo*>(l)->Id_Vinculo = "";
-            EXPECT_FALSE(l->Cargar_datos());
-        };
+        por_filtro(
+            k,
+            [](lista_catalogo* l, const QString& v) {
+                auto* c = static_cast<cmbcorreo*>(l);
+                c->Id_Tabla = "GEN12";
+                c->Id_Vinculo = v;
+            },
+            kDueno);
         v.push_back(k);
 
         Caso t = k;
@@ -293,16 +280,15 @@ std::vector<Caso> casos() {
         t.fuera = {{{"Id_Tabla", "GEN12"}, {"Id_Vinculo", kDueno}, {"Id_MContac", kMedioCorreo}}};
         t.mostrado = [](const QString& x) { return "CLARO: " + x; };
         t.centinela = "Agregar nuevo celular=0000000000";
-        t.cargar = [](lista_catalogo* l) {
-            auto* c = static_cast<cmbtelefreg*>(l);
-            c->Id_Tabla = "GEN12";
-            c->Id_Vinculo = kDueno;
-            EXPECT_TRUE(l->Cargar_datos());
-        };
-        t.vaciar_filtro = [](lista_catalogo* l) {
-            static_cast<cmbtelefreg*>(l)->Id_Tabla = "";
-            EXPECT_FALSE(l->Cargar_datos());
-        };
+        // The filter emptied this time is the owner's table code.
+        por_filtro(
+            t,
+            [](lista_catalogo* l, const QString& v) {
+                auto* c = static_cast<cmbtelefreg*>(l);
+                c->Id_Tabla = v;
+                c->Id_Vinculo = kDueno;
+            },
+            "GEN12");
         v.push_back(t);
     }
     v.push_back(simple("cmbtserv", "cat_tservic", "Id_TServic", nuevo<cmbtserv>()));
