@@ -25,6 +25,9 @@ public:
     // A label and its control on the next row.
     void fila(const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter);
     void fila(const char* texto, QLayout* capa, Qt::Alignment alineado = Qt::AlignVCenter);
+    // A control across the grid on the next row (a tree, a grid); with
+    // `crece` the row takes the height the window gains.
+    void fila_entera(QWidget* control, bool crece = false);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},
