@@ -17,6 +17,7 @@
 #include "core/contexto.h"
 #include "core/mensajes.h"
 #include "ui/base/desarrollo.h"
+#include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
@@ -70,6 +71,7 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    estilo::aplicar();
     QStringList a = aplicacion.arguments().mid(1);
     const bool desarrollo = a.value(0) == "--desarrollo";
     if (desarrollo) a.removeFirst();

@@ -30,7 +30,7 @@ frm_panel_basedatos::frm_panel_basedatos() {
     lsttablas = new lst(this);
     lsttablas->setObjectName(QStringLiteral("lsttablas"));
     lsttablas->setFixedWidth(240);
-    txttotal = txt_solo_lectura(this, "txttotal");
+    txttotal = caja_solo_lectura(this, "txttotal");
     txttotal->setFixedWidth(80);
     txttotal->setAlignment(Qt::AlignRight);
     grddetalle = new grd(this);

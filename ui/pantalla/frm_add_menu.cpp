@@ -47,7 +47,7 @@ Cursor nombres(const QString& clase) {
 
 frm_elegir_archivo::frm_elegir_archivo() : frm_seleccion(Vista::Lista) {
     setWindowTitle(QStringLiteral("Seleccionar"));
-    txtnombre = txt_solo_lectura(this, "txtnombre");
+    txtnombre = caja_solo_lectura(this, "txtnombre");
     btnseleccionar = new btn(this, QStringLiteral("Seleccionar"));
     btnseleccionar->setObjectName(QStringLiteral("btnseleccionar"));
     btnseleccionar->setFixedSize(100, 28);
