@@ -6,6 +6,18 @@
 #include "core/texto.h"
 
 namespace Gestor_bd {
+namespace {
+LlamadasAnotadas* anotadas = nullptr;
+}
+
+LlamadasAnotadas::LlamadasAnotadas() {
+    if (anotadas) comprobacion::error_programa(QStringLiteral("Dos anotaciones de llamadas a la vez"));
+    anotadas = this;
+}
+
+LlamadasAnotadas::~LlamadasAnotadas() {
+    if (anotadas == this) anotadas = nullptr;
+}
 
 bool MySql::set_procedimiento(const QString& nombre) {
     if (nombre.isEmpty()) return false;
@@ -81,6 +93,7 @@ bool MySql::generar_comando() {
         comando += partes.join(',') + ");";
     }
     argumentos_.clear();
+    if (anotadas) anotadas->llamadas << comando;
     return true;
 }
 

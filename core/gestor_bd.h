@@ -4,6 +4,7 @@
 // the connection of a handle. One builder per call.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/cursor.h"
@@ -61,6 +62,18 @@ private:
     std::vector<Argumento> argumentos_;
     bool hubo_argumentos_ = false;
     QString rechazo_;
+};
+
+// While one lives, the text of every call built is kept in it, in order
+// (the checks of the data-access classes compare them with the statements
+// each operation must send). One at a time.
+class LlamadasAnotadas {
+public:
+    LlamadasAnotadas();
+    ~LlamadasAnotadas();
+    LlamadasAnotadas(const LlamadasAnotadas&) = delete;
+    LlamadasAnotadas& operator=(const LlamadasAnotadas&) = delete;
+    QStringList llamadas;
 };
 
 inline const char* kSinProcedimientoParametro = "no puede agregar parametros sin antes Setear el procedimiento";
