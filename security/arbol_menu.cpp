@@ -4,42 +4,39 @@
 
 namespace arbol_menu {
 
-void llenar(controles_base::treew* arbol, const Cursor& filas, const QString& columna_marca) {
-    controles_base::imgtw* imagenes = arbol->imagenes();
-    if (imagenes) imagenes->limpiar();
-    // A picture that cannot be read leaves its node without one.
-    for (int i = 0; imagenes && i < filas.filas(); ++i) {
+using controles_base::treew;
+
+namespace {
+// The tag of a node: its key and its type joined by "|".
+QString tipo_de(const QTreeWidgetItem* n) { return treew::etiqueta(n).section('|', 1); }
+QString clave_de(const QTreeWidgetItem* n) { return treew::etiqueta(n).section('|', 0, 0); }
+}  // namespace
+
+void llenar(treew* arbol, controles_base::imgtw* imagenes, const Cursor& filas, const QString& columna_marca) {
+    imagenes->limpiar();
+    for (int i = 0; i < filas.filas(); ++i) {
         const QString linea = filas.texto(i, "Id_Linea");
+        // A missing icon file leaves its node without a picture.
         imagenes->agregar(linea.toInt(), "ICONO " + linea, filas.texto(i, "Icono"));
     }
-
-    const QSignalBlocker quieto(arbol);
+    arbol->poner_imagenes(imagenes);
     arbol->limpiar();
     arbol->poner_casillas(true);
     for (int i = 0; i < filas.filas(); ++i) {
-        const QString clave = filas.texto(i, "Id_Menu");
-        const QString tipo = filas.texto(i, "tipo");
+        const QString clave = filas.texto(i, "Id_Menu"), tipo = filas.texto(i, "tipo");
         const QString padre = tipo == "T" ? QString() : filas.texto(i, "Id_Padre");
-        QTreeWidgetItem* n = arbol->agregar(padre, clave, filas.texto(i, "Descripcion"), clave + '|' + tipo,
+        QTreeWidgetItem* n = arbol->agregar(padre, clave, filas.texto(i, "Descripcion"), clave + "|" + tipo,
                                             "ICONO " + filas.texto(i, "Id_Linea"));
-        arbol->marcar(n, filas.valor(i, columna_marca).texto().trimmed() == "1");
+        arbol->marcar(n, filas.valor(i, columna_marca).entero() == 1);
     }
     arbol->expandAll();
 }
 
-void elegir(controles_base::treew* arbol, const QString& clave) {
-    QTreeWidgetItem* n = arbol->nodo(clave);
-    if (!n) return;
-    arbol->setCurrentItem(n);
-    arbol->scrollToItem(n);
-}
-
-QString lista_entradas(const controles_base::treew* arbol) {
+QString entradas_marcadas(const treew* arbol) {
     QString lista;
-    for (QTreeWidgetItemIterator it(const_cast<controles_base::treew*>(arbol)); *it; ++it) {
-        const QStringList etiqueta = controles_base::treew::etiqueta(*it).split('|');
-        if (etiqueta.value(1) != "E" || !controles_base::treew::marcado(*it)) continue;
-        lista += etiqueta.value(0).left(30).mid(1) + '|';
+    for (QTreeWidgetItemIterator it(const_cast<treew*>(arbol)); *it; ++it) {
+        const QTreeWidgetItem* n = *it;
+        if (treew::marcado(n) && tipo_de(n) == "E") lista += clave_de(n).left(30).mid(1) + "|";
     }
     return lista;
 }

@@ -21,7 +21,6 @@ set_barra::set_barra() {
     formulario f(this);
     imagenes_ = new imgtw(this);
     arbol_ = f.control<treew>("TMenu");
-    arbol_->poner_imagenes(imagenes_);
     arbol_->setMinimumSize(380, 460);
     f.fila_entera(arbol_, true);
     actualizar_ = f.boton("btnactualizar", QStringLiteral("&Actualizar"));
@@ -30,13 +29,16 @@ set_barra::set_barra() {
 }
 
 bool set_barra::iniciar(const QVariantList&) {
-    arbol_menu::llenar(arbol_, Datos::Seguridad().barra_x_ususario(), QStringLiteral("Seleccion"));
-    arbol_menu::elegir(arbol_, "R" + app().pcModulo.trimmed());
+    arbol_menu::llenar(arbol_, imagenes_, Datos::Seguridad().barra_x_ususario(), QStringLiteral("Seleccion"));
+    if (QTreeWidgetItem* raiz = arbol_->nodo("R" + app().pcModulo.trimmed())) {
+        arbol_->setCurrentItem(raiz);
+        arbol_->scrollToItem(raiz);
+    }
     return true;
 }
 
 bool set_barra::actualizar() {
-    const QString lista = arbol_menu::lista_entradas(arbol_);
+    const QString lista = arbol_menu::entradas_marcadas(arbol_);
     if (Datos::Seguridad().actualizar_barra_usuario(app().id_usuario(), lista) <= 0) return false;
     decir(QString::fromUtf8(kBarraActualizada));
     // The development start has no toolbar: the rows show at its next load.

@@ -123,7 +123,7 @@ TEST(BarraSuperior, GrabarDejaLasFilasDeCadaModuloYLaPantallaLasMuestraTrasUnNue
         b.marcar(w.get(), {"BM0102", "AM010201", "AM0103"});
         Barra::arbol(w.get())->marcar(Barra::arbol(w.get())->nodo("MU6M0102"), true);
         Barra::arbol(w.get())->marcar(Barra::arbol(w.get())->nodo("RU7"), true);
-        const QString lista = arbol_menu::lista_entradas(Barra::arbol(w.get()));
+        const QString lista = arbol_menu::entradas_marcadas(Barra::arbol(w.get()));
         EXPECT_TRUE(lista.contains("U6M010201|U6M0103|U7M0102|")) << lista.toStdString();
         EXPECT_FALSE(lista.contains("U6M0102|")) << lista.toStdString();
         w->show();
