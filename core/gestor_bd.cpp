@@ -67,6 +67,12 @@ bool MySql::add_parametro(const Valor& valor, Entidades::TipoCol tipo, const QSt
     return false;   // refused by convertir
 }
 
+namespace {
+thread_local QString ultimo;
+}
+
+const QString& MySql::ultimo_comando() { return ultimo; }
+
 bool MySql::generar_comando() {
     if (procedimiento.isEmpty()) {
         mensajes::actual().aviso_simple(QString::fromUtf8(kSinProcedimiento));
@@ -81,6 +87,7 @@ bool MySql::generar_comando() {
         comando += partes.join(',') + ");";
     }
     argumentos_.clear();
+    ultimo = comando;
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     bool add_parametro(const T&) = delete;
 
     bool generar_comando();
+    // The last statement any builder generated on this thread: the tests of
+    // the data classes read their argument orders from it.
+    static const QString& ultimo_comando();
 
     // Result code: > 0 success, < 0 failure (the driver's text was shown).
     int ejecuta(long handle);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/datos_base.h"
+#include "core/gestor_bd.h"
 #include "core/entidades/entidades.h"
 #include "tests/comun/entorno.h"
 
@@ -150,6 +151,77 @@ inline void comprobar_listas(const std::vector<ListaCatalogo>& listas) {
         for (const QString& col : l.columnas) EXPECT_GE(lista.indice(col), 0) << col.toStdString();
         EXPECT_GE(fila_de(lista, l.columnas.first(), clave), 0);
     }
+}
+
+// Every field gets a value that names its place: a text field its column's
+// name in lower case, a number or a date its ordinal (from 1).
+inline void llenar_por_nombre(Entidades::aabasent& r) {
+    using Entidades::TipoCol;
+    for (int i = 0; i < r.num_campos(); ++i) {
+        const int n = i + 1;
+        switch (r.columna(i).tipo) {
+        case TipoCol::Entero: r.campo(i) = n; break;
+        case TipoCol::Dec2: r.campo(i) = Decimal::desde_mantisa(n * 100 + 25, 2); break;
+        case TipoCol::Dec3: r.campo(i) = Decimal::desde_mantisa(n * 1000 + 125, 3); break;
+        case TipoCol::Dec6: r.campo(i) = Decimal::desde_mantisa(n * 1000000 + 500000, 6); break;
+        case TipoCol::Fecha: r.campo(i) = QDate(2026, 1, n); break;
+        default: r.campo(i) = QString(QLatin1String(r.columna(i).nombre)).toLower(); break;
+        }
+    }
+}
+
+inline void anular(Entidades::aabasent& r) {
+    for (int i = 0; i < r.num_campos(); ++i) r.campo(i) = Valor::nulo();
+}
+
+// A data method's call and the statement it must send.
+struct Sentencia {
+    QString metodo;
+    std::function<void()> llamar;
+    QString esperada;
+};
+
+inline void comprobar_sentencias(const std::vector<Sentencia>& casos) {
+    for (const Sentencia& c : casos) {
+        SCOPED_TRACE(c.metodo.toStdString());
+        Gestor_bd::MySql antes;  // so that a method that sends nothing is seen
+        antes.set_procedimiento("ninguna");
+        antes.generar_comando();
+        c.llamar();
+        EXPECT_EQ(Gestor_bd::MySql::ultimo_comando(), c.esperada);
+    }
+}
+
+// The statements of one table's family: insert and modify with every field
+// set (`llenos`, the arguments of llenar_por_nombre), modify with every field
+// null (`nulos`, the defaults) and never set (every argument ''), the list
+// and the read by key "k". A family without one of them passes nullptr.
+template <typename E, typename D>
+std::vector<Sentencia> familia(const QString& prefijo, int (D::*ins)(const E&), int (D::*mod)(const E&),
+                               Cursor (D::*lis)(), Cursor (D::*obt)(const QString&), const QString& obtener,
+                               const QString& llenos, const QString& nulos) {
+    const QString proc = Datos::aa_clase_base_datos_aa::nombre_procedimiento(E().tabla());
+    E lleno, nulo, sin_valor;
+    llenar_por_nombre(lleno);
+    anular(nulo);
+    QStringList vacios;
+    for (int i = 0; i < sin_valor.num_campos(); ++i) vacios << "''";
+    std::vector<Sentencia> r = {
+        {prefijo + "_insertar", [=] { D d; (d.*ins)(lleno); }, "Call " + proc + "_insertar(" + llenos + ");"},
+        {prefijo + "_modificar", [=] { D d; (d.*mod)(lleno); }, "Call " + proc + "_modificar(" + llenos + ");"},
+        {prefijo + "_modificar nulos", [=] { D d; (d.*mod)(nulo); }, "Call " + proc + "_modificar(" + nulos + ");"},
+        {prefijo + "_modificar sin valor", [=] { D d; (d.*mod)(sin_valor); },
+         "Call " + proc + "_modificar(" + vacios.join(',') + ");"},
+        {prefijo + "_obtener_x_id", [=] { D d; (d.*obt)("k"); }, "Call " + obtener + "('k');"},
+    };
+    if (lis) r.push_back({prefijo + "_listado", [=] { D d; (d.*lis)(); }, "Call " + proc + "_listado()"});
+    return r;
+}
+
+// Removes the rows the filled records of familia() may have left (their keys
+// begin with "id_").
+inline QString borrar_llenos(const Entidades::aabasent& r) {
+    return "Delete From " + r.tabla() + " Where " + QLatin1String(r.columna(0).nombre) + " Like 'id\\_%'";
 }
 
 }  // namespace prueba
