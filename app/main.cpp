@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "app/arranque.h"
+#include "ui/base/estilo.h"
 #include "ui/base/mensajero_ventanas.h"
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
+    estilo::aplicar();
     controles_base::instalar_mensajero();
     int resultado = 0;
     if (arranque::main_sistema()) resultado = aplicacion.exec();

@@ -6,6 +6,18 @@
 #include "core/texto.h"
 
 namespace Gestor_bd {
+namespace {
+LlamadasAnotadas* anotadas = nullptr;
+}
+
+LlamadasAnotadas::LlamadasAnotadas() {
+    if (anotadas) comprobacion::error_programa(QStringLiteral("Dos anotaciones de llamadas a la vez"));
+    anotadas = this;
+}
+
+LlamadasAnotadas::~LlamadasAnotadas() {
+    if (anotadas == this) anotadas = nullptr;
+}
 
 bool MySql::set_procedimiento(const QString& nombre) {
     if (nombre.isEmpty()) return false;
@@ -67,12 +79,6 @@ bool MySql::add_parametro(const Valor& valor, Entidades::TipoCol tipo, const QSt
     return false;   // refused by convertir
 }
 
-namespace {
-thread_local QString ultimo;
-}
-
-const QString& MySql::ultimo_comando() { return ultimo; }
-
 bool MySql::generar_comando() {
     if (procedimiento.isEmpty()) {
         mensajes::actual().aviso_simple(QString::fromUtf8(kSinProcedimiento));
@@ -87,7 +93,7 @@ bool MySql::generar_comando() {
         comando += partes.join(',') + ");";
     }
     argumentos_.clear();
-    ultimo = comando;
+    if (anotadas) anotadas->llamadas << comando;
     return true;
 }
 

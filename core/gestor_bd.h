@@ -4,6 +4,7 @@
 // the connection of a handle. One builder per call.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/cursor.h"
@@ -38,9 +39,6 @@ public:
     bool add_parametro(const T&) = delete;
 
     bool generar_comando();
-    // The last statement any builder generated on this thread: the tests of
-    // the data classes read their argument orders from it.
-    static const QString& ultimo_comando();
 
     // Result code: > 0 success, < 0 failure (the driver's text was shown).
     int ejecuta(long handle);
@@ -64,6 +62,18 @@ private:
     std::vector<Argumento> argumentos_;
     bool hubo_argumentos_ = false;
     QString rechazo_;
+};
+
+// While one lives, the text of every call built is kept in it, in order
+// (the checks of the data-access classes compare them with the statements
+// each operation must send). One at a time.
+class LlamadasAnotadas {
+public:
+    LlamadasAnotadas();
+    ~LlamadasAnotadas();
+    LlamadasAnotadas(const LlamadasAnotadas&) = delete;
+    LlamadasAnotadas& operator=(const LlamadasAnotadas&) = delete;
+    QStringList llamadas;
 };
 
 inline const char* kSinProcedimientoParametro = "no puede agregar parametros sin antes Setear el procedimiento";

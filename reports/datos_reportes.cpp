@@ -168,33 +168,34 @@ bool Reportes::imprimir(const QString& nombre, const QString& diseno) {
     return true;
 }
 
+void Reportes::imprimir_si(const Cursor& c, const QString& diseno) {
+    // A failed call was reported by the gateway; nothing is printed after it.
+    if (!c.fallido()) imprimir(c.nombre(), diseno);
+}
+
 void Reportes::presupuesto(const QString& id) {
-    preparar("qRptPsp", "rpt_presupuesto", {id}, {"MonLetra"}, {"psp_Total"});
-    imprimir("qRptPsp", "presupuesto");
+    imprimir_si(preparar("qRptPsp", "rpt_presupuesto", {id}, {"MonLetra"}, {"psp_Total"}), "presupuesto");
     reconstruir_menu();
 }
 
 void Reportes::impirmir_constancia_cobro(const QString& id) {
-    preparar("qRptTikets", "rpt_constancia_cobro", {id}, {"MonLetra"}, {"MonTotal"});
-    imprimir("qRptTikets", "rtpConstPago");
+    imprimir_si(preparar("qRptTikets", "rpt_constancia_cobro", {id}, {"MonLetra"}, {"MonTotal"}), "rtpConstPago");
     reconstruir_menu();
 }
 
 void Reportes::cierre_caja(const QString& id) {
-    preparar("qCierre", "rpt_cierre_caja", {id}, {"monApertura", "MonCierre"}, {"Monto_Apertura", "Monto_Cierre"});
-    imprimir("qCierre", "rptcierrecaja");
+    imprimir_si(preparar("qCierre", "rpt_cierre_caja", {id}, {"monApertura", "MonCierre"}, {"Monto_Apertura", "Monto_Cierre"}),
+                "rptcierrecaja");
     reconstruir_menu();
 }
 
 void Reportes::caja_detallada(const QString& id) {
-    preparar("qRptDetCierre", "rpt_caja_detallada", {id});
-    imprimir("qRptDetCierre", "rptdetallecaja");
+    imprimir_si(preparar("qRptDetCierre", "rpt_caja_detallada", {id}), "rptdetallecaja");
     reconstruir_menu();
 }
 
 void Reportes::padron_suministros() {
-    preparar("qRptPadron", "rpt_padron_suministros", {});
-    imprimir("qRptPadron", "rptpadronsuministro");
+    imprimir_si(preparar("qRptPadron", "rpt_padron_suministros", {}), "rptpadronsuministro");
     reconstruir_menu();
 }
 
@@ -205,13 +206,12 @@ void Reportes::generar_recibo_servicios(const QString& id) {
             lecturas() = {c.valor(i, "MedAnt").t(), c.valor(i, "MedAct").t()};
             break;
         }
-    imprimir("qRptRec", "rptrecibo");
+    imprimir_si(c, "rptrecibo");
     reconstruir_menu();
 }
 
 void Reportes::doc_emidtos_x_periodo(const QString& periodo) {
-    guardar("qRptDocs", Contabilidad().documentos_emitidos_x_periodo(periodo));
-    imprimir("qRptDocs", "rptdocemitidosxperiodo");
+    imprimir_si(guardar("qRptDocs", Contabilidad().documentos_emitidos_x_periodo(periodo)), "rptdocemitidosxperiodo");
     reconstruir_menu();
 }
 
@@ -221,13 +221,12 @@ void Reportes::fomato01_datos_x_solicitud(const QString& id) {
     for (int i = 0; i < c.filas() && marca >= 0; ++i)
         if (c.texto(i, "Tipo_Opcion") == "O" && c.texto(i, "Id_Opcion") == c.texto(i, "Id_Opcion_Sunass"))
             c.filas_mut()[size_t(i)][size_t(marca)] = QStringLiteral("X");
-    imprimir("qRptF01", "RptF01");
+    imprimir_si(c, "RptF01");
     reconstruir_menu();
 }
 
 void Reportes::acuse_regi_nteraccion(const QString& id) {
-    preparar("qRptAcuse", "rpt_acuse_reginteraccion", {id});
-    imprimir("qRptAcuse", "rptacuse");
+    imprimir_si(preparar("qRptAcuse", "rpt_acuse_reginteraccion", {id}), "rptacuse");
     reconstruir_menu();
 }
 

@@ -57,6 +57,8 @@ private:
                      const QStringList& palabras = {}, const QStringList& montos = {});
     Cursor& guardar(const QString& nombre, Cursor filas);
     void agregar_palabras(Cursor& c, const QString& columna, const QString& monto);
+    // Step 5, unless the call failed.
+    void imprimir_si(const Cursor& c, const QString& diseno);
     // Step 6: the menu of the current module, in a production start only.
     void reconstruir_menu();
 };

@@ -1,6 +1,10 @@
 #include "reports/exportador_pdf.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <memory>
+#include <vector>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -56,23 +60,33 @@ QStringList ExportadorHojaCalculo::exportar(const QStringList& libros) {
     return salida;
 }
 
-QStringList ExportadorHojaCalculo::exportar_carpeta(const QString& carpeta, const QStringList& libros) {
-    QStringList salida;
-    for (int i = 0; i < libros.size(); ++i) salida << QString();
-    QTemporaryDir perfil;
-    QTemporaryDir convertidos(carpeta + "/.pdf-XXXXXX");
-    if (!perfil.isValid() || !convertidos.isValid()) return salida;
+namespace {
 
-    QProcess p;
-    p.setProgram(programa_);
+// One spreadsheet process over some workbooks of one folder: a profile of its
+// own and an output folder beside the workbooks, both gone with the batch.
+struct Lote {
+    QStringList libros;
+    std::unique_ptr<QTemporaryDir> perfil, convertidos;
+    std::unique_ptr<QProcess> proceso;
+    qint64 grupo = 0;
+    bool a_tiempo = false;
+};
+
+bool arrancar(Lote& l, const QString& programa, const QString& carpeta) {
+    l.perfil = std::make_unique<QTemporaryDir>();
+    l.convertidos = std::make_unique<QTemporaryDir>(carpeta + "/.pdf-XXXXXX");
+    if (!l.perfil->isValid() || !l.convertidos->isValid()) return false;
+    l.proceso = std::make_unique<QProcess>();
+    QProcess& p = *l.proceso;
+    p.setProgram(programa);
     QStringList argumentos{"--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
                            "--nofirststartwizard",
-                           "-env:UserInstallation=" + QUrl::fromLocalFile(perfil.path() + "/perfil").toString(),
-                           "--convert-to", "pdf", "--outdir", convertidos.path()};
-    argumentos += libros;
+                           "-env:UserInstallation=" + QUrl::fromLocalFile(l.perfil->path() + "/perfil").toString(),
+                           "--convert-to", "pdf", "--outdir", l.convertidos->path()};
+    argumentos += l.libros;
     p.setArguments(argumentos);
     auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("HOME", perfil.path());
+    entorno.insert("HOME", l.perfil->path());
     entorno.insert("SAL_USE_VCLPLUGIN", "svp");
     p.setProcessEnvironment(entorno);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -80,20 +94,51 @@ QStringList ExportadorHojaCalculo::exportar_carpeta(const QString& carpeta, cons
     // is ended with the batch.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
-    if (!p.waitForStarted(10000)) return salida;
-    const qint64 grupo = p.processId();
-    const int limite = (segundos_base_ + segundos_por_libro_ * int(libros.size())) * 1000;
-    const bool a_tiempo = p.waitForFinished(limite) && p.exitStatus() == QProcess::NormalExit;
-    if (grupo > 0) ::kill(pid_t(-grupo), SIGKILL);
-    p.waitForFinished(5000);
-    if (!a_tiempo) return salida;  // a batch cut short delivers nothing
+    if (!p.waitForStarted(10000)) return false;
+    l.grupo = p.processId();
+    return true;
+}
 
-    for (int i = 0; i < libros.size(); ++i) {
-        const QString hecho = convertidos.path() + '/' + QFileInfo(libros[i]).completeBaseName() + ".pdf";
-        const QString final = pdf_de(libros[i]);
-        if (pdf_completo(hecho) &&
-            std::rename(QFile::encodeName(hecho).constData(), QFile::encodeName(final).constData()) == 0)
-            salida[i] = final;
+void terminar(Lote& l) {
+    if (l.grupo > 0) ::kill(pid_t(-l.grupo), SIGKILL);
+    if (l.proceso) l.proceso->waitForFinished(5000);
+}
+
+}  // namespace
+
+QStringList ExportadorHojaCalculo::exportar_carpeta(const QString& carpeta, const QStringList& libros) {
+    QStringList salida;
+    for (int i = 0; i < libros.size(); ++i) salida << QString();
+    // A long list is shared among a few processes that run at once, each a
+    // batch of many workbooks; a short one is one batch.
+    const int procesos = std::clamp(std::min(QThread::idealThreadCount() / 2, int(libros.size()) / kLibrosPorProceso), 1,
+                                    kProcesosMaximos);
+    std::vector<Lote> lotes(static_cast<size_t>(procesos));
+    for (int i = 0; i < libros.size(); ++i) lotes[size_t(i % procesos)].libros << libros[i];
+    bool arrancados = true;
+    for (Lote& l : lotes) arrancados = arrancar(l, programa_, carpeta) && arrancados;
+
+    // Every batch within the same limit, counted from the start.
+    const qint64 limite = (segundos_base_ + qint64(segundos_por_libro_) * lotes.front().libros.size()) * 1000;
+    QElapsedTimer reloj;
+    reloj.start();
+    for (Lote& l : lotes) {
+        if (!l.proceso || l.grupo <= 0) continue;
+        const qint64 queda = std::max<qint64>(0, limite - reloj.elapsed());
+        l.a_tiempo = l.proceso->waitForFinished(int(queda)) && l.proceso->exitStatus() == QProcess::NormalExit;
+    }
+    for (Lote& l : lotes) terminar(l);
+    if (!arrancados) return salida;
+
+    for (const Lote& l : lotes) {
+        if (!l.a_tiempo) continue;  // a batch cut short delivers nothing
+        for (const QString& libro : l.libros) {
+            const QString hecho = l.convertidos->path() + '/' + QFileInfo(libro).completeBaseName() + ".pdf";
+            const QString final = pdf_de(libro);
+            if (pdf_completo(hecho) &&
+                std::rename(QFile::encodeName(hecho).constData(), QFile::encodeName(final).constData()) == 0)
+                salida[int(libros.indexOf(libro))] = final;
+        }
     }
     return salida;
 }

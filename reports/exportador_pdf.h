@@ -22,7 +22,10 @@ public:
 
 class ExportadorHojaCalculo : public ExportadorPdf {
 public:
-    // The batch may take `segundos_base` plus `segundos_por_libro` for each workbook.
+    // A batch holds at least this many workbooks before the list is shared.
+    static constexpr int kLibrosPorProceso = 25;
+    static constexpr int kProcesosMaximos = 4;
+    // A batch may take `segundos_base` plus `segundos_por_libro` for each of its workbooks.
     explicit ExportadorHojaCalculo(QString programa = QStringLiteral("soffice"), int segundos_base = 60,
                                    int segundos_por_libro = 3);
     QStringList exportar(const QStringList& libros) override;

@@ -9,6 +9,8 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
+#include "ui/base/estilo.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -26,18 +28,13 @@ frm_acceso::frm_acceso() {
     txtUsuario->setObjectName("txtUsuario");
     txtUsuario->setMaxLength(kLargoUsuario);
     txtUsuario->installEventFilter(this);
-    txtClave = new txt(this);
-    txtClave->setObjectName("txtClave");
-    txtClave->poner_mayusculas(false);
-    txtClave->setEchoMode(QLineEdit::Password);
-    txtClave->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    txtClave->setMaxLength(kLargoClave);
+    txtClave = caja_clave(this, "txtClave", kLargoClave);
     cmbsucursales = new cntrs_especificos::cmbsucursales(this);
     cmbsucursales->setObjectName("cmbsucursales");
     cmbsucursales->setCurrentIndex(-1);
     version_ = new QLabel(this);
     version_->setObjectName("lblversion");
-    version_->setStyleSheet(QStringLiteral("color: gray;"));
+    estilo::poner_rol(version_, estilo::kTenue);
     acceder_ = new btn(this, QStringLiteral("&Acceder al Sistema"));
     acceder_->setObjectName("btnacceder");
     acceder_->setFixedSize(150, 34);

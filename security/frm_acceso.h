@@ -3,7 +3,7 @@
 // user's Id_User, "|" and the chosen branch's Id_Sucursal. Wrong passwords
 // are counted; at the limit (parameter SEG01) a failed login is recorded for
 // the user and the dialog ends with "X".
-#include "ui/listas/cmbsucursales.h"
+#include "ui/listas/listas.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 

@@ -10,6 +10,7 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -17,16 +18,6 @@ using namespace controles_base;
 namespace {
 
 ventanas::Registro<frm_cambia_clave> registro("frm_cambia_clave");
-
-txt* caja_clave(QWidget* padre, const char* nombre) {
-    auto* t = new txt(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->poner_mayusculas(false);
-    t->setEchoMode(QLineEdit::Password);
-    t->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    t->setMaxLength(frm_cambia_clave::kLargoClave);
-    return t;
-}
 
 // A password of blanks only is no password: it could never be typed at the login.
 bool vacia(const txt* t) { return t->text().trimmed().isEmpty(); }
@@ -36,13 +27,10 @@ bool vacia(const txt* t) { return t->text().trimmed().isEmpty(); }
 frm_cambia_clave::frm_cambia_clave() {
     setWindowTitle(QStringLiteral("Cambio de Password"));
 
-    usuario_ = new txt(this);
-    usuario_->setObjectName("txtusuario");
-    usuario_->setReadOnly(true);
-    usuario_->setFocusPolicy(Qt::NoFocus);
-    actual_ = caja_clave(this, "txtactual");
-    nueva_ = caja_clave(this, "txtnueva");
-    confirma_ = caja_clave(this, "txtconfirma");
+    usuario_ = caja_solo_lectura(this, "txtusuario");
+    actual_ = caja_clave(this, "txtactual", kLargoClave);
+    nueva_ = caja_clave(this, "txtnueva", kLargoClave);
+    confirma_ = caja_clave(this, "txtconfirma", kLargoClave);
     mostrar_ = new chk(this, QStringLiteral("Mostrar Clave"));
     mostrar_->setObjectName("chkmostrar");
     actualizar_ = new btn(this, QStringLiteral("Actualizar Password"));

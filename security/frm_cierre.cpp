@@ -5,6 +5,7 @@
 
 #include "core/contexto.h"
 #include "security/datos_seguridad.h"
+#include "ui/base/estilo.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -27,7 +28,7 @@ frm_cierre::frm_cierre() {
     f.setPointSize(f.pointSize() + 4);
     titulo_->setFont(f);
     titulo_->setAlignment(Qt::AlignCenter);
-    titulo_->setStyleSheet(QStringLiteral("color: rgb(178,10,10);"));
+    estilo::poner_rol(titulo_, estilo::kAlerta);
 
     remitente_ = new QLabel(this);
     remitente_->setObjectName("lblremitente");

@@ -1,8 +1,6 @@
 #include "security/frm_envia_mensaje.h"
 
 #include <QDate>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QTime>
 #include <algorithm>
 
@@ -12,6 +10,7 @@
 #include "core/texto.h"
 #include "registry/datos_generales.h"
 #include "security/datos_seguridad.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -34,47 +33,28 @@ QString remitente() {
 
 }  // namespace
 
-frm_envia_mensaje::frm_envia_mensaje() {
+// Its new keys come from "PRG03"; the system writes no audit entry for it.
+frm_envia_mensaje::frm_envia_mensaje() : frm_datos("prg_mensajes", "PRG03", false) {
     setWindowTitle(QStringLiteral("Emvio de Mensaje"));
 
-    remitente_ = new txt(this);
-    remitente_->setObjectName("txtremitente");
-    remitente_->setReadOnly(true);
-    remitente_->setFocusPolicy(Qt::NoFocus);
-    destinatarios_ = new cmb(this);
-    destinatarios_->setObjectName("cmbdestinatario");
-    asunto_ = new txt(this);
-    asunto_->setObjectName("txtasunto");
-    asunto_->setMaxLength(60);
-    mensaje_ = new edt(this);
-    mensaje_->setObjectName("edtmensaje");
-    mensaje_->setFixedHeight(100);
-    enviar_ = new btn(this, QStringLiteral("&Enviar"));
-    enviar_->setObjectName("btnenviar");
-    enviar_->setFixedSize(100, 32);
-    connect(enviar_, &QPushButton::clicked, this, &frm_envia_mensaje::enviar);
+    formulario f(this);
+    remitente_ = f.fila("Remitente", f.solo_lectura("txtremitente"));
+    destinatarios_ = f.fila("Destinatario", f.control<cmb>("cmbdestinatario"));
+    asunto_ = f.fila("Asunto", f.caja("txtasunto"));
+    mensaje_ = f.fila("Mensaje", f.nota("edtmensaje", 100));
+    boton_unico(QStringLiteral("&Enviar"), "btnenviar");
+    f.pie({btngrabar});
+    f.ancho_controles(380);
 
-    auto* rejilla = new QGridLayout(this);
-    rejilla->setContentsMargins(14, 14, 14, 12);
-    rejilla->setHorizontalSpacing(10);
-    rejilla->setVerticalSpacing(8);
-    int fila = 0;
-    for (const auto& [texto, control] : {std::pair<const char*, QWidget*>{"Remitente", remitente_},
-                                         {"Destinatario", destinatarios_},
-                                         {"Asunto", asunto_},
-                                         {"Mensaje", mensaje_}}) {
-        rejilla->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0,
-                           control == mensaje_ ? Qt::AlignTop : Qt::AlignVCenter);
-        rejilla->addWidget(control, fila++, 1);
-    }
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(enviar_);
-    rejilla->addLayout(pie, fila, 0, 1, 2);
-    rejilla->setColumnMinimumWidth(1, 380);
+    enlazar(destinatarios_, "Id_User_Destino");
+    enlazar(asunto_, "Titulo");
+    enlazar(mensaje_, "Mensaje");
+    requerir(destinatarios_, QStringLiteral("Seleccione destinatario"));
+    requerir(asunto_, QStringLiteral("Ingrese asunto"));
+    requerir(mensaje_, QStringLiteral("Ingrese mensaje"));
 }
 
-bool frm_envia_mensaje::iniciar(const QVariantList&) {
+bool frm_envia_mensaje::preparar() {
     remitente_->setText(remitente());
     // Every active user but oneself, by name.
     const QString yo = app().id_usuario();
@@ -91,29 +71,18 @@ bool frm_envia_mensaje::iniciar(const QVariantList&) {
     return true;
 }
 
-void frm_envia_mensaje::enviar() {
-    const QString destino = destinatarios_->valor().trimmed();
-    if (destino.isEmpty()) return decir(QStringLiteral("Seleccione destinatario"));
-    const QString asunto = asunto_->text().trimmed();
-    if (asunto.isEmpty()) return decir(QStringLiteral("Ingrese asunto"));
-    const QString mensaje = mensaje_->valor().trimmed();
-    if (mensaje.isEmpty()) return decir(QStringLiteral("Ingrese mensaje"));
-
+void frm_envia_mensaje::completar() {
     auto& c = app();
-    Entidades::prg_mensajes m;
-    m.Id_Mensaje() = c.oSistema->generar_indice(QStringLiteral("PRG03"));
+    auto& m = registro<Entidades::prg_mensajes>();
     m.Id_User_Origen() = c.id_usuario();
     m.Id_Estacion_Origen() = c.id_estacion();
-    m.Id_User_Destino() = destino;
     m.Id_Estacion_Lectura() = QString();
     m.Fec_Emision() = QDate::currentDate();
     m.Hor_Emision() = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    m.Titulo() = asunto;
-    m.Mensaje() = mensaje;
     m.Fec_Recep() = kFechaVacia;
     m.Hor_Recep() = QString();
     m.Estado() = 1;
-    if (Datos::Generales().mensaje_insertar(m) <= 0) return;
-    decir(QStringLiteral("Mensaje Enviado"));
-    cerrar();
 }
+
+
+void frm_envia_mensaje::grabado() { decir(QStringLiteral("Mensaje Enviado")); }

@@ -1,7 +1,5 @@
 #include "security/frm_estaciones.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <algorithm>
 
 #include "core/contexto.h"
@@ -9,6 +7,8 @@
 #include "core/sistema.h"
 #include "core/texto.h"
 #include "security/datos_seguridad.h"
+#include "ui/base/estilo.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -20,58 +20,29 @@ ventanas::Registro<frm_estaciones> registro("frm_estaciones");
 }  // namespace
 
 frm_estaciones::frm_estaciones() {
-    setWindowTitle(QStringLiteral("Estaciones Registradas"));
+    setWindowTitle(QString::fromUtf8("Estaciones Registradas"));
 
     lista_ = new lst(this);
     lista_->setObjectName("lstestaciones");
     lista_->setFixedWidth(230);
-    id_ = txt_solo_lectura(this, "txtid");
-    descripcion_ = txt_solo_lectura(this, "txtdescripcion");
-    codigo_ = txt_solo_lectura(this, "txtcodigo");
-    fecha_ = txt_solo_lectura(this, "txtfecha");
-    anotacion_ = new edt(this);
-    anotacion_->setObjectName("edtanotacion");
-    anotacion_->setReadOnly(true);
-    anotacion_->setFocusPolicy(Qt::NoFocus);
-    anotacion_->setFixedHeight(64);
-    responsable_ = txt_solo_lectura(this, "txtresponsable");
-    estado_ = new QLabel(this);
-    estado_->setObjectName("lblestado");
+    formulario f(this, lista_);
+    id_ = f.fila("Id. Estación ", f.solo_lectura("txtid"));
+    descripcion_ = f.fila("Descripción", f.solo_lectura("txtdescripcion"));
+    codigo_ = f.fila("Código Identificador", f.solo_lectura("txtcodigo"));
+    fecha_ = f.fila("Fecha Ultimo Cambio", f.solo_lectura("txtfecha"));
+    anotacion_ = f.fila("Anotación", f.nota("edtanotacion", 64, true));
+    responsable_ = f.fila("Responsable", f.solo_lectura("txtresponsable"));
+    estado_ = f.fila("Estado", f.rotulo("lblestado"));
     estado_->setAlignment(Qt::AlignCenter);
     estado_->setMinimumHeight(24);
-    conexion_ = new QLabel(this);
-    conexion_->setObjectName("lblconexion");
+    conexion_ = f.fila("Conexión", f.rotulo("lblconexion"));
     conexion_->setMinimumHeight(24);
-    boton_ = new btn(this, QString::fromUtf8("&Bloquear Estación"));
-    boton_->setObjectName("btnestado");
-    boton_->setFixedSize(150, 32);
+    boton_ = f.boton("btnestado", QString::fromUtf8("&Bloquear Estación"), 150);
+    f.pie({boton_});
+    f.rejilla()->setRowStretch(f.fila_actual(), 1);
+    f.ancho_controles(320);
     connect(boton_, &QPushButton::clicked, this, &frm_estaciones::cambiar_estado);
     connect(lista_, &QListWidget::currentRowChanged, this, &frm_estaciones::mostrar);
-
-    auto* datos = new QGridLayout;
-    datos->setHorizontalSpacing(10);
-    datos->setVerticalSpacing(8);
-    filas_formulario filas(datos, this);
-    filas.poner("Id. Estación ", id_);
-    filas.poner("Descripción", descripcion_);
-    filas.poner("Código Identificador", codigo_);
-    filas.poner("Fecha Ultimo Cambio", fecha_);
-    filas.poner("Anotación", anotacion_, Qt::AlignTop);
-    filas.poner("Responsable", responsable_);
-    filas.poner("Estado", estado_);
-    filas.poner("Conexión", conexion_);
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(boton_);
-    datos->addLayout(pie, filas.fila(), 0, 1, 2);
-    datos->setRowStretch(filas.fila() + 1, 1);
-    datos->setColumnMinimumWidth(1, 320);
-
-    auto* todo = new QHBoxLayout(this);
-    todo->setContentsMargins(14, 14, 14, 12);
-    todo->setSpacing(14);
-    todo->addWidget(lista_);
-    todo->addLayout(datos, 1);
 }
 
 bool frm_estaciones::iniciar(const QVariantList&) {
@@ -106,7 +77,7 @@ void frm_estaciones::mostrar() {
     estado_mostrado_ = e.Valido ? int(e.Estado().entero()) : -1;
     if (!e.Valido) {
         estado_->clear();
-        estado_->setStyleSheet(QString());
+        estilo::poner_rol(estado_, nullptr);
         conexion_->clear();
         boton_->setEnabled(false);
         return;
@@ -114,11 +85,11 @@ void frm_estaciones::mostrar() {
     boton_->setEnabled(true);
     if (estado_mostrado_ == 1) {
         estado_->setText(QStringLiteral("ACTIVA"));
-        estado_->setStyleSheet(QStringLiteral("color: blue; background: white; font-weight: bold;"));
+        estilo::poner_rol(estado_, estilo::kActivo);
         boton_->setText(QString::fromUtf8("&Bloquear Estación"));
     } else {
         estado_->setText(QStringLiteral("BLOQUEADA"));
-        estado_->setStyleSheet(QStringLiteral("color: white; background: red; font-weight: bold;"));
+        estilo::poner_rol(estado_, estilo::kBloqueado);
         boton_->setText(QString::fromUtf8("&Habilitar Estación"));
     }
     const Cursor sesiones = Datos::Seguridad().sesiones_abiertas_estacion(e.Id_Estacion().t());

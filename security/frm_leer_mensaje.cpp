@@ -1,14 +1,14 @@
 #include "security/frm_leer_mensaje.h"
 
 #include <QDate>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QTime>
 
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "registry/datos_generales.h"
+#include "ui/base/estilo.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -23,45 +23,19 @@ frm_leer_mensaje::frm_leer_mensaje() {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lectura de Mensaje: "));
 
-    de_ = txt_solo_lectura(this, "txtde");
-    fecha_ = txt_solo_lectura(this, "txtfecha");
-    estacion_ = txt_solo_lectura(this, "txtestacion");
-    asunto_ = txt_solo_lectura(this, "txtasunto");
-    mensaje_ = new edt(this);
-    mensaje_->setObjectName("edtmensaje");
-    mensaje_->setReadOnly(true);
-    mensaje_->setFocusPolicy(Qt::NoFocus);
-    mensaje_->setFixedHeight(100);
-    clave_ = new txt(this);
-    clave_->setObjectName("txtclave");
-    clave_->poner_mayusculas(false);
-    clave_->setEchoMode(QLineEdit::Password);
-    clave_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    clave_->setMaxLength(20);
+    formulario f(this);
+    de_ = f.fila("De:", f.solo_lectura("txtde"));
+    fecha_ = f.fila("Fecha y Hora Envio", f.solo_lectura("txtfecha"));
+    estacion_ = f.fila("Estación de Envio", f.solo_lectura("txtestacion"));
+    asunto_ = f.fila("Asunto:", f.solo_lectura("txtasunto"));
+    mensaje_ = f.fila("Mensaje", f.nota("edtmensaje", 100, true));
+    clave_ = f.clave("txtclave");
     clave_->setFixedWidth(180);
-    leer_ = new btn(this, QStringLiteral("&Leer"));
-    leer_->setObjectName("btnleer");
-    leer_->setFixedSize(90, 30);
+    leer_ = f.boton("btnleer", QStringLiteral("&Leer"), 90, 30);
     leer_->setDefault(true);
+    f.pie({leer_}, {clave_}, "Clave de Acceso");
+    f.ancho_controles(380);
     connect(leer_, &QPushButton::clicked, this, &frm_leer_mensaje::leer);
-
-    auto* rejilla = new QGridLayout(this);
-    rejilla->setContentsMargins(14, 14, 14, 12);
-    rejilla->setHorizontalSpacing(10);
-    rejilla->setVerticalSpacing(8);
-    filas_formulario filas(rejilla, this);
-    filas.poner("De:", de_);
-    filas.poner("Fecha y Hora Envio", fecha_);
-    filas.poner("Estación de Envio", estacion_);
-    filas.poner("Asunto:", asunto_);
-    filas.poner("Mensaje", mensaje_, Qt::AlignTop);
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(clave_);
-    pie->addStretch();
-    pie->addWidget(leer_);
-    rejilla->addWidget(new etiqueta(this, QStringLiteral("Clave de Acceso")), filas.fila(), 0);
-    rejilla->addLayout(pie, filas.fila(), 1);
-    rejilla->setColumnMinimumWidth(1, 380);
 }
 
 bool frm_leer_mensaje::iniciar(const QVariantList& argumentos) {
@@ -104,6 +78,6 @@ void frm_leer_mensaje::leer() {
     m.Hor_Recep() = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     m.Estado() = 0;
     if (generales.mensaje_modificar(m) <= 0) return;
-    mensaje_->setStyleSheet(QStringLiteral("color: blue;"));
+    estilo::poner_rol(mensaje_, estilo::kResaltado);
     leer_->setEnabled(false);
 }

@@ -2,18 +2,21 @@
 // A close order aimed at an open session of another user: that user's
 // program shows the close notice at its next poll and ends.
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_datos.h"
 
-class frm_orden_cierre_sistema : public controles_base::frm_base {
+class frm_orden_cierre_sistema : public controles_base::frm_datos {
     Q_OBJECT
 public:
     frm_orden_cierre_sistema();
-    bool iniciar(const QVariantList& argumentos) override;
+
+protected:
+    bool preparar() override;
+    void completar() override;
+    void grabado() override;
 
 private:
-    void enviar();
+    QString sesion_elegida() const;
 
     controles_base::cmb* sesiones_;
     controles_base::edt* mensaje_;
-    controles_base::btn* enviar_;
 };

@@ -1,13 +1,12 @@
 #include "security/frm_registra_estacion.h"
 
 #include <QDate>
-#include <QGridLayout>
-#include <QHBoxLayout>
 
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "security/datos_seguridad.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -23,49 +22,32 @@ QString frm_registra_estacion::registrar_estacion() {
     return r.typeId() == QMetaType::QString ? r.toString() : QStringLiteral("X");
 }
 
-frm_registra_estacion::frm_registra_estacion() {
+// Its new keys come from "SEG03"; the system writes no audit entry for it.
+frm_registra_estacion::frm_registra_estacion() : frm_datos("seg_estaciones", "SEG03", false) {
     setWindowTitle(QString::fromUtf8("Registro de Estación en el Sistema"));
 
-    nombre_ = txt_solo_lectura(this, "txtnombre");
-    descripcion_ = new txt(this);
-    descripcion_->setObjectName("txtdescripcion");
-    descripcion_->setMaxLength(50);
-    responsable_ = new txt(this);
-    responsable_->setObjectName("txtresponsable");
-    responsable_->setMaxLength(90);
-    anotacion_ = new edt(this);
-    anotacion_->setObjectName("edtanotacion");
-    anotacion_->setFixedHeight(70);
-    codigo_ = txt_solo_lectura(this, "txtcodigo");
-    codigo_->setMaxLength(30);
-    fecha_ = txt_solo_lectura(this, "txtfecha");
+    formulario f(this);
+    nombre_ = f.fila("Nombre de Estación", f.solo_lectura("txtnombre"));
+    descripcion_ = f.fila("Descripción Estación", f.caja("txtdescripcion"));
+    responsable_ = f.fila("Nombre Responsable", f.caja("txtresponsable"));
+    anotacion_ = f.fila("Anotación ", f.nota("edtanotacion", 70));
+    codigo_ = f.fila("Código de Identificación", f.solo_lectura("txtcodigo"));
+    fecha_ = f.solo_lectura("txtfecha");
     fecha_->setFixedWidth(100);
-    registrar_ = new btn(this, QStringLiteral("&Registrar"));
-    registrar_->setObjectName("btnregistrar");
-    registrar_->setFixedSize(110, 32);
-    connect(registrar_, &QPushButton::clicked, this, &frm_registra_estacion::registrar);
+    boton_unico(QStringLiteral("&Registrar"), "btnregistrar", 110);
+    f.pie({btngrabar}, {fecha_}, "Fecha de Registro");
+    f.ancho_controles(330);
 
-    auto* rejilla = new QGridLayout(this);
-    rejilla->setContentsMargins(14, 14, 14, 12);
-    rejilla->setHorizontalSpacing(10);
-    rejilla->setVerticalSpacing(8);
-    filas_formulario filas(rejilla, this);
-    filas.poner("Nombre de Estación", nombre_);
-    filas.poner("Descripción Estación", descripcion_);
-    filas.poner("Nombre Responsable", responsable_);
-    filas.poner("Anotación ", anotacion_, Qt::AlignTop);
-    filas.poner("Código de Identificación", codigo_);
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(fecha_);
-    pie->addStretch();
-    pie->addWidget(registrar_);
-    rejilla->addWidget(new etiqueta(this, QStringLiteral("Fecha de Registro")), filas.fila(), 0);
-    rejilla->addLayout(pie, filas.fila(), 1);
-    rejilla->setColumnMinimumWidth(1, 330);
+    enlazar(descripcion_, "Descripcion");
+    enlazar(responsable_, "Nombre_Responsable");
+    enlazar(anotacion_, "Anota_Registrador");
+    enlazar(codigo_, "serial_hdd");
+    requerir(descripcion_, QString::fromUtf8("Ingrese descripción para la estacion"));
+    requerir(responsable_, QStringLiteral("Ingrese el Nombre del Responsable"));
+    requerir(anotacion_, QString::fromUtf8("Ingrese anotación"));
 }
 
-bool frm_registra_estacion::iniciar(const QVariantList&) {
-    retorno = QStringLiteral("X");
+bool frm_registra_estacion::preparar() {
     const auto& s = *app().oSistema;
     nombre_->setText(s.obtener_nombre_maquina());
     codigo_->setText(s.obtener_serie_discoduro());
@@ -74,24 +56,11 @@ bool frm_registra_estacion::iniciar(const QVariantList&) {
     return true;
 }
 
-void frm_registra_estacion::registrar() {
-    const QString descripcion = descripcion_->text().trimmed();
-    const QString responsable = responsable_->text().trimmed();
-    const QString anotacion = anotacion_->valor().trimmed();
-    if (descripcion.isEmpty()) return decir(QString::fromUtf8("Ingrese descripción para la estacion"));
-    if (responsable.isEmpty()) return decir(QStringLiteral("Ingrese el Nombre del Responsable"));
-    if (anotacion.isEmpty()) return decir(QString::fromUtf8("Ingrese anotación"));
-
-    Entidades::seg_estaciones e;
-    e.Id_Estacion() = app().oSistema->generar_indice(QStringLiteral("SEG03"));
-    e.Descripcion() = descripcion;
-    e.serial_hdd() = codigo_->text();
+void frm_registra_estacion::completar() {
+    auto& e = registro<Entidades::seg_estaciones>();
     e.FecRegistro() = QDate::currentDate();
-    e.Anota_Registrador() = anotacion;
-    e.Nombre_Responsable() = responsable;
     e.Estado() = 1;
-    if (Datos::Seguridad().estacion_insertar(e) <= 0) return;
-    decir(QString::fromUtf8("Estación registrada para su uso en el sistema"));
-    retorno = e.Id_Estacion().t();
-    cerrar();
 }
+
+
+void frm_registra_estacion::grabado() { decir(QString::fromUtf8("Estación registrada para su uso en el sistema")); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/base/estilo.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -21,7 +22,7 @@ frm_ulmar::frm_ulmar() {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QString());
     setFixedSize(kAncho, kAlto);
-    setStyleSheet(QStringLiteral("frm_ulmar { background: white; }"));
+    estilo::poner_rol(this, estilo::kFondoBlanco);
 
     foto_ = new imagen(this, QStringLiteral("ul600_250.jpg"), true);
     foto_->setObjectName("imgul");

@@ -22,6 +22,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
+#include "ui/base/estilo.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/mensajero_ventanas.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     const bool png = argc > 2 && QByteArray(argv[1]) == "--pantalla-png";
     if (png && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    estilo::aplicar();
     QStringList argumentos = aplicacion.arguments().mid(1);
 
     if (png || argumentos.value(0) == "--pantalla") {

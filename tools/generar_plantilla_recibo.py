@@ -21,8 +21,8 @@ EMPRESA = "EPS AGUAS DEL VALLE S.A."
 FECHA_ZIP = (2026, 1, 1, 0, 0, 0)  # fixed, so that the file is the same at every run
 
 COLUMNAS = "ABCDEFGHIJKLMNOPQR"
-ANCHOS = {"A": 8, "B": 4, "C": 4, "D": 9, "E": 7, "F": 6, "G": 6, "H": 6, "I": 2,
-          "J": 8, "K": 5, "L": 5, "M": 5, "N": 5, "O": 5, "P": 5, "Q": 6, "R": 13}
+ANCHOS = {"A": 8, "B": 4, "C": 4, "D": 8, "E": 6, "F": 6, "G": 6, "H": 6, "I": 2,
+          "J": 7, "K": 5, "L": 5, "M": 5, "N": 5, "O": 5, "P": 5, "Q": 5, "R": 19}
 PRIMERA_LINEA, ULTIMA_LINEA = 15, 28      # receipt lines, above the totals
 PRIMER_HISTORIAL, ULTIMO_HISTORIAL = 24, 35
 

@@ -14,6 +14,7 @@
 
 #include "core/contexto.h"
 #include "core/mensajes.h"
+#include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
@@ -67,6 +68,7 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    estilo::aplicar();
     const QStringList a = aplicacion.arguments().mid(1);
     if (a.size() < 2) {
         std::fprintf(stderr, "uso: virl-vistas VENTANA SALIDA.png [ARG ...]\n     virl-vistas --todas CARPETA\n");

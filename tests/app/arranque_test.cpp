@@ -11,7 +11,7 @@
 #include "core/mensajes.h"
 #include "security/frm_ulmar.h"
 #include "tests/comun/entorno.h"
-#include "ui/listas/cmbsucursales.h"
+#include "ui/listas/listas.h"
 #include "ui/base/controles.h"
 #include "ui/pantalla/pantalla.h"
 #include "ui/base/ventanas.h"

@@ -18,21 +18,14 @@ public:
     frm_vehiculo_prueba() : frm_datos("veh_vehiculos", kCodigoVehiculoPrueba) {
         using namespace controles_base;
         formulario f(this);
-        id = f.solo_lectura("txtid");
-        placa = f.caja("txtplaca");
-        marca = f.control<cmb>("cmbmarca");
+        id = f.fila("Id.", f.solo_lectura("txtid"));
+        placa = f.fila("Placa", f.caja("txtplaca"));
+        marca = f.fila("Marca", f.control<cmb>("cmbmarca"));
         marca->llenar("TOYOTA,T01,NISSAN,N01");
-        sin_placa = f.control<chk>("chksinplaca");
-        descripcion = f.nota("edtdescripcion", 60);
-        pasajeros = f.control<spn>("spnpasajeros");
-        adquisicion = f.caja("txtadquisicion");
-        f.fila("Id.", id);
-        f.fila("Placa", placa);
-        f.fila("Marca", marca);
-        f.fila("Sin placa", sin_placa);
-        f.fila("Descripción", descripcion);
-        f.fila("Pasajeros", pasajeros);
-        f.fila("Adquisición", adquisicion);
+        sin_placa = f.fila("Sin placa", f.control<chk>("chksinplaca"));
+        descripcion = f.fila("Descripción", f.nota("edtdescripcion", 60));
+        pasajeros = f.fila("Pasajeros", f.control<spn>("spnpasajeros"));
+        adquisicion = f.fila("Adquisición", f.caja("txtadquisicion"));
         f.pie({btngrabar, btncancelar});
         mostrar(id, "Id_Vehiculo");
         enlazar(placa, "Placa");

@@ -2,6 +2,9 @@
 // for windows) and the program folder of the process.
 #include <gtest/gtest.h>
 
+#ifdef VIRL_PRUEBAS_ESTILO
+#include "ui/base/estilo.h"
+#endif
 #ifdef VIRL_PRUEBAS_UI
 #include <QApplication>
 using Aplicacion = QApplication;
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     Aplicacion app(argc, argv);
+#ifdef VIRL_PRUEBAS_ESTILO
+    estilo::aplicar();  // as every start of the program does
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     prueba::preparar_proceso();
     const int resultado = RUN_ALL_TESTS();

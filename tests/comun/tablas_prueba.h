@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/datos_base.h"
-#include "core/gestor_bd.h"
 #include "core/entidades/entidades.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/llamadas_prueba.h"
 
 namespace prueba {
 
@@ -170,52 +170,42 @@ inline void llenar_por_nombre(Entidades::aabasent& r) {
     }
 }
 
-inline void anular(Entidades::aabasent& r) {
-    for (int i = 0; i < r.num_campos(); ++i) r.campo(i) = Valor::nulo();
-}
-
-// A data method's call and the statement it must send.
-struct Sentencia {
-    QString metodo;
-    std::function<void()> llamar;
-    QString esperada;
-};
-
-inline void comprobar_sentencias(const std::vector<Sentencia>& casos) {
-    for (const Sentencia& c : casos) {
-        SCOPED_TRACE(c.metodo.toStdString());
-        Gestor_bd::MySql antes;  // so that a method that sends nothing is seen
-        antes.set_procedimiento("ninguna");
-        antes.generar_comando();
-        c.llamar();
-        EXPECT_EQ(Gestor_bd::MySql::ultimo_comando(), c.esperada);
-    }
-}
-
 // The statements of one table's family: insert and modify with every field
 // set (`llenos`, the arguments of llenar_por_nombre), modify with every field
 // null (`nulos`, the defaults) and never set (every argument ''), the list
-// and the read by key "k". A family without one of them passes nullptr.
+// and the read by key "k". A family without a list passes nullptr.
+struct Familia {
+    QString prefijo;
+    std::vector<LlamadaEsperada> casos;
+};
+
 template <typename E, typename D>
-std::vector<Sentencia> familia(const QString& prefijo, int (D::*ins)(const E&), int (D::*mod)(const E&),
-                               Cursor (D::*lis)(), Cursor (D::*obt)(const QString&), const QString& obtener,
-                               const QString& llenos, const QString& nulos) {
+Familia familia(const QString& prefijo, int (D::*ins)(const E&), int (D::*mod)(const E&), Cursor (D::*lis)(),
+                Cursor (D::*obt)(const QString&), const QString& obtener, const QString& llenos, const QString& nulos) {
     const QString proc = Datos::aa_clase_base_datos_aa::nombre_procedimiento(E().tabla());
-    E lleno, nulo, sin_valor;
+    E lleno, sin_valor;
     llenar_por_nombre(lleno);
-    anular(nulo);
+    const E nulo = con_nulos<E>("");
     QStringList vacios;
     for (int i = 0; i < sin_valor.num_campos(); ++i) vacios << "''";
-    std::vector<Sentencia> r = {
-        {prefijo + "_insertar", [=] { D d; (d.*ins)(lleno); }, "Call " + proc + "_insertar(" + llenos + ");"},
-        {prefijo + "_modificar", [=] { D d; (d.*mod)(lleno); }, "Call " + proc + "_modificar(" + llenos + ");"},
-        {prefijo + "_modificar nulos", [=] { D d; (d.*mod)(nulo); }, "Call " + proc + "_modificar(" + nulos + ");"},
-        {prefijo + "_modificar sin valor", [=] { D d; (d.*mod)(sin_valor); },
-         "Call " + proc + "_modificar(" + vacios.join(',') + ");"},
-        {prefijo + "_obtener_x_id", [=] { D d; (d.*obt)("k"); }, "Call " + obtener + "('k');"},
-    };
-    if (lis) r.push_back({prefijo + "_listado", [=] { D d; (d.*lis)(); }, "Call " + proc + "_listado()"});
-    return r;
+    Familia f{prefijo,
+              {
+                  {"insertar", [=] { D d; (d.*ins)(lleno); }, "Call " + proc + "_insertar(" + llenos + ");"},
+                  {"modificar", [=] { D d; (d.*mod)(lleno); }, "Call " + proc + "_modificar(" + llenos + ");"},
+                  {"modificar con nulos", [=] { D d; (d.*mod)(nulo); }, "Call " + proc + "_modificar(" + nulos + ");"},
+                  {"modificar sin valores", [=] { D d; (d.*mod)(sin_valor); },
+                   "Call " + proc + "_modificar(" + vacios.join(',') + ");"},
+                  {"obtener_x_id", [=] { D d; (d.*obt)("k"); }, "Call " + obtener + "('k');"},
+              }};
+    if (lis) f.casos.push_back({"listado", [=] { D d; (d.*lis)(); }, "Call " + proc + "_listado()"});
+    return f;
+}
+
+inline void comprobar_familias(const std::vector<Familia>& familias) {
+    for (const Familia& f : familias) {
+        SCOPED_TRACE(f.prefijo.toStdString());
+        comprobar_llamadas(f.casos);
+    }
 }
 
 // Removes the rows the filled records of familia() may have left (their keys

@@ -53,7 +53,7 @@ TEST(Catastro, SentenciasDeCadaMetodo) {
                         prueba::borrar_llenos(cat_tcomun()), prueba::borrar_llenos(cat_medidores()),
                         prueba::borrar_llenos(cat_modelos_medidor()), prueba::borrar_llenos(cat_lotes()),
                         prueba::borrar_llenos(cat_sublote())});
-    std::vector<std::vector<prueba::Sentencia>> familias = {
+    prueba::comprobar_familias({
         familia("horabas", &C::horabas_insertar, &C::horabas_modificar, &C::horabas_listado, &C::horabas_obtener_x_id,
                 "cathorabast_obtener_x_id_horario", "'id_horario','descripcion',3,4,5,6,7,8,9", "'','',0,0,0,0,0,0,0"),
         familia("reservorio", &C::reservorio_insertar, &C::reservorio_modificar, &C::reservorio_listado,
@@ -92,8 +92,9 @@ TEST(Catastro, SentenciasDeCadaMetodo) {
                 "catlotes_obtener_x_id_lote", "'id_lote','descripcion',3", "'','',0"),
         familia("sublote", &C::sublote_insertar, &C::sublote_modificar, &C::sublote_listado, &C::sublote_obtener_x_id,
                 "catsublote_obtener_x_id_sublote", "'id_sublote','id_lote','descripcion',4", "'','','',0"),
-        {
-            {"horabas_insertar nulos", [] { cat_horabast h; prueba::anular(h); h.Id_Horario() = "id_nulo"; C().horabas_insertar(h); },
+    });
+    prueba::comprobar_llamadas({
+            {"horabas_insertar nulos", [] { C().horabas_insertar(prueba::con_nulos<cat_horabast>("id_nulo")); },
              "Call cathorabast_insertar('id_nulo','',0,0,0,0,0,0,0);"},
             {"listado_hora_abastecimiento", [] { C().listado_hora_abastecimiento(); },
              "Call cat_listado_hora_abastecimiento()"},
@@ -103,9 +104,7 @@ TEST(Catastro, SentenciasDeCadaMetodo) {
             {"datos_modelos_medidor", [] { C().datos_modelos_medidor("M1"); }, "Call cat_datos_x_modelo('M1');"},
             {"lista_medidores", [] { C().lista_medidores(); }, "Call cat_lista_medidores()"},
             {"datos_medidor", [] { C().datos_medidor("ME1"); }, "Call cat_datos_medidor('ME1');"},
-        },
-    };
-    for (const auto& f : familias) prueba::comprobar_sentencias(f);
+    });
 }
 
 TEST(Catastro, CadaTablaIdaYVuelta) {

@@ -120,7 +120,7 @@ TEST(Generales, SentenciasDeCadaMetodo) {
                 prueba::borrar_llenos(gen_personas()), prueba::borrar_llenos(gen_predios()),
                 prueba::borrar_llenos(gen_suministros()), prueba::borrar_llenos(gen_extenc_archivos()),
                 prueba::borrar_llenos(gen_proveedores())});
-    std::vector<std::vector<prueba::Sentencia>> familias = {
+    prueba::comprobar_familias({
         familia("sucursal", &G::sucursal_insertar, &G::sucursal_modificar, &G::sucursal_listado,
                 &G::sucursal_obtener_x_id, "gensucursal_obtener_x_id_sucursal",
                 "'id_sucursal','desc_larga','desc_corta',4", "'','','',0"),
@@ -158,7 +158,8 @@ TEST(Generales, SentenciasDeCadaMetodo) {
         familia<gen_proveedores, G>("proveedor", &G::proveedor_insertar, &G::proveedor_modificar, nullptr,
                 &G::proveedor_obtener_x_id, "genproveedores_obtener_x_id_proveedor",
                 "'id_proveedor','id_docident','numdoc','razonsocial','direccion','id_ubigeo',7", "'','','','','','',0"),
-        {
+    });
+    prueba::comprobar_llamadas({
             {"mensajes_sin_leer_usuario", [] { G().mensajes_sin_leer_usuario("US001"); },
              "Call mensajes_sin_leer_usuario('US001');"},
             {"obtener_mensaje", [] { G().obtener_mensaje("M1"); }, "Call msj_obtener_mensaje('M1');"},
@@ -182,10 +183,8 @@ TEST(Generales, SentenciasDeCadaMetodo) {
             {"listado_suministros_buscar", [] { G().listado_suministros_buscar("S01"); },
              "Call gen_listado_suministros_buscar('S01');"},
             {"proveedor_listado", [] { G().proveedor_listado(); }, "Call gen_proveedor_listado()"},
-            {"vacío", [] { G().datos_predio(""); }, "Call gen_datos_predio('');"},
-        },
-    };
-    for (const auto& f : familias) prueba::comprobar_sentencias(f);
+            {"datos_predio vacío", [] { G().datos_predio(""); }, "Call gen_datos_predio('');"},
+    });
 }
 
 TEST(Generales, CadaTablaIdaYVuelta) {

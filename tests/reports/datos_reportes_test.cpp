@@ -231,6 +231,25 @@ TEST(ReciboMensual, LasCeldasDelLibroSegunLasLineasYLosServicios) {
     EXPECT_EQ(Datos::Reportes::conjunto("qHist").filas(), 3);
 }
 
+// The one test that runs the spreadsheet application itself.
+TEST(ReciboMensual, LaHojaDeCalculoHaceElPdfDelRecibo) {
+    REQUIERE_SERVIDOR();
+    con_plantilla();
+    const Recibo r = recibo(3, 1, 0);
+    const QString pdf = Datos::Reportes().genera_recibo_mensual(r.documento);
+    ASSERT_EQ(pdf, ajustes::ruta("TmpFiles") + "/" + r.sernum + ".pdf") << "la hoja de cálculo no produjo el PDF";
+    prueba_reportes::guardar_muestra(pdf);
+    const QStringList paginas = prueba_reportes::paginas_pdf(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    for (const QString& t : {r.sernum, r.suministro, QString("01/03/2026"), QString("20/03/2026"),
+                             QString("FEBRERO DEL 2026"), QString("QUISPE MAMANI ROSA"), QString::fromUtf8("LOS ÁLAMOS 123"),
+                             QString("AGUA "), QString("CONCEPTO 3"), QString("3.50"), QString("S/. 41.30"),
+                             QString("ENE-2026"), QString("EPS AGUAS DEL VALLE S.A.")})
+        EXPECT_TRUE(paginas[0].contains(t)) << t.toStdString() << "\n" << paginas[0].toStdString();
+    EXPECT_FALSE(paginas[0].contains(QString::fromUtf8("DESAGÜE")));
+    EXPECT_TRUE(QDir(ajustes::ruta("TmpFiles")).entryList(QDir::Hidden | QDir::AllEntries).filter(".pdf-").isEmpty());
+}
+
 TEST(ReciboMensual, MasLineasQueLasDeLaPlantillaNoTocanLosTotales) {
     REQUIERE_SERVIDOR();
     con_plantilla();

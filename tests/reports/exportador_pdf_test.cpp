@@ -1,7 +1,7 @@
 // The PDF export of workbooks: a batch that runs past its time limit delivers
 // nothing and leaves no process behind; a half-written PDF never takes the
-// place of a file; and the real spreadsheet application turns a filled
-// receipt template into a PDF that holds its values.
+// place of a file; a long list shared among batches keeps every PDF in its
+// place. (The real spreadsheet application is run by the receipt tests.)
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "reports/exportador_pdf.h"
-#include "reports/libro_xlsx.h"
 #include "tests/comun/ayuda_reportes.h"
 
 namespace {
@@ -40,6 +39,24 @@ QStringList restos(const QString& carpeta) {
     return QDir(carpeta).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot).filter(".pdf-");
 }
 
+// Converts each workbook into the output folder: complete, except the ones
+// whose name says "mitad", which it leaves cut.
+QString conversor_falso() {
+    return programa("falso.sh", R"(
+while [ $# -gt 0 ]; do
+  case "$1" in --outdir) shift; out="$1";; *.xlsx) libros="$libros $1";; esac
+  shift
+done
+for l in $libros; do
+  b=$(basename "$l" .xlsx)
+  case "$b" in
+    *mitad*) printf '%%PDF-1.4 cortado antes de terminar ....................................' > "$out/$b.pdf";;
+    *) printf '%%PDF-1.4\n1 0 obj << >> endobj ............................................\n%%%%EOF\n' > "$out/$b.pdf";;
+  esac
+done
+)");
+}
+
 }  // namespace
 
 TEST(ExportadorPdf, UnLoteQueExcedeSuTiempoTerminaConTodosSusProcesos) {
@@ -63,21 +80,7 @@ TEST(ExportadorPdf, UnLoteQueExcedeSuTiempoTerminaConTodosSusProcesos) {
 
 TEST(ExportadorPdf, UnPdfIncompletoNoReemplazaAlAnterior) {
     const QString carpeta = ajustes::ruta("TmpFiles/mitad");
-    // Converts each workbook into the output folder: complete, except the
-    // ones whose name says "mitad", which it leaves cut.
-    const QString falso = programa("falso.sh", R"(
-while [ $# -gt 0 ]; do
-  case "$1" in --outdir) shift; out="$1";; *.xlsx) libros="$libros $1";; esac
-  shift
-done
-for l in $libros; do
-  b=$(basename "$l" .xlsx)
-  case "$b" in
-    *mitad*) printf '%%PDF-1.4 cortado antes de terminar ....................................' > "$out/$b.pdf";;
-    *) printf '%%PDF-1.4\n1 0 obj << >> endobj ............................................\n%%%%EOF\n' > "$out/$b.pdf";;
-  esac
-done
-)");
+    const QString falso = conversor_falso();
     QDir().mkpath(carpeta);
     QFile previo(carpeta + "/R001-mitad.pdf");
     ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
@@ -96,28 +99,16 @@ done
     EXPECT_TRUE(restos(carpeta).isEmpty());
 }
 
-TEST(ExportadorPdf, LaHojaDeCalculoConvierteElReciboLleno) {
-    const QString carpeta = ajustes::ruta("TmpFiles/real");
-    reportes::LibroXlsx l;
-    ASSERT_TRUE(l.abrir(QStringLiteral(VIRL_FUENTES "/recursos/Plantillas/plRecbMensual.xlsx")));
-    l.escribir("N8", "R001-00004567");
-    l.escribir("R3", QDate(2026, 3, 1));
-    l.escribir("D10", "QUISPE MAMANI, ROSA");
-    l.escribir("J15", "AGUA POTABLE");
-    l.escribir("R15", *Decimal::leer("1234.5"));
-    l.escribir("R32", *Decimal::leer("41.30"));
-    QDir().mkpath(carpeta);
-    ASSERT_TRUE(l.guardar(carpeta + "/R001-00004567.xlsx"));
-
-    reportes::ExportadorHojaCalculo exportador(QStringLiteral("soffice"), 90, 10);
-    const QStringList pdfs = exportador.exportar({carpeta + "/R001-00004567.xlsx"});
-    ASSERT_EQ(pdfs.size(), 1);
-    ASSERT_EQ(pdfs[0], carpeta + "/R001-00004567.pdf") << "la hoja de cálculo no produjo el PDF";
-    prueba_reportes::guardar_muestra(pdfs[0]);
-    const QStringList paginas = prueba_reportes::paginas_pdf(pdfs[0]);
-    ASSERT_EQ(paginas.size(), 1);
-    for (const char* t : {"R001-00004567", "01/03/2026", "QUISPE MAMANI, ROSA", "AGUA POTABLE", "1,234.50", "S/. 41.30",
-                          "EPS AGUAS DEL VALLE S.A.", "TOTAL A PAGAR"})
-        EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(t))) << t << "\n" << paginas[0].toStdString();
+TEST(ExportadorPdf, UnaListaLargaSeRepartePeroCadaPdfQuedaEnSuLugar) {
+    const QString carpeta = ajustes::ruta("TmpFiles/larga");
+    QStringList libros, esperados;
+    for (int i = 0; i < 3 * reportes::ExportadorHojaCalculo::kLibrosPorProceso; ++i) {
+        libros << libro(carpeta, QString("R001-%1").arg(i, 4, 10, QChar('0')));
+        esperados << carpeta + QString("/R001-%1.pdf").arg(i, 4, 10, QChar('0'));
+    }
+    libros << libro(carpeta, "R001-mitad");
+    esperados << "";
+    reportes::ExportadorHojaCalculo exportador(conversor_falso(), 30, 1);
+    EXPECT_EQ(exportador.exportar(libros), esperados);
     EXPECT_TRUE(restos(carpeta).isEmpty());
 }

@@ -75,11 +75,15 @@ TEST_F(Estaciones, BloquearYHabilitarConSuEstadoYConexion) {
     const auto sesion = sesion_abierta("T0000", b);
 
     struct Vista {
-        QString id, fecha, estado, estilo, conexion, boton;
+        QString id, fecha, estado;
+        QColor letra, fondo;  // as the application's style sheet paints the state
+        QString conexion, boton;
     };
     auto ver = [](QDialog* w) {
         auto* e = hijo<QLabel>(w, "lblestado");
-        return Vista{hijo<QLineEdit>(w, "txtid")->text(), hijo<QLineEdit>(w, "txtfecha")->text(), e->text(), e->styleSheet(),
+        e->ensurePolished();
+        return Vista{hijo<QLineEdit>(w, "txtid")->text(), hijo<QLineEdit>(w, "txtfecha")->text(), e->text(),
+                     e->palette().color(QPalette::WindowText), e->palette().color(QPalette::Window),
                      hijo<QLabel>(w, "lblconexion")->text(), hijo<QAbstractButton>(w, "btnestado")->text()};
     };
     int fila_a = -1, fila_b = -1, elegida_al_abrir = -2;
@@ -115,7 +119,8 @@ TEST_F(Estaciones, BloquearYHabilitarConSuEstadoYConexion) {
     EXPECT_EQ(inicial.id, b);
     EXPECT_EQ(inicial.fecha, "05/01/2026") << "the registration date until the first change";
     EXPECT_EQ(inicial.estado, "ACTIVA");
-    EXPECT_TRUE(inicial.estilo.contains("color: blue") && inicial.estilo.contains("background: white"));
+    EXPECT_EQ(inicial.letra, QColor(Qt::blue));
+    EXPECT_EQ(inicial.fondo, QColor(Qt::white));
     EXPECT_EQ(inicial.conexion, "CONECTADA - SESION: " + sesion->Id_Sesion().t());
     EXPECT_EQ(inicial.boton, QString::fromUtf8("&Bloquear Estación"));
     EXPECT_EQ(tras_no.estado, "ACTIVA");
@@ -124,7 +129,8 @@ TEST_F(Estaciones, BloquearYHabilitarConSuEstadoYConexion) {
     const QString hoy = QDate::currentDate().toString("dd/MM/yyyy");
     EXPECT_EQ(tras_si.id, b) << "the same workstation is shown again";
     EXPECT_EQ(tras_si.estado, "BLOQUEADA");
-    EXPECT_TRUE(tras_si.estilo.contains("color: white") && tras_si.estilo.contains("background: red"));
+    EXPECT_EQ(tras_si.letra, QColor(Qt::white));
+    EXPECT_EQ(tras_si.fondo, QColor(Qt::red));
     EXPECT_EQ(tras_si.fecha, hoy);
     EXPECT_EQ(tras_si.conexion, inicial.conexion) << "blocked while connected, it stays connected";
     EXPECT_EQ(tras_si.boton, QString::fromUtf8("&Habilitar Estación"));

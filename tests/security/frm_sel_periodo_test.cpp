@@ -1,4 +1,4 @@
-// The two period pickers: over the calendar of the test server (2020 to
+// The period picker in its two uses: over the calendar of the test server (2020 to
 // 2030), and over a list of periods that lacks the current one.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 
 #include "core/mensajes.h"
 #include "security/frm_sel_periodo.h"
-#include "security/frm_seleccionar_periodo_activo.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
 #include "ui/base/ventanas.h"
@@ -42,40 +41,40 @@ TEST(SeleccionDePeriodo, HastaElActualDelMasNuevoAlMasViejoOTodosDesdeElPrimero)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Selección de Periodo"));
     EXPECT_EQ(ventanas::modo("frm_sel_periodo"), ventanas::Modo::Modal);
-    QStringList ids = codigos(w->lstPeriodo);
+    QStringList ids = codigos(w->lista);
     ASSERT_FALSE(ids.isEmpty());
     EXPECT_EQ(ids.first(), actual) << "el actual primero y ninguno posterior";
     for (int i = 1; i < ids.size(); ++i) EXPECT_LT(ids[i], ids[i - 1]);
-    EXPECT_EQ(w->lstPeriodo->valor(), actual);
-    EXPECT_EQ(w->lstPeriodo->texto_elegido(), w->lstPeriodo->item(0)->text());
-    EXPECT_FALSE(w->lstPeriodo->texto_elegido().isEmpty());
+    EXPECT_EQ(w->lista->valor(), actual);
+    EXPECT_EQ(w->lista->texto_elegido(), w->lista->item(0)->text());
+    EXPECT_FALSE(w->lista->texto_elegido().isEmpty());
 
     // With the flag: every period, from the oldest, the current one chosen.
     w = selector({true});
     ASSERT_TRUE(w);
-    ids = codigos(w->lstPeriodo);
+    ids = codigos(w->lista);
     ASSERT_FALSE(ids.isEmpty());
     EXPECT_EQ(ids.first(), "202001");
     EXPECT_EQ(ids.last(), "203012");
     for (int i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i], ids[i - 1]);
-    EXPECT_EQ(w->lstPeriodo->valor(), actual);
+    EXPECT_EQ(w->lista->valor(), actual);
 
     // A flag that is not the logical true counts as absent.
     w = selector({QString("S")});
-    EXPECT_EQ(codigos(w->lstPeriodo).first(), actual);
+    EXPECT_EQ(codigos(w->lista).first(), actual);
 }
 
 TEST(SeleccionDePeriodo, SinElPeriodoActualNadaQuedaElegido) {
     auto w = std::make_unique<frm_sel_periodo>();
     w->llenar(periodos({"202401", "202403", "202402"}), "202404", false);
-    EXPECT_EQ(codigos(w->lstPeriodo), QStringList({"202403", "202402", "202401"}));
-    EXPECT_EQ(w->lstPeriodo->valor(), "");
+    EXPECT_EQ(codigos(w->lista), QStringList({"202403", "202402", "202401"}));
+    EXPECT_EQ(w->lista->valor(), "");
     w->llenar(periodos({"202405", "202401", "202403"}), "202402", true);
-    EXPECT_EQ(codigos(w->lstPeriodo), QStringList({"202401", "202403", "202405"}));
-    EXPECT_EQ(w->lstPeriodo->valor(), "");
+    EXPECT_EQ(codigos(w->lista), QStringList({"202401", "202403", "202405"}));
+    EXPECT_EQ(w->lista->valor(), "");
     w->llenar(periodos({"202405", "202401", "202403"}), "202403", false);
-    EXPECT_EQ(codigos(w->lstPeriodo), QStringList({"202403", "202401"}));
-    EXPECT_EQ(w->lstPeriodo->valor(), "202403");
+    EXPECT_EQ(codigos(w->lista), QStringList({"202403", "202401"}));
+    EXPECT_EQ(w->lista->valor(), "202403");
 }
 
 TEST(SeleccionDePeriodo, ElDobleClicDevuelveElPeriodoYLaXDevuelveX) {
@@ -83,34 +82,34 @@ TEST(SeleccionDePeriodo, ElDobleClicDevuelveElPeriodoYLaXDevuelveX) {
     mensajes::GuionActivo g;
     prueba_ui::cuando_abra([](QWidget* w) { w->close(); });
     EXPECT_EQ(ventanas::abrir("frm_sel_periodo"), QVariant(QString("X")));
-    prueba_ui::cuando_abra([](QWidget* w) { static_cast<frm_seleccionar_periodo_activo*>(w)->close(); });
+    prueba_ui::cuando_abra([](QWidget* w) { static_cast<frm_sel_periodo*>(w)->close(); });
     EXPECT_EQ(ventanas::abrir("frm_seleccionar_periodo_activo"), QVariant(QString("X")));
 
     prueba_ui::cuando_abra([](QWidget* w) {
-        auto* l = static_cast<frm_sel_periodo*>(w)->lstPeriodo;
+        auto* l = static_cast<frm_sel_periodo*>(w)->lista;
         l->setCurrentRow(1);
         emit l->itemDoubleClicked(l->item(1));
     });
     const QVariant elegido = ventanas::abrir("frm_sel_periodo");
     auto w = selector({});
-    EXPECT_EQ(elegido, QVariant(codigos(w->lstPeriodo).value(1)));
+    EXPECT_EQ(elegido, QVariant(codigos(w->lista).value(1)));
 }
 
 TEST(PeriodoActivo, LosActivosEnElOrdenLeidoSinNadaElegido) {
     REQUIERE_SERVIDOR();
     auto creada = ventanas::crear("frm_seleccionar_periodo_activo", {});
     ASSERT_TRUE(creada);
-    auto* w = static_cast<frm_seleccionar_periodo_activo*>(creada.get());
+    auto* w = static_cast<frm_sel_periodo*>(creada.get());
     EXPECT_EQ(w->windowTitle(), "Seleccione Periodo");
-    const QStringList ids = codigos(w->lstPeriodos);
+    const QStringList ids = codigos(w->lista);
     ASSERT_FALSE(ids.isEmpty());
     EXPECT_EQ(ids.first(), periodo_actual()) << "la base los da del más nuevo al más viejo";
-    EXPECT_EQ(w->lstPeriodos->valor(), "");
-    EXPECT_TRUE(w->lstPeriodos->selectedItems().isEmpty());
-    EXPECT_FALSE(w->lstPeriodos->item(0)->text().isEmpty());
+    EXPECT_EQ(w->lista->valor(), "");
+    EXPECT_TRUE(w->lista->selectedItems().isEmpty());
+    EXPECT_FALSE(w->lista->item(0)->text().isEmpty());
 
     prueba_ui::cuando_abra([](QWidget* v) {
-        auto* l = static_cast<frm_seleccionar_periodo_activo*>(v)->lstPeriodos;
+        auto* l = static_cast<frm_sel_periodo*>(v)->lista;
         l->setCurrentRow(2);
         emit l->itemDoubleClicked(l->item(2));
     });

@@ -163,18 +163,20 @@ TEST_F(DosPuestos, ElMensajeSeMuestraEnLaSiguienteRevisionHastaQueSeLee) {
 
     // Closed unread, it comes back at the next poll; the right password marks it read.
     bool leer_activo = true;
-    QString estilo;
+    QColor letra;
     conductor.cuando("frm_leer_mensaje", [&](QDialog* w) {
         hijo<QLineEdit>(w, "txtclave")->setText("  Recibe1 ");
         pulsar(w, "btnleer");
         leer_activo = hijo<QAbstractButton>(w, "btnleer")->isEnabled();
-        estilo = hijo<QPlainTextEdit>(w, "edtmensaje")->styleSheet();
+        auto* texto_leido = hijo<QPlainTextEdit>(w, "edtmensaje");
+        texto_leido->ensurePolished();
+        letra = texto_leido->palette().color(QPalette::Text);
         w->close();
     });
     hasta_revisar();
     ASSERT_EQ(conductor.vistas.size(), 3u);
     EXPECT_FALSE(leer_activo);
-    EXPECT_TRUE(estilo.contains("blue"));
+    EXPECT_EQ(letra, QColor(Qt::blue)) << "the message read is shown in blue";
     const Cursor leido = filas("Select * from prg_mensajes Where Id_Mensaje = " + literal(id));
     EXPECT_EQ(leido.valor(0, "Estado").entero(), 0);
     EXPECT_EQ(leido.texto(0, "Id_Estacion_Lectura"), receptor_->estacion);

@@ -479,19 +479,6 @@ void treew::cambio(QTreeWidgetItem* n, int columna) {
     emit nodo_check(n, ahora == Qt::Checked);
 }
 
-txt* txt_solo_lectura(QWidget* padre, const char* nombre) {
-    auto* t = new txt(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
-}
-
-void filas_formulario::poner(const char* texto, QWidget* control, Qt::Alignment alineado) {
-    rejilla_->addWidget(new etiqueta(dueno_, QString::fromUtf8(texto)), fila_, 0, alineado);
-    rejilla_->addWidget(control, fila_++, 1);
-}
-
 void decir(const QString& texto) {
     if (app().oSistema)
         app().oSistema->mensaje(texto, QStringLiteral("M"));

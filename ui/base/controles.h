@@ -275,22 +275,6 @@ private:
     bool marcando_ = false;
 };
 
-// A read-only text box that takes no focus: the data a window shows.
-txt* txt_solo_lectura(QWidget* padre, const char* nombre);
-
-// The label-and-control rows of a data window, one row a call.
-class filas_formulario {
-public:
-    filas_formulario(QGridLayout* rejilla, QWidget* dueno) : rejilla_(rejilla), dueno_(dueno) {}
-    void poner(const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter);
-    int fila() const { return fila_; }
-
-private:
-    QGridLayout* rejilla_;
-    QWidget* dueno_;
-    int fila_ = 0;
-};
-
 // A notice through the user-message service (kind "M").
 void decir(const QString& texto);
 

@@ -2,6 +2,9 @@
 // The five small modal windows the whole system shares: the message box, the
 // two-option choice, the confirmation of a user attribute, the print options
 // and the about window.
+#include <initializer_list>
+#include <vector>
+
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
@@ -9,9 +12,18 @@
 inline const char* kTituloMensaje = "TALMERO 3.0 - Ulmar Soluciones  ";
 
 // What the message box and the option choice share: movable, always in front,
-// no close box, the caption, the drop picture and the word-wrapping text.
-// Returns the text label.
-QLabel* preparar_aviso(controles_base::frm_base* ventana, const QString& dibujo, const char* nombre_texto);
+// no close box, the caption, the drop picture at the left of the word-wrapping
+// text, and a centred row of buttons, each of which closes the window with its
+// answer (a button given no caption takes the opener's later and may grow).
+// Returns the text label; the buttons are in `creados`, in order.
+struct boton_aviso {
+    const char* texto;
+    const char* nombre;
+    QVariant respuesta;
+};
+QLabel* preparar_aviso(controles_base::frm_base* ventana, const QString& dibujo, const char* nombre_texto,
+                       std::initializer_list<boton_aviso> botones, QSize tamano,
+                       std::vector<controles_base::btn*>& creados);
 
 // Message box of the user-message service. Arguments: text, type ("M"
 // information, "P" yes/no, "S" a single yes; any other type shows all three

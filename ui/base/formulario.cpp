@@ -1,5 +1,7 @@
 #include "ui/base/formulario.h"
 
+#include <QAbstractScrollArea>
+
 #include "ui/base/estilo.h"
 
 namespace controles_base {
@@ -19,15 +21,18 @@ formulario::formulario(QWidget* ventana, QWidget* al_lado) : ventana_(ventana), 
     todo->addLayout(rejilla_, 1);
 }
 
-void formulario::fila(const char* texto, QWidget* control, Qt::Alignment alineado) {
-    rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, alineado);
+void formulario::poner_fila(const char* texto, QWidget* control) {
+    const bool alto = qobject_cast<QAbstractScrollArea*>(control) != nullptr;
+    rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, alto ? Qt::AlignTop : Qt::AlignVCenter);
     rejilla_->addWidget(control, fila_++, 1);
 }
 
-void formulario::fila(const char* texto, QLayout* capa, Qt::Alignment alineado) {
-    rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, alineado);
+void formulario::fila(const char* texto, QLayout* capa) {
+    rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, Qt::AlignVCenter);
     rejilla_->addLayout(capa, fila_++, 1);
 }
+
+
 
 QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
                              const char* texto) {
@@ -49,8 +54,9 @@ txt* formulario::caja(const char* nombre, int maximo) {
     return t;
 }
 
-txt* formulario::solo_lectura(const char* nombre) {
-    auto* t = control<txt>(nombre);
+txt* caja_solo_lectura(QWidget* ventana, const char* nombre) {
+    auto* t = new txt(ventana);
+    t->setObjectName(QString::fromLatin1(nombre));
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::NoFocus);
     return t;
@@ -66,8 +72,9 @@ edt* formulario::nota(const char* nombre, int alto, bool de_lectura) {
     return e;
 }
 
-txt* formulario::clave(const char* nombre, int maximo) {
-    auto* t = control<txt>(nombre);
+txt* caja_clave(QWidget* ventana, const char* nombre, int maximo) {
+    auto* t = new txt(ventana);
+    t->setObjectName(QString::fromLatin1(nombre));
     t->poner_mayusculas(false);
     t->setEchoMode(QLineEdit::Password);
     t->setMaxLength(maximo);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <initializer_list>
+#include <type_traits>
 
 #include "ui/base/controles.h"
 
@@ -12,6 +13,11 @@ namespace controles_base {
 
 // The house margins and spacings of a data window.
 inline constexpr int kMargen = 14, kMargenPie = 12, kEspacioColumnas = 10, kEspacioFilas = 8;
+
+// The password box: shown as "*", letters kept as typed, at most `maximo` characters.
+txt* caja_clave(QWidget* ventana, const char* nombre, int maximo = 20);
+// A box that shows data: read only, takes no focus.
+txt* caja_solo_lectura(QWidget* ventana, const char* nombre);
 
 class formulario {
 public:
@@ -22,9 +28,15 @@ public:
     QGridLayout* rejilla() const { return rejilla_; }
     int fila_actual() const { return fila_; }
 
-    // A label and its control on the next row.
-    void fila(const char* texto, QWidget* control, Qt::Alignment alineado = Qt::AlignVCenter);
-    void fila(const char* texto, QLayout* capa, Qt::Alignment alineado = Qt::AlignVCenter);
+    // A label and its control on the next row; the label of a multi-line
+    // control stands at its top. Hands the control back.
+    template <typename T>
+        requires std::is_base_of_v<QWidget, T>
+    T* fila(const char* texto, T* control) {
+        poner_fila(texto, control);
+        return control;
+    }
+    void fila(const char* texto, QLayout* capa);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},
@@ -40,15 +52,15 @@ public:
         return c;
     }
     txt* caja(const char* nombre, int maximo = 0);
-    // Shows data: read only, takes no focus.
-    txt* solo_lectura(const char* nombre);
+    txt* solo_lectura(const char* nombre) { return caja_solo_lectura(ventana_, nombre); }
     edt* nota(const char* nombre, int alto, bool de_lectura = false);
-    // Shown as "*", letters kept as typed, at most `maximo` characters.
-    txt* clave(const char* nombre, int maximo = 20);
+    txt* clave(const char* nombre, int maximo = 20) { return caja_clave(ventana_, nombre, maximo); }
     btn* boton(const char* nombre, const QString& texto, int ancho = 100, int alto = 32);
     QLabel* rotulo(const char* nombre);
 
 private:
+    void poner_fila(const char* texto, QWidget* control);
+
     QWidget* ventana_;
     QGridLayout* rejilla_;
     int fila_ = 0;

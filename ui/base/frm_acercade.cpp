@@ -1,6 +1,7 @@
 #include "core/contexto.h"
 #include "core/parametros.h"
 #include "ui/base/dialogos.h"
+#include "ui/base/estilo.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -29,7 +30,7 @@ frm_acercade::frm_acercade() {
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
     nombre_->setFont(f);
-    nombre_->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3); background: transparent;").arg(kAzulRojo).arg(kAzulVerde).arg(kAzulAzul));
+    estilo::poner_rol(nombre_, estilo::kTitulo);
 }
 
 bool frm_acercade::iniciar(const QVariantList&) {

@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "ui/base/dialogos.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -23,16 +24,8 @@ frm_confirma_atributo::frm_confirma_atributo() {
 
     auto* lbl_usuario = new etiqueta(this, QStringLiteral("Nombre de Usuario"));
     auto* lbl_clave = new etiqueta(this, QStringLiteral("Passwords de Usuario"));
-    usuario_ = new txt(this);
-    usuario_->setObjectName("txtusuario");
-    usuario_->setReadOnly(true);
-    usuario_->setFocusPolicy(Qt::NoFocus);
-    clave_ = new txt(this);
-    clave_->setObjectName("txtclave");
-    clave_->poner_mayusculas(false);
-    clave_->setEchoMode(QLineEdit::Password);
-    clave_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    clave_->setMaxLength(20);
+    usuario_ = caja_solo_lectura(this, "txtusuario");
+    clave_ = caja_clave(this, "txtclave");
     descripcion_ = new edt(this);
     descripcion_->setObjectName("edtdescripcion");
     descripcion_->setReadOnly(true);

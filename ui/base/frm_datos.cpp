@@ -120,6 +120,13 @@ frm_datos::frm_datos(const char* tabla, const char* codigo_tabla, bool auditar, 
     connect(btncancelar, &QPushButton::clicked, this, &frm_datos::cancelar);
 }
 
+void frm_datos::boton_unico(const QString& texto, const char* nombre, int ancho) {
+    btngrabar->setText(texto);
+    btngrabar->setObjectName(QString::fromLatin1(nombre));
+    btngrabar->setFixedSize(ancho, 32);
+    btncancelar->hide();
+}
+
 void frm_datos::enlazar(QWidget* control, const char* columna) {
     enlace_.agregar(control, *modelo_, QString::fromLatin1(columna));
 }

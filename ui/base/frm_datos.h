@@ -69,6 +69,9 @@ public:
     btn* btncancelar;
 
 protected:
+    // A dialog whose one button saves, under a caption and name of its own.
+    void boton_unico(const QString& texto, const char* nombre, int ancho = 100);
+
     void enlazar(QWidget* control, const char* columna);
     void mostrar(QWidget* control, const char* columna);  // shown, never copied back
     // Checked by "Grabar" in the order they were given: an empty control

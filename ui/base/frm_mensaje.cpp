@@ -3,6 +3,7 @@
 
 #include "core/contexto.h"
 #include "ui/base/dialogos.h"
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -22,45 +23,16 @@ QString como_texto(const QVariant& v) {
 }  // namespace
 
 frm_mensaje::frm_mensaje() {
-    texto_ = preparar_aviso(this, QStringLiteral("gota_sistema.png"), "lblmensaje");
+    std::vector<btn*> b;
+    texto_ = preparar_aviso(this, QStringLiteral("gota_sistema.png"), "lblmensaje",
+                            {{"&Aceptar", "btnaceptar", QStringLiteral("A")},
+                             {"&Si", "btnsi", QStringLiteral("S")},
+                             {"&No", "btnno", QStringLiteral("N")}},
+                            QSize(90, 30), b);
     imagen_ = findChild<imagen*>("imggota");
-
-    aceptar_ = new btn(this, QStringLiteral("&Aceptar"));
-    aceptar_->setObjectName("btnaceptar");
-    si_ = new btn(this, QStringLiteral("&Si"));
-    si_->setObjectName("btnsi");
-    no_ = new btn(this, QStringLiteral("&No"));
-    no_->setObjectName("btnno");
-    for (btn* b : {aceptar_, si_, no_}) b->setFixedSize(90, 30);
-
-    connect(aceptar_, &QPushButton::clicked, this, [this] {
-        retorno = QStringLiteral("A");
-        cerrar();
-    });
-    connect(si_, &QPushButton::clicked, this, [this] {
-        retorno = QStringLiteral("S");
-        cerrar();
-    });
-    connect(no_, &QPushButton::clicked, this, [this] {
-        retorno = QStringLiteral("N");
-        cerrar();
-    });
-
-    auto* arriba = new QHBoxLayout;
-    arriba->setSpacing(14);
-    arriba->addWidget(imagen_, 0, Qt::AlignTop);
-    arriba->addWidget(texto_, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar_);
-    botones->addWidget(si_);
-    botones->addWidget(no_);
-    botones->addStretch();
-    auto* todo = new QVBoxLayout(this);
-    todo->setContentsMargins(14, 14, 14, 12);
-    todo->setSpacing(12);
-    todo->addLayout(arriba);
-    todo->addLayout(botones);
+    aceptar_ = b[0];
+    si_ = b[1];
+    no_ = b[2];
 }
 
 bool frm_mensaje::iniciar(const QVariantList& argumentos) {
@@ -84,7 +56,8 @@ void frm_mensaje::cierre() {
     if (app().oMenu) reconstruir_menu();
 }
 
-QLabel* preparar_aviso(frm_base* ventana, const QString& dibujo, const char* nombre_texto) {
+QLabel* preparar_aviso(frm_base* ventana, const QString& dibujo, const char* nombre_texto,
+                       std::initializer_list<boton_aviso> botones, QSize tamano, std::vector<btn*>& creados) {
     // Movable, always in front, and without a close box: only its buttons close it.
     ventana->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     ventana->setWindowTitle(QString::fromUtf8(kTituloMensaje));
@@ -99,5 +72,34 @@ QLabel* preparar_aviso(frm_base* ventana, const QString& dibujo, const char* nom
     texto->setMinimumWidth(320);
     texto->setMaximumWidth(420);
     texto->setMinimumHeight(60);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(14);
+    arriba->addWidget(gota, 0, Qt::AlignTop);
+    arriba->addWidget(texto, 1);
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    for (const boton_aviso& d : botones) {
+        auto* b = new btn(ventana, QString::fromUtf8(d.texto));
+        b->setObjectName(QString::fromLatin1(d.nombre));
+        // Fixed captions get a fixed size; captions the opener gives may grow.
+        if (d.texto[0])
+            b->setFixedSize(tamano);
+        else
+            b->setMinimumSize(tamano);
+        const QVariant respuesta = d.respuesta;
+        QObject::connect(b, &QPushButton::clicked, ventana, [ventana, respuesta] {
+            ventana->retorno = respuesta;
+            ventana->cerrar();
+        });
+        fila->addWidget(b);
+        creados.push_back(b);
+    }
+    fila->addStretch();
+    auto* todo = new QVBoxLayout(ventana);
+    todo->setContentsMargins(kMargen, kMargen, kMargen, kMargenPie);
+    todo->setSpacing(12);
+    todo->addLayout(arriba);
+    todo->addLayout(fila);
     return texto;
 }

@@ -1,6 +1,3 @@
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "core/contexto.h"
 #include "ui/base/dialogos.h"
 #include "ui/base/ventanas.h"
@@ -16,37 +13,11 @@ ventanas::Registro<frm_opciones> registro("frm_opciones", ventanas::Modo::Modal,
 }  // namespace
 
 frm_opciones::frm_opciones() {
-    texto_ = preparar_aviso(this, QStringLiteral("gotitaparada.png"), "lblpregunta");
-    auto* gota = findChild<imagen*>("imggota");
-
-    opcion1_ = new btn(this, QString());
-    opcion1_->setObjectName("btnopcion1");
-    opcion2_ = new btn(this, QString());
-    opcion2_->setObjectName("btnopcion2");
-    for (btn* b : {opcion1_, opcion2_}) b->setMinimumSize(120, 34);
-    connect(opcion1_, &QPushButton::clicked, this, [this] {
-        retorno = 1;
-        cerrar();
-    });
-    connect(opcion2_, &QPushButton::clicked, this, [this] {
-        retorno = 2;
-        cerrar();
-    });
-
-    auto* arriba = new QHBoxLayout;
-    arriba->setSpacing(14);
-    arriba->addWidget(gota, 0, Qt::AlignTop);
-    arriba->addWidget(texto_, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(opcion1_);
-    botones->addWidget(opcion2_);
-    botones->addStretch();
-    auto* todo = new QVBoxLayout(this);
-    todo->setContentsMargins(14, 14, 14, 12);
-    todo->setSpacing(12);
-    todo->addLayout(arriba);
-    todo->addLayout(botones);
+    std::vector<btn*> b;
+    texto_ = preparar_aviso(this, QStringLiteral("gotitaparada.png"), "lblpregunta",
+                            {{"", "btnopcion1", 1}, {"", "btnopcion2", 2}}, QSize(120, 34), b);
+    opcion1_ = b[0];
+    opcion2_ = b[1];
 }
 
 bool frm_opciones::iniciar(const QVariantList& argumentos) {

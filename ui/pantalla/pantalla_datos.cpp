@@ -5,6 +5,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
+#include "ui/base/estilo.h"
 #include "ui/pantalla/pantalla_objetos.h"
 #include "ui/pantalla/procesos.h"
 
@@ -26,7 +27,7 @@ controles_base::etiqueta* rotulo(QWidget* padre, const char* nombre, const QRect
     f.setBold(negrita);
     if (escala != 1.0) f.setPointSizeF(f.pointSizeF() * escala);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: rgb(10,49,97);"));
+    estilo::poner_rol(l, estilo::kTitulo);
     return l;
 }
 

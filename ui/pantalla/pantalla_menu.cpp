@@ -5,6 +5,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "ui/pantalla/pantalla.h"
+#include "ui/base/estilo.h"
 #include "ui/pantalla/pantalla_objetos.h"
 #include "ui/pantalla/procesos.h"
 
@@ -35,7 +36,7 @@ cntmenu::cntmenu(QWidget* padre) : cnt(padre) {
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.25);
     titulo_->setFont(f);
-    titulo_->setStyleSheet(QStringLiteral("color: rgb(10,49,97);"));
+    estilo::poner_rol(titulo_, estilo::kTitulo);
 
     imagenes_ = new controles_base::imgtw(this);
     imagenes_->setObjectName(QStringLiteral("ImgList"));

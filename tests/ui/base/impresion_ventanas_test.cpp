@@ -3,6 +3,8 @@
 // production start and leaves it alone in a development start; the preview
 // window shows every page of the document once.
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <gtest/gtest.h>
@@ -94,4 +96,27 @@ TEST(ImpresionVentanas, LaVistaPreviaMuestraTodasLasPaginas) {
     EXPECT_EQ(clase, "QPrintPreviewDialog");
     EXPECT_EQ(paginas, 3);
     EXPECT_EQ(documento.paginas(), 3);
+}
+
+TEST(ImpresionVentanas, ElSelectorDeCarpetaDevuelveLaCarpetaConSuSeparador) {
+    const QString carpeta = ajustes::ruta("TmpFiles/recibos");
+    QDir().mkpath(carpeta);
+    controles_base::EscritorioVentanas escritorio;
+    QString titulo;
+    prueba_ui::cuando_abra([&](QWidget* w) {
+        titulo = w->windowTitle();
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d);
+        d->selectFile(carpeta);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(escritorio.elegir_carpeta(ajustes::ruta("TmpFiles"), "Seleccione la carpeta", "Seleccionar carpeta"),
+              carpeta + "/");
+    EXPECT_EQ(titulo, "Seleccionar carpeta");
+
+    prueba_ui::cuando_abra([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(escritorio.elegir_carpeta("C:\\", "Seleccione la carpeta", "Seleccionar carpeta"), "");
+    // A file that is not there is not handed to the desktop.
+    EXPECT_FALSE(escritorio.abrir_archivo(ajustes::ruta("TmpFiles/no_existe.pdf")));
+    EXPECT_FALSE(escritorio.abrir_archivo(""));
 }

@@ -9,7 +9,7 @@
 #include "core/texto.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
-#include "ui/listas/cmbsucursales.h"
+#include "ui/listas/listas.h"
 
 namespace {
 using cntrs_especificos::cmbsucursales;
