@@ -7,6 +7,8 @@ namespace Datos {
 
 class Contabilidad : public aa_clase_base_datos_aa {
 public:
+    int doctrib_insertar(const Entidades::ctb_doctributario& e) { return insertar(e); }
+    int doctrib_modificar(const Entidades::ctb_doctributario& e) { return modificar(e); }
     // Every tax-document type: Id_DocTrib, Desc_Larga, Calc_Inverso, Activo,
     // Emite, Recibe ...; callers filter on their side.
     Cursor doctrib_listado() { return listado<Entidades::ctb_doctributario>(); }

@@ -86,6 +86,8 @@ INSERT INTO prg_tablas (Id_Tabla, Grupo, NomTabla, Ancho_Indice, Pre_Indice, Val
 ('CTB01', 'CONTABILIDAD', 'ctb_doctributario', 3, '', 0, 'DOCUMENTOS TRIBUTARIOS', 1, 0),
 ('CTB03', 'CONTABILIDAD', 'ctb_ccosto', 8, '', 0, 'CENTROS DE COSTO', 0, 0),
 ('CTB04', 'CONTABILIDAD', 'ctb_series', 10, '', 0, 'SERIES DE DOCUMENTOS', 1, 0),
+('CTB05', 'CONTABILIDAD', 'ctb_docemitidos_cab', 10, '', 0, 'DOCUMENTOS EMITIDOS', 1, 0),
+('CTB06', 'CONTABILIDAD', 'ctb_docemitidos_det', 10, '', 0, 'LINEAS DE DOCUMENTOS EMITIDOS', 1, 0),
 -- Field operations
 ('OPE02', 'OPERACIONES', 'ope_trabajos', 10, '', 0, 'TRABAJOS', 1, 0),
 ('OPE05', 'OPERACIONES', 'ope_rutas_cab', 10, '', 0, 'RUTAS OPERATIVAS', 1, 0),

@@ -214,4 +214,16 @@ inline QString borrar_llenos(const Entidades::aabasent& r) {
     return "Delete From " + r.tabla() + " Where " + QLatin1String(r.columna(0).nombre) + " Like 'id\\_%'";
 }
 
+// Inserts a record with the given fields (the others never set) through
+// its basic procedure; the test fails when it is not saved.
+template <typename E>
+E alta(std::initializer_list<std::pair<const char*, Valor>> campos) {
+    E e;
+    for (const auto& [col, v] : campos) e[col] = v;
+    EXPECT_GT(Datos::aa_clase_base_datos_aa().insertar(e), 0) << e.tabla().toStdString();
+    return e;
+}
+
+inline Decimal dec(const char* texto) { return *Decimal::leer(texto); }
+
 }  // namespace prueba

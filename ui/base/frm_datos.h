@@ -65,6 +65,8 @@ public:
         return static_cast<E&>(*oreg);
     }
 
+    // "Grabar" and "Cancelar", made here and placed by the window (its
+    // builder's footer).
     btn* btngrabar;
     btn* btncancelar;
 

@@ -143,4 +143,26 @@ TEST_F(DialogoDeDatos, CancelarOCerrarDevuelveXSinGrabarYUnaClaveQueNoExisteNoAb
     EXPECT_EQ(w->accion, "N");
 }
 
+// A save the database refuses leaves the dialog open with the record as it
+// was, hands nothing back and writes no audit entry.
+class frm_vehiculo_rechazado : public frm_vehiculo_prueba {
+protected:
+    int escribir() override { return -1; }
+};
+
+TEST_F(DialogoDeDatos, UnGrabadoRechazadoDejaElDialogoAbiertoYElRegistroComoEstaba) {
+    frm_vehiculo_rechazado w;
+    ASSERT_TRUE(w.iniciar({}));
+    w.placa->setText("RCH01");
+    w.marca->poner_valor("T01");
+    bool cerrada = false;
+    QObject::connect(&w, &controles_base::frm_base::cerrado, [&] { cerrada = true; });
+    EXPECT_FALSE(w.grabar());
+    EXPECT_FALSE(cerrada);
+    EXPECT_EQ(w.retorno, QVariant(QString("X")));
+    EXPECT_EQ(w.clave(), "") << "the key handed out for the refused insert is not kept";
+    EXPECT_TRUE(w.registro<Entidades::veh_vehiculos>().Placa().es_falso()) << "nor the fields copied in";
+    EXPECT_EQ(filas("Select Id_Vehiculo from veh_vehiculos Where Placa = 'RCH01'").filas(), 0);
+}
+
 }  // namespace
