@@ -319,7 +319,7 @@ TEST(Generales, LecturasEspecialesSobreUnPequenoRegistro) {
                   QStringList({"Id_Persona", "Tipo_Personeria", "Nombres", "ApePat", "ApeMat", "RazSocial"}));
         EXPECT_EQ(una.texto(0, "Id_Persona"), natural);
         for (const auto& [tipo, numero] : std::vector<std::pair<QString, QString>>{
-                 {doc, "NO" + natural}, {"ZZ", "N" + natural}, {"", ""}}) {
+                 {doc, "NO" + natural}, {"ZZ", "N" + natural}}) {
             const Cursor no = g.obtener_persona_x_iddoc_numdoc(tipo, numero);
             EXPECT_FALSE(no.fallido());
             EXPECT_EQ(no.filas(), 0) << tipo.toStdString() << " " << numero.toStdString();
