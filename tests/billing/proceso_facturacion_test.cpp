@@ -15,6 +15,7 @@
 #include "core/odbc.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/llamadas_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -184,6 +185,25 @@ void esperar(const std::map<QString, QString>& f, const std::map<QString, QStrin
         else
             EXPECT_EQ(v, valor) << col.toStdString();
     }
+}
+
+TEST(ProcesoFacturacion, CadaPasoEnviaSuSentencia) {
+    REQUIERE_SERVIDOR();
+    Facturacion f;
+    prueba::comprobar_llamadas({
+        {"generar_prefacturacion_paso_01", [&] { f.generar_prefacturacion_paso_01("202601", "CIC"); },
+         "Call fac_generar_prefacturacion('202601','CIC');"},
+        {"generar_recibos_mensuales_paso_02", [&] { f.generar_recibos_mensuales_paso_02("202601", "CIC", "US001"); },
+         "Call fac_generar_recibos_mensuales('202601','CIC','US001');"},
+        {"facturar_ciclo_periodo", [&] { f.facturar_ciclo_periodo("202601", "CIC", "US001"); },
+         "Call fac_procesar_facturacion_periodo_ciclo('202601','CIC','US001');"},
+        {"generar_recibo_mensual",
+         [&] {
+             f.generar_recibo_mensual("00000001", "R1", "202601", "MED1", "PRE1", Decimal(3),
+                                      Decimal::desde_mantisa(125, 2), "US001");
+         },
+         "Call fac_genera_recibo_servicio('00000001','R1','202601','MED1','PRE1',3,1.25,'US001');"},
+    });
 }
 
 TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
