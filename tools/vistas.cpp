@@ -7,8 +7,10 @@
 // that cannot be built or refuses to open is skipped.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr int kAltoTitulo = 26;
+constexpr int kEsperaVista = 30000;  // ms a window may take to finish its look
 
 
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida) {
@@ -40,6 +43,12 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     }
     w->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QElapsedTimer espera;
+    espera.start();
+    while (w->property(ventanas::kVistaPendiente).toBool() && espera.elapsed() < kEsperaVista) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
     const QPixmap cuerpo = w->grab();
 
     QImage imagen(cuerpo.width(), cuerpo.height() + kAltoTitulo, QImage::Format_RGB32);
