@@ -13,6 +13,33 @@ public:
     // Every marital state, active or not (Id_EstadoCivil, Desc_Larga, Estado ...).
     Cursor estcivil_listado() { return listado<Entidades::snt_estadocivil>(); }
 
+    int docidentidad_insertar(const Entidades::gen_docident& e) { return insertar(e); }
+    int docidentidad_modificar(const Entidades::gen_docident& e) { return modificar(e); }
+    Cursor docidentidad_listado() { return listado<Entidades::gen_docident>(); }
+    Cursor docidentidad_obtener_x_id(const QString& id) { return obtener_x<Entidades::gen_docident>(id); }
+
+    int persona_insertar(const Entidades::gen_personas& e) { return insertar(e); }
+    int persona_modificar(const Entidades::gen_personas& e) { return modificar(e); }
+    Cursor persona_listado() { return listado<Entidades::gen_personas>(); }
+    Cursor persona_obtener_x_id(const QString& id) { return obtener_x<Entidades::gen_personas>(id); }
+
+    // Every geographic code: Id_Ubigeo, Descripcion, Tipo ("DP", "PV", "DT") ...
+    Cursor ubigeo() { return llamar_cursor("genubigeo_listado"); }
+    // Desc_Ubigeo, the text shown for the code; no row when not registered.
+    Cursor obtener_ubigeo(const QString& ubigeo) { return llamar_cursor("gen_obtener_ubigeo", {ubigeo}); }
+    // Id_Persona, Tipo_Personeria, Nombres, ApePat, ApeMat, RazSocial; no row when none.
+    Cursor obtener_persona_x_iddoc_numdoc(const QString& documento, const QString& numero) {
+        return llamar_cursor("gen_obtener_persona_x_iddoc_numdoc", {documento, numero});
+    }
+    // Display name, document short name, number, active flag; then Nombres
+    // (the display name) and Id_Persona.
+    Cursor listado_personas() { return llamar_cursor("gen_lista_personas"); }
+    // The covered districts with their provinces and departments, a parent
+    // before its children: Id_Linea, Id_Padre, Descripcion, Tipo, Codigo.
+    Cursor ubigeos_coberturado() { return llamar_cursor("gen_ubigeo_coberturado"); }
+    // The person's contact means: kind, description, value.
+    Cursor contactos_x_clientes(const QString& persona) { return llamar_cursor("gen_contactos_x_clientes", {persona}); }
+
     // One row per period (Id_Periodo YYYYMM, Per_Largo), in the database's order.
     Cursor listado_periodos() { return llamar_cursor("prg_listado_periodos"); }
     // The periods the database counts as active (NomPeriodo, Id_Periodo).

@@ -93,6 +93,10 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     const int c = columna_origen(i.column());
     if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     const Valor& v = cursor_.valor(i.row(), c);
+    if (casillas_.contains(i.column())) {
+        if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
+        return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
     if (rol == Qt::DisplayRole) return texto(v);
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
