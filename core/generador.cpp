@@ -237,12 +237,13 @@ QString marca(const ColumnaCatalogo& c) {
     return QStringLiteral("none");
 }
 
-QString descripcion_entidades() {
+QString descripcion_entidades(const AntesDeTabla& antes_de_tabla) {
     Datos::aa_clase_base_datos_aa d;
     const Cursor tablas = d.obtener_tablas_bd();
     QStringList l;
     for (int i = 0; i < tablas.filas(); ++i) {
         const QString T = tablas.texto(i, "Nom_Tabla");
+        if (antes_de_tabla) antes_de_tabla(T);
         l << "table " + T;
         for (const auto& c : columnas(estructura(T)))
             l << "    " + c.nombre.leftJustified(24) + ' ' + marca(c).leftJustified(5) + (c.clave ? "  key" : "");
@@ -251,14 +252,32 @@ QString descripcion_entidades() {
     return l.join('\n');
 }
 
-int generar_entidades() {
-    const QString descripcion = descripcion_entidades();
+int escribir_entidades(const AntesDeTabla& antes_de_tabla) {
+    QFile::remove(ajustes::ruta(kArchivoEntidades));
+    int tablas = 0;
+    const QString descripcion = descripcion_entidades([&](const QString& T) {
+        ++tablas;
+        if (antes_de_tabla) antes_de_tabla(T);
+    });
     QDir().mkpath(ajustes::ruta("Clases"));
     QFile f(ajustes::ruta(kArchivoEntidades));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(descripcion.toUtf8() + '\n');
+    return tablas;
+}
+
+int crear_prcbasicos_todas(const AntesDeTabla& antes_de_tabla) {
     const Cursor tablas = Datos::aa_clase_base_datos_aa().obtener_tablas_bd();
-    for (int i = 0; i < tablas.filas(); ++i) crear_prcbasicos(tablas.texto(i, "Nom_Tabla"));
+    for (int i = 0; i < tablas.filas(); ++i) {
+        const QString T = tablas.texto(i, "Nom_Tabla");
+        if (antes_de_tabla) antes_de_tabla(T);
+        crear_prcbasicos(T);
+    }
     return tablas.filas();
+}
+
+int generar_entidades() {
+    escribir_entidades();
+    return crear_prcbasicos_todas();
 }
 
 }  // namespace generador

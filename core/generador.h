@@ -5,6 +5,7 @@
 // the entity description of every table. tools/generar_modelo.py writes the
 // committed procedures with the same statements.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/cursor.h"
@@ -53,7 +54,10 @@ Cursor crear_cursor_codigo(const QString& tabla);
 
 // The entity description of every base table of the database, in the form of
 // db/modelo/tablas.txt: the class, its fields in column order and their marks.
-QString descripcion_entidades();
+// `antes_de_tabla`, when given, is called with each table's name before it
+// is read (the generator's status notices).
+using AntesDeTabla = std::function<void(const QString& tabla)>;
+QString descripcion_entidades(const AntesDeTabla& antes_de_tabla = {});
 // The type mark of a column in that description.
 QString marca(const ColumnaCatalogo& c);
 
@@ -61,6 +65,10 @@ QString marca(const ColumnaCatalogo& c);
 // table's basic procedures into the database; the number of tables.
 inline const char* kArchivoEntidades = "Clases/entidades.txt";
 int generar_entidades();
+// Its two halves: the former description removed and the new one written;
+// then every table's basic procedures. Each gives the number of tables.
+int escribir_entidades(const AntesDeTabla& antes_de_tabla = {});
+int crear_prcbasicos_todas(const AntesDeTabla& antes_de_tabla = {});
 
 inline const char* kTituloResultado = "Proceso terminado,se efectuo lo siguiente:";
 inline const char* kPreguntaCodigo = "¿Desea crear el Codigo para las clase de Datos?";

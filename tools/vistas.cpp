@@ -2,6 +2,8 @@
 // platform, so that they can be looked at without a display.
 //   virl-vistas VENTANA SALIDA.png [ARG ...]   one window, with text arguments
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
+//   --desarrollo before either: the run context of the development start (its
+//   fixed user, branch and module), for windows that show the current user's data
 // The caption is drawn above the window's contents. Windows open without a
 // database where they can; every message is answered quietly, and a window
 // that cannot be built or refuses to open is skipped.
@@ -14,6 +16,7 @@
 
 #include "core/contexto.h"
 #include "core/mensajes.h"
+#include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
@@ -69,9 +72,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     estilo::aplicar();
-    const QStringList a = aplicacion.arguments().mid(1);
+    QStringList a = aplicacion.arguments().mid(1);
+    const bool desarrollo = a.value(0) == "--desarrollo";
+    if (desarrollo) a.removeFirst();
     if (a.size() < 2) {
-        std::fprintf(stderr, "uso: virl-vistas VENTANA SALIDA.png [ARG ...]\n     virl-vistas --todas CARPETA\n");
+        std::fprintf(stderr,
+                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]\n     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
 
@@ -79,7 +85,14 @@ int main(int argc, char** argv) {
     mensajes::instalar(&quieto);
     // Without connection settings the windows are drawn without data.
     ventanas::poner_carpetas();
-    preparar_contexto();
+    if (desarrollo) {
+        if (!setdesarollo(nullptr)) {
+            std::fprintf(stderr, "No se pudo preparar el entorno de desarrollo\n");
+            return 1;
+        }
+    } else {
+        preparar_contexto();
+    }
 
     // A window that opens another modal window while it is being built would
     // wait for it: such windows are closed as soon as they show.

@@ -80,6 +80,101 @@ BEGIN
 END
 //
 
+-- Property id, district, zone, street, owner, property type, habitable flag.
+DROP PROCEDURE IF EXISTS gen_listado_predios//
+CREATE PROCEDURE gen_listado_predios()
+BEGIN
+  SELECT p.Id_Predio, IFNULL(u.Descripcion, '') AS Distrito, IFNULL(z.Descripcion, '') AS Zona,
+         IFNULL(v.Descripcion, '') AS Calle,
+         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         p.Tipo_Predio, p.Estado_Habit
+    FROM gen_predios p
+    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
+    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+   ORDER BY p.Id_Predio;
+END
+//
+
+-- The properties of a district (every property when the district is null):
+-- Id_Predio, Calle (street type and name), Numeracion, Zona, Propietario,
+-- NomCalle (the street's name alone, for searching).
+DROP PROCEDURE IF EXISTS gen_listado_predios_x_ubigeo//
+CREATE PROCEDURE gen_listado_predios_x_ubigeo(pIdUbigeo VARCHAR(240))
+BEGIN
+  SELECT p.Id_Predio,
+         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Calle,
+         TRIM(CONCAT_WS(' - ', NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(p.Num_Sec), ''))) AS Numeracion,
+         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona,
+         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         IFNULL(v.Descripcion, '') AS NomCalle
+    FROM gen_predios p
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
+    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
+    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
+    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+   WHERE pIdUbigeo IS NULL OR p.Id_Ubigeo = TRIM(pIdUbigeo)
+   ORDER BY NomCalle, p.Id_Predio;
+END
+//
+
+DROP PROCEDURE IF EXISTS gen_listado_predios_all//
+CREATE PROCEDURE gen_listado_predios_all()
+BEGIN
+  CALL gen_listado_predios_x_ubigeo(NULL);
+END
+//
+
+-- One property for the property control: Direccion, Referencia, Tipo_Predio,
+-- Id_TConstruccion, Estado_Habitable, Propietario, Id_Propietario.
+DROP PROCEDURE IF EXISTS gen_datos_predio//
+CREATE PROCEDURE gen_datos_predio(pIdPredio VARCHAR(240))
+BEGIN
+  SELECT TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion, NULLIF(TRIM(p.Num_Princ), ''),
+                        NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Direccion,
+         p.Referencia, p.Tipo_Predio, p.Id_TConstruccion, p.Estado_Habit AS Estado_Habitable,
+         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         p.Id_Propietario
+    FROM gen_predios p
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
+    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
+    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
+    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+   WHERE p.Id_Predio = TRIM(pIdPredio);
+END
+//
+
+-- The property card, every value ready to show.
+DROP PROCEDURE IF EXISTS gen_datos_total_predio//
+CREATE PROCEDURE gen_datos_total_predio(pIdPredio VARCHAR(240))
+BEGIN
+  SELECT p.Id_Predio, IFNULL(u.Descripcion, '') AS Ubigeo, IFNULL(sv.Desc_Corta, '') AS TipVia,
+         IFNULL(v.Descripcion, '') AS NomVia, IFNULL(p.Num_Princ, '') AS NumOperacion,
+         IFNULL(sz.Desc_Corta, '') AS TipZona, IFNULL(z.Descripcion, '') AS NomZona,
+         IFNULL(s.Desc_Larga, '') AS Sector, p.Tipo_Predio,
+         IF(p.Estado_Habit = 1, 'HABITADO', 'DESHABITADO') AS Estado_Habitable,
+         IF(p.Piscina = 1, 'SI', 'NO') AS Piscina, IF(p.Pozo = 1, 'SI', 'NO') AS Pozo, p.Num_Pisos,
+         IFNULL(ts.Desc_Larga, '') AS Tipo_Suelo, IFNULL(mv.Desc_Larga, '') AS Mat_Vereda,
+         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS NomsPropietario,
+         TRIM(CONCAT_WS(' ', NULLIF(d.Desc_Corta, ''), o.NumDocumento)) AS Doc_Identidad
+    FROM gen_predios p
+    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
+    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
+    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
+    LEFT JOIN cat_sectores s ON s.Id_Sector = p.Id_Sector
+    LEFT JOIN cat_tcomun ts ON ts.Id_Registro = p.Id_TipoSuelo
+    LEFT JOIN cat_tcomun mv ON mv.Id_Registro = p.Id_MatVereda
+    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+    LEFT JOIN gen_docident d ON d.Id_DocIdent = o.Id_DocIdentidad
+   WHERE p.Id_Predio = TRIM(pIdPredio);
+END
+//
+
 -- A person's contact means: Tipo (the means), Descripcion, Valor, Id_Registro.
 DROP PROCEDURE IF EXISTS gen_contactos_x_clientes//
 CREATE PROCEDURE gen_contactos_x_clientes(pIdPersona VARCHAR(240))
@@ -92,4 +187,65 @@ BEGIN
 END
 //
 
+-- The connections a branch attends: connection id, holder, tariff, use,
+-- start of service, then Id_Ubigeo and Id_Predio.
+DROP PROCEDURE IF EXISTS gen_suministro_listado_x_sucatencion//
+CREATE PROCEDURE gen_suministro_listado_x_sucatencion(pIdSucursal VARCHAR(240))
+BEGIN
+  SELECT m.Id_Suministro,
+         IFNULL(gen_nombre_persona(t.Tipo_Personeria, t.ApePat, t.ApeMat, t.Nombres, t.RazSocial), '') AS Titular,
+         IFNULL(f.Desc_Larga, '') AS Tarifa, IFNULL(us.Descripcion, '') AS Uso,
+         m.FecInicio_Serv AS Inicio_Servicio, IFNULL(p.Id_Ubigeo, '') AS Id_Ubigeo, m.Id_Predio
+    FROM gen_suministros m
+    LEFT JOIN gen_personas t ON t.Id_Persona = m.Id_Titular
+    LEFT JOIN fac_tarifas f ON f.Id_Tarifa = m.Id_Tarifa
+    LEFT JOIN cat_usopredio us ON us.Id_Registro = m.Id_UsoInmueb
+    LEFT JOIN gen_predios p ON p.Id_Predio = m.Id_Predio
+   WHERE m.Id_SucAtencion = TRIM(pIdSucursal)
+   ORDER BY m.Id_Suministro;
+END
+//
+
+-- One row per branch: Desc_Larga, Cantd (its connections, as text), Id_Sucursal.
+DROP PROCEDURE IF EXISTS gen_suministros_x_sucursal//
+CREATE PROCEDURE gen_suministros_x_sucursal()
+BEGIN
+  SELECT s.Desc_Larga, CAST(COUNT(m.Id_Suministro) AS CHAR) AS Cantd, s.Id_Sucursal
+    FROM gen_sucursal s
+    LEFT JOIN gen_suministros m ON m.Id_SucAtencion = s.Id_Sucursal
+   GROUP BY s.Id_Sucursal, s.Desc_Larga
+   ORDER BY s.Desc_Larga;
+END
+//
+
+-- The connections of a branch for searching: Id_Suministro, Tit_Servicio,
+-- Propietario, NomManzana, NomVia.
+DROP PROCEDURE IF EXISTS gen_listado_suministros_buscar//
+CREATE PROCEDURE gen_listado_suministros_buscar(pIdSucursal VARCHAR(240))
+BEGIN
+  SELECT m.Id_Suministro,
+         IFNULL(gen_nombre_persona(t.Tipo_Personeria, t.ApePat, t.ApeMat, t.Nombres, t.RazSocial), '') AS Tit_Servicio,
+         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         IFNULL(mz.Descripcion, '') AS NomManzana, IFNULL(v.Descripcion, '') AS NomVia
+    FROM gen_suministros m
+    LEFT JOIN gen_personas t ON t.Id_Persona = m.Id_Titular
+    LEFT JOIN gen_predios p ON p.Id_Predio = m.Id_Predio
+    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+    LEFT JOIN cat_manzanas mz ON mz.Id_Manzana = p.Id_Manzana
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+   WHERE m.Id_SucAtencion = TRIM(pIdSucursal)
+   ORDER BY m.Id_Suministro;
+END
+//
+
+-- Supplier id, document short name, number, business name, active flag.
+DROP PROCEDURE IF EXISTS gen_proveedor_listado//
+CREATE PROCEDURE gen_proveedor_listado()
+BEGIN
+  SELECT p.Id_Proveedor, IFNULL(d.Desc_Corta, '') AS Doc_Identidad, p.NumDoc, p.RazonSocial, p.Estado
+    FROM gen_proveedores p
+    LEFT JOIN gen_docident d ON d.Id_DocIdent = p.Id_DocIdent
+   ORDER BY p.RazonSocial;
+END
+//
 DELIMITER ;

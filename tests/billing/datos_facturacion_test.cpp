@@ -219,15 +219,8 @@ TEST(Facturacion, CadaOperacionEnviaSuSentencia) {
 
 // ---- The special procedures against a small billing world
 
-template <typename E>
-E alta(std::initializer_list<std::pair<const char*, Valor>> campos) {
-    E e;
-    for (const auto& [col, v] : campos) e[col] = v;
-    EXPECT_GT(Datos::aa_clase_base_datos_aa().insertar(e), 0) << e.tabla().toStdString();
-    return e;
-}
-
-Decimal dec(const char* texto) { return *Decimal::leer(texto); }
+using prueba::alta;
+using prueba::dec;
 
 // One branch with a tariff schedule of one detail and two blocks, a cycle
 // with a billed run (one receipt of two lines), a programmed run without

@@ -12,6 +12,7 @@
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/llamadas_prueba.h"
 
 namespace prueba {
 
@@ -151,5 +152,78 @@ inline void comprobar_listas(const std::vector<ListaCatalogo>& listas) {
         EXPECT_GE(fila_de(lista, l.columnas.first(), clave), 0);
     }
 }
+
+// Every field gets a value that names its place: a text field its column's
+// name in lower case, a number or a date its ordinal (from 1).
+inline void llenar_por_nombre(Entidades::aabasent& r) {
+    using Entidades::TipoCol;
+    for (int i = 0; i < r.num_campos(); ++i) {
+        const int n = i + 1;
+        switch (r.columna(i).tipo) {
+        case TipoCol::Entero: r.campo(i) = n; break;
+        case TipoCol::Dec2: r.campo(i) = Decimal::desde_mantisa(n * 100 + 25, 2); break;
+        case TipoCol::Dec3: r.campo(i) = Decimal::desde_mantisa(n * 1000 + 125, 3); break;
+        case TipoCol::Dec6: r.campo(i) = Decimal::desde_mantisa(n * 1000000 + 500000, 6); break;
+        case TipoCol::Fecha: r.campo(i) = QDate(2026, 1, n); break;
+        default: r.campo(i) = QString(QLatin1String(r.columna(i).nombre)).toLower(); break;
+        }
+    }
+}
+
+// The statements of one table's family: insert and modify with every field
+// set (`llenos`, the arguments of llenar_por_nombre), modify with every field
+// null (`nulos`, the defaults) and never set (every argument ''), the list
+// and the read by key "k". A family without a list passes nullptr.
+struct Familia {
+    QString prefijo;
+    std::vector<LlamadaEsperada> casos;
+};
+
+template <typename E, typename D>
+Familia familia(const QString& prefijo, int (D::*ins)(const E&), int (D::*mod)(const E&), Cursor (D::*lis)(),
+                Cursor (D::*obt)(const QString&), const QString& obtener, const QString& llenos, const QString& nulos) {
+    const QString proc = Datos::aa_clase_base_datos_aa::nombre_procedimiento(E().tabla());
+    E lleno, sin_valor;
+    llenar_por_nombre(lleno);
+    const E nulo = con_nulos<E>("");
+    QStringList vacios;
+    for (int i = 0; i < sin_valor.num_campos(); ++i) vacios << "''";
+    Familia f{prefijo,
+              {
+                  {"insertar", [=] { D d; (d.*ins)(lleno); }, "Call " + proc + "_insertar(" + llenos + ");"},
+                  {"modificar", [=] { D d; (d.*mod)(lleno); }, "Call " + proc + "_modificar(" + llenos + ");"},
+                  {"modificar con nulos", [=] { D d; (d.*mod)(nulo); }, "Call " + proc + "_modificar(" + nulos + ");"},
+                  {"modificar sin valores", [=] { D d; (d.*mod)(sin_valor); },
+                   "Call " + proc + "_modificar(" + vacios.join(',') + ");"},
+                  {"obtener_x_id", [=] { D d; (d.*obt)("k"); }, "Call " + obtener + "('k');"},
+              }};
+    if (lis) f.casos.push_back({"listado", [=] { D d; (d.*lis)(); }, "Call " + proc + "_listado()"});
+    return f;
+}
+
+inline void comprobar_familias(const std::vector<Familia>& familias) {
+    for (const Familia& f : familias) {
+        SCOPED_TRACE(f.prefijo.toStdString());
+        comprobar_llamadas(f.casos);
+    }
+}
+
+// Removes the rows the filled records of familia() may have left (their keys
+// begin with "id_").
+inline QString borrar_llenos(const Entidades::aabasent& r) {
+    return "Delete From " + r.tabla() + " Where " + QLatin1String(r.columna(0).nombre) + " Like 'id\\_%'";
+}
+
+// Inserts a record with the given fields (the others never set) through
+// its basic procedure; the test fails when it is not saved.
+template <typename E>
+E alta(std::initializer_list<std::pair<const char*, Valor>> campos) {
+    E e;
+    for (const auto& [col, v] : campos) e[col] = v;
+    EXPECT_GT(Datos::aa_clase_base_datos_aa().insertar(e), 0) << e.tabla().toStdString();
+    return e;
+}
+
+inline Decimal dec(const char* texto) { return *Decimal::leer(texto); }
 
 }  // namespace prueba

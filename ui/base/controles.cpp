@@ -296,7 +296,9 @@ opts::opts(QWidget* padre, const QStringList& textos) : QWidget(padre), grupo_(n
     l->setContentsMargins(2, 2, 2, 2);
     l->setSpacing(2);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("QRadioButton { color: rgb(%1,%2,%3); background: transparent; }")
+    // Only the colour: a background rule makes the style drop the circle of
+    // an unchosen option, and the buttons fill no background of their own.
+    setStyleSheet(QStringLiteral("QRadioButton { color: rgb(%1,%2,%3); }")
                       .arg(kAzulRojo)
                       .arg(kAzulVerde)
                       .arg(kAzulAzul));
@@ -319,7 +321,17 @@ void opts::agregar(const QString& texto) {
 int opts::valor() const { return std::max(0, grupo_->checkedId()); }
 
 void opts::poner_valor(int n) {
-    if (QAbstractButton* b = grupo_->button(n)) b->setChecked(true);
+    if (QAbstractButton* b = grupo_->button(n)) {
+        b->setChecked(true);
+        return;
+    }
+    if (n != 0) return;
+    // No option chosen: an exclusive group does not let its last one go.
+    QAbstractButton* elegida = grupo_->checkedButton();
+    if (!elegida) return;
+    grupo_->setExclusive(false);
+    elegida->setChecked(false);
+    grupo_->setExclusive(true);
 }
 
 int opts::cantidad() const { return int(grupo_->buttons().size()); }

@@ -179,7 +179,7 @@ public:
     explicit opts(QWidget* padre = nullptr, const QStringList& textos = {QString()});
     void agregar(const QString& texto);
     int valor() const;
-    void poner_valor(int n);
+    void poner_valor(int n);  // 0: no option chosen
     int cantidad() const;
     QRadioButton* opcion(int n) const;  // from 1
 

@@ -32,7 +32,10 @@ void formulario::fila(const char* texto, QLayout* capa) {
     rejilla_->addLayout(capa, fila_++, 1);
 }
 
-
+void formulario::fila_entera(QWidget* control, bool crece) {
+    if (crece) rejilla_->setRowStretch(fila_, 1);
+    rejilla_->addWidget(control, fila_++, 0, 1, 2);
+}
 
 QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
                              const char* texto) {

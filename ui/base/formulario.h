@@ -37,6 +37,9 @@ public:
         return control;
     }
     void fila(const char* texto, QLayout* capa);
+    // A control across the grid on the next row (a tree, a grid); with
+    // `crece` the row takes the height the window gains.
+    void fila_entera(QWidget* control, bool crece = false);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},

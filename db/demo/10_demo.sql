@@ -1,0 +1,227 @@
+-- Demonstration data for a local installation (scripts/run loads it once,
+-- over the seed; the tests make their own fixtures). Two branches, each with
+-- a tariff schedule in force, the seven billing concepts under the keys the
+-- parameters name, the monthly receipt's document type with a series per
+-- branch, one billing cycle programmed for last month and this month, 300
+-- properties with their owners, meters and service connections with last
+-- month's readings, and one case each of a BOD record, an instalment plan
+-- and an executed reconnection order. The counters of the key registry are
+-- moved past every key used here.
+
+SET @p0 = DATE_FORMAT(CURDATE() - INTERVAL 1 MONTH, '%Y%m');   -- the period read
+SET @p1 = DATE_FORMAT(CURDATE(), '%Y%m');
+SET @d0 = DATE_FORMAT(CURDATE() - INTERVAL 1 MONTH, '%Y-%m-01');
+SET @d1 = DATE_FORMAT(CURDATE(), '%Y-%m-01');
+
+-- ---- Branches, units, identity documents, cadastre
+
+INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('S02', 'SUCURSAL NORTE', 'NORTE', 1);
+
+INSERT INTO alm_undmedida (Id_UnidadMedida, Cod_Sunat, Desc_Larga, Desc_Corta, Tipo_Unidad, Estado) VALUES
+  ('0000000001', 'MTQ', 'METRO CUBICO', 'M3', 'V', 1),
+  ('0000000002', 'NIU', 'UNIDAD', 'UND', 'U', 1);
+
+INSERT INTO gen_docident (Id_DocIdent, Desc_Larga, Desc_Corta, Ancho_Numeracion, Id_Pais_Emision, Pers_Natural,
+                          Pers_Juridica, Estado) VALUES
+  ('0000000001', 'DOCUMENTO NACIONAL DE IDENTIDAD', 'DNI', 8, '', 1, 0, 1),
+  ('0000000002', 'REGISTRO UNICO DE CONTRIBUYENTE', 'RUC', 11, '', 1, 1, 1);
+
+INSERT INTO gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) VALUES
+  ('15', 'LIMA', 'DP', 0), ('1501', 'LIMA', 'PR', 0), ('150101', 'LIMA', 'DI', 1), ('150135', 'SAN MARTIN DE PORRES', 'DI', 1);
+
+INSERT INTO snt_vias (Id_Via, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', '01', 'AVENIDA', 'AV.', 1), ('0000000002', '02', 'JIRON', 'JR.', 1), ('0000000003', '03', 'CALLE', 'CA.', 1);
+INSERT INTO snt_zonas (Id_Zona, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', '01', 'URBANIZACION', 'URB.', 1), ('0000000002', '04', 'ASENTAMIENTO HUMANO', 'AA.HH.', 1);
+
+INSERT INTO cat_sectores (Id_Sector, Id_Ubigeo, Cod_Sector, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('S0001', '150101', '01', 'SECTOR CENTRO', 'CENTRO', 1),
+  ('S0002', '150135', '02', 'SECTOR NORTE', 'NORTE', 1);
+INSERT INTO cat_zonas (Id_Zona, Cod_Zona, Id_Tipo, Id_Sector, Descripcion, Estado) VALUES
+  ('Z000000001', '01', '0000000001', 'S0001', 'LOS JARDINES', 1),
+  ('Z000000002', '02', '0000000002', 'S0002', 'VILLA EL SOL', 1);
+INSERT INTO cat_manzanas (Id_Manzana, Cod_Manzana, Id_Zona, Descripcion, Estado) VALUES
+  ('M000000001', 'A', 'Z000000001', 'MANZANA A', 1),
+  ('M000000002', 'B', 'Z000000002', 'MANZANA B', 1);
+INSERT INTO cat_vias (Id_Via, Id_Tipo, Id_Manzana, Descripcion, Estado) VALUES
+  ('V000000001', '0000000001', 'M000000001', 'LOS ALAMOS', 1),
+  ('V000000002', '0000000002', 'M000000001', 'LAS BEGONIAS', 1),
+  ('V000000003', '0000000003', 'M000000002', 'EL SOL', 1),
+  ('V000000004', '0000000001', 'M000000002', 'PERU', 1);
+
+INSERT INTO ope_rutas_cab (Id_Ruta, Desc_Ruta, Codigo, Anotacion, Medicion, Reparto, Corte, Estado) VALUES
+  ('0000000001', 'RUTA CENTRO 01', 'RC01', '', 1, 1, 1, 1),
+  ('0000000002', 'RUTA NORTE 01', 'RN01', '', 1, 1, 1, 1);
+
+-- ---- Tariffs: two types, three categories, three tariffs; a schedule per branch
+
+INSERT INTO fac_tarifa_tipocategoria (Id_Tipo, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', 'RESIDENCIAL', 'RESID.', 1), ('0000000002', 'NO RESIDENCIAL', 'NO RESID.', 1);
+INSERT INTO fac_tarifa_categoria (Id_Categoria, Id_Tipo, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', '0000000001', 'DOMESTICO', 'DOM.', 1),
+  ('0000000002', '0000000001', 'SOCIAL', 'SOC.', 1),
+  ('0000000003', '0000000002', 'COMERCIAL', 'COM.', 1);
+INSERT INTO fac_tarifas (Id_Tarifa, Id_Categoria, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', '0000000001', 'DOMESTICO I', 'DOM I', 1),
+  ('0000000002', '0000000002', 'SOCIAL I', 'SOC I', 1),
+  ('0000000003', '0000000003', 'COMERCIAL I', 'COM I', 1);
+
+INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Desc_Corta, Resol_Sunass, Fec_Inicio, Fec_Fin, Estado) VALUES
+  ('0000000001', 'S01', 'ESTRUCTURA TARIFARIA SEDE PRINCIPAL', 'TARIFARIO SEDE', 'RCD 010-2025-SUNASS-CD', '2025-01-01', '1900-01-01', 1),
+  ('0000000002', 'S02', 'ESTRUCTURA TARIFARIA SUCURSAL NORTE', 'TARIFARIO NORTE', 'RCD 010-2025-SUNASS-CD', '2025-01-01', '1900-01-01', 1);
+
+-- Details: schedule x tariff, key 0000000001 to 0000000006.
+INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_Fijo, factor_vma, Vma, Porc_desgue, mtAsigna) VALUES
+  ('0000000001', '0000000001', '0000000001', 4.500000, 0.002000, 1.100000, 80.00, 12.000000),
+  ('0000000002', '0000000001', '0000000002', 2.500000, 0.002000, 1.100000, 80.00, 8.000000),
+  ('0000000003', '0000000001', '0000000003', 6.800000, 0.003000, 1.500000, 90.00, 20.000000),
+  ('0000000004', '0000000002', '0000000001', 4.200000, 0.002000, 1.100000, 80.00, 12.000000),
+  ('0000000005', '0000000002', '0000000002', 2.300000, 0.002000, 1.100000, 80.00, 8.000000),
+  ('0000000006', '0000000002', '0000000003', 6.500000, 0.003000, 1.500000, 90.00, 20.000000);
+
+-- Blocks: 0-10, 10-25 and 25-1000 m3 of each detail.
+INSERT INTO fac_tarifarios_detalle_bloque (Id_Registro, Id_Detalle, Rango_Inicio, Rango_Fin, Agua_Potable, Saneamiento)
+SELECT LPAD((d.n - 1) * 3 + b.k, 10, '0'), LPAD(d.n, 10, '0'), b.ini, b.fin,
+       ROUND(b.agua * d.factor, 6), ROUND(b.desag * d.factor, 6)
+  FROM (SELECT 1 AS n, 1.00 AS factor UNION ALL SELECT 2, 0.60 UNION ALL SELECT 3, 1.80
+        UNION ALL SELECT 4, 0.95 UNION ALL SELECT 5, 0.57 UNION ALL SELECT 6, 1.70) d
+  JOIN (SELECT 1 AS k, 0.000 AS ini, 10.000 AS fin, 1.150000 AS agua, 0.520000 AS desag
+        UNION ALL SELECT 2, 10.000, 25.000, 2.480000, 1.060000
+        UNION ALL SELECT 3, 25.000, 1000.000, 4.120000, 1.790000) b;
+
+-- ---- Concepts (keys of the parameters FAC01 ... FAC15) and their prices in force
+
+INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Desc_Corta, Anotacion, Id_UndMedida, Vinc_RecServ, Orden_Recibo,
+                           Tipo_Monto, Tipo, Permite_Cero, Afecto_Igv, Estado) VALUES
+  ('0000000001', 'CONSUMO DE AGUA POTABLE', 'AGUA', '', '0000000001', 'S', '02', 'V', 'S', 1, 1, 1),
+  ('0000000002', 'SERVICIO DE ALCANTARILLADO', 'ALCANTARILLADO', '', '0000000001', 'S', '03', 'V', 'S', 1, 1, 1),
+  ('0000000003', 'CARGO FIJO MENSUAL', 'CARGO FIJO', '', '0000000002', 'S', '01', 'F', 'S', 0, 1, 1),
+  ('0000000004', 'RECARGO POR VALORES MAXIMOS ADMISIBLES', 'VMA', '', '0000000002', 'S', '04', 'V', 'S', 1, 1, 1),
+  ('0000000005', 'DEUDA ANTERIOR', 'DEUDA ANT.', '', '0000000002', 'S', '07', 'V', 'S', 1, 0, 1),
+  ('0000000006', 'CUOTA DE FRACCIONAMIENTO', 'FRACCIONAM.', '', '0000000002', 'S', '06', 'V', 'S', 1, 0, 1),
+  ('0000000007', 'REPOSICION DEL SERVICIO', 'REPOSICION', '', '0000000002', 'S', '05', 'F', 'S', 0, 1, 1);
+
+INSERT INTO fac_conceptos_montos (Id_Registro, Id_Concepto, Afecto, Inafecto, Exonerado, Gratuito, IGV, Total,
+                                  Fec_Inicio, Fec_Fin, Anotacion, Estado) VALUES
+  ('0000000001', '0000000007', 25.423729, 0, 0, 0, 4.576271, 30.000000, '2025-01-01', '1900-01-01',
+   'PRECIO DE REPOSICION', 1);
+
+-- ---- The monthly receipt: document type 001 with a series per branch
+
+INSERT INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Desc_Corta, Cod_Sunat, Emite, Recibe, Afecto_Igv,
+                               Emision_Electronica, Detraccion, Persepcion, Calc_Inverso, Activo) VALUES
+  ('001', 'RECIBO DE SERVICIO', 'RECIBO', '14', 1, 0, 1, 0, 0, 0, 0, 1);
+INSERT INTO ctb_series (Id_Serie, Id_Documento, Id_Sucursal, Serie, Correlativo, Descripcion, Estado) VALUES
+  ('0000000001', '001', 'S01', 'R001', 0, 'RECIBOS DE LA SEDE PRINCIPAL', 1),
+  ('0000000002', '001', 'S02', 'R002', 0, 'RECIBOS DE LA SUCURSAL NORTE', 1);
+
+-- ---- One cycle, programmed for last month and this month
+
+INSERT INTO fac_ciclos (Id_Ciclo, Desc_Larga, Desc_Corta, Inicio, Fin, MedInicio, MedFin, DiaEmision, DiaVcmto, Estado) VALUES
+  ('0000000001', 'CICLO 01 - FIN DE MES', 'CICLO 01', 1, 31, 1, 5, 8, 22, 1);
+
+INSERT INTO fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Fec_Inicio, Fec_Cierre, Fec_MedInicio,
+                                     Fec_MedFinal, Fec_Emision, Fec_Vencm, Fec_Registro, User_Genera, Estado)
+SELECT LPAD(r.n, 10, '0'), '0000000001', DATE_FORMAT(r.d, '%Y%m'), r.d, LAST_DAY(r.d),
+       r.d + INTERVAL 1 MONTH, r.d + INTERVAL 1 MONTH + INTERVAL 4 DAY, r.d + INTERVAL 1 MONTH + INTERVAL 7 DAY,
+       r.d + INTERVAL 1 MONTH + INTERVAL 21 DAY, CURDATE(), 'US000', 'P'
+  FROM (SELECT 1 AS n, CAST(@d0 AS DATE) AS d UNION ALL SELECT 2, CAST(@d1 AS DATE)) r;
+
+-- ---- Meters: one brand, one model; meters of the connections and ten in stock
+
+INSERT INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000005', 'CAT30', '0001', 'AQUAMETRIC', 'AQUAMETRIC', 1);
+INSERT INTO cat_modelos_medidor (Id_Modelo, Id_Marca, Desc_Larga, Desc_Corta, Id_Clase, Id_Diametro, Id_Tipo, Caudal_Min,
+                                 Caudal_Max, Caudal_Nom, Id_Presion, Id_Material, Id_NormaFav, Estado) VALUES
+  ('0000000001', '0000000005', 'VOLUMETRICO 1/2 PULGADA', 'VOL 1/2', '', '', '', 0.03, 3.13, 2.50, '', '', '', 1);
+
+INSERT INTO alm_almacenes (Id_Almacen, Id_Sucursal, Desc_Larga, Desc_Corta, Valorizacion, Ingreso_Compras,
+                           Almacena_Herramientas, Despacho_terceros, Estado) VALUES
+  ('0000000001', 'S01', 'ALMACEN CENTRAL', 'CENTRAL', 0, 1, 1, 0, 1),
+  ('0000000002', 'S02', 'ALMACEN NORTE', 'NORTE', 0, 1, 1, 0, 1);
+INSERT INTO alm_materiales (Id_Material, CodBarra, Id_Grupo, Id_Marca, Desc_Larga, Desc_Corta, Id_UM_Princ, Id_UM_Sec,
+                            Fx_Conversion, Control_Stock, cui, Calc_Metraje, Comercializable, Estado) VALUES
+  ('000387', '', '', '', 'MEDIDOR DE AGUA 1/2 PULGADA', 'MEDIDOR 1/2', '0000000002', '0000000002', 1, 1, 0, 0, 1, 1);
+
+INSERT INTO cat_medidores (Id_Medidor, Serie_Fabricante, Cod_Interno, Id_Marca, Id_Modelo, Anio, Id_Sucursal_Alm, Estado)
+SELECT LPAD(100 + n.seq, 10, '0'), CONCAT('AQ', LPAD(n.seq, 6, '0')), CONCAT('MI', LPAD(n.seq, 5, '0')),
+       '0000000005', '0000000001', 2024, IF(n.seq <= 180 OR n.seq > 300, 'S01', 'S02'), IF(n.seq <= 300, 2, 1)
+  FROM seq_1_to_310 n;
+INSERT INTO alm_stock (Codigo, CodSerie, Id_Almacen, Id_UndMed, Cantidad)
+SELECT '000387', CONCAT('AQ', LPAD(n.seq, 6, '0')), '0000000001', '0000000002', 1
+  FROM seq_301_to_310 n;
+
+-- ---- Persons, properties and service connections, 1 to 300
+
+INSERT INTO gen_personas (Id_Persona, Id_DocIdentidad, NumDocumento, Tipo_Personeria, ApePat, ApeMat, Nombres, RazSocial, Estado)
+SELECT LPAD(n.seq, 10, '0'), '0000000001', LPAD(40000000 + n.seq * 37, 8, '0'), 'N',
+       ELT(1 + n.seq % 10, 'QUISPE', 'MAMANI', 'FLORES', 'RODRIGUEZ', 'GARCIA', 'HUAMAN', 'CHAVEZ', 'RAMOS', 'TORRES', 'VARGAS'),
+       ELT(1 + (n.seq DIV 10) % 8, 'SANCHEZ', 'DIAZ', 'CASTILLO', 'ROJAS', 'MENDOZA', 'CRUZ', 'GUTIERREZ', 'PEREZ'),
+       ELT(1 + (n.seq DIV 3) % 12, 'ROSA', 'JUAN', 'MARIA', 'LUIS', 'CARMEN', 'JOSE', 'ANA', 'CARLOS', 'ELENA', 'JORGE',
+           'LUCIA', 'PEDRO'),
+       '', 1
+  FROM seq_1_to_300 n;
+
+INSERT INTO gen_predios (Id_Predio, Id_Ubigeo, Id_Sector, Id_Zona, Id_Manzana, Id_Calle, Lote, Sublote, Num_Princ, Num_Sec,
+                         Referencia, Id_Ruta, Num_Pisos, Id_TConstruccion, Tipo_Predio, Estado_Habit, Piscina, Pozo,
+                         Id_Propietario, Id_DocPropiedad, Id_TipoSuelo, Id_MatVereda, Longitud, Latitud, Anota, Estado)
+SELECT LPAD(n.seq, 10, '0'), IF(n.seq <= 180, '150101', '150135'), IF(n.seq <= 180, 'S0001', 'S0002'),
+       IF(n.seq <= 180, 'Z000000001', 'Z000000002'), IF(n.seq <= 180, 'M000000001', 'M000000002'),
+       IF(n.seq <= 180, ELT(1 + n.seq % 2, 'V000000001', 'V000000002'), ELT(1 + n.seq % 2, 'V000000003', 'V000000004')),
+       CAST(n.seq AS CHAR), '', CAST(100 + n.seq * 2 AS CHAR), '', '', IF(n.seq <= 180, '0000000001', '0000000002'),
+       1 + n.seq % 3, '', '', 1, 0, 0, LPAD(n.seq, 10, '0'), '', '', '', 0, 0, '', 1
+  FROM seq_1_to_300 n;
+
+-- Every tenth connection is commercial, every seventh (not tenth) social;
+-- every fifth has no sewer service; 20 is under VMA control.
+INSERT INTO gen_suministros (Id_Suministro, Id_Medidor, Id_Predio, Id_Titular, Id_SucAtencion, Id_TipoCatTf, Id_CatTf,
+                             Id_Tarifa, Id_UsoInmueb, Sujeto_VMA, FecInstala_Agua, FecInstala_Desg, FecInicio_Serv,
+                             Id_User_Alta, Id_User_Baja, Fec_Baja_Serv, Id_MovBaja, Agua, Desag, Estado)
+SELECT LPAD(n.seq, 8, '0'), LPAD(100 + n.seq, 10, '0'), LPAD(n.seq, 10, '0'), LPAD(n.seq, 10, '0'),
+       IF(n.seq <= 180, 'S01', 'S02'),
+       IF(n.seq % 10 = 0, '0000000002', '0000000001'),
+       CASE WHEN n.seq % 10 = 0 THEN '0000000003' WHEN n.seq % 7 = 0 THEN '0000000002' ELSE '0000000001' END,
+       CASE WHEN n.seq % 10 = 0 THEN '0000000003' WHEN n.seq % 7 = 0 THEN '0000000002' ELSE '0000000001' END,
+       '', IF(n.seq = 20, 1, 0), '2024-03-01', IF(n.seq % 5 = 0, '1900-01-01', '2024-03-01'), '2024-03-01',
+       'US000', '', '1900-01-01', '', 1, IF(n.seq % 5 = 0, 0, 1), 1
+  FROM seq_1_to_300 n;
+
+-- Last month's readings of every connection but the last ten (they take the
+-- schedule's assigned volume).
+INSERT INTO ope_medidas (Id_Registro, Id_Suministro, Id_Medidor, Id_Periodo, Med_Anterior, Med_Actual, Consumo,
+                         Facturado, Id_User_Med, Fec_Medida, Hor_Medida)
+SELECT LPAD(n.seq, 10, '0'), LPAD(n.seq, 8, '0'), LPAD(100 + n.seq, 10, '0'), @p0, n.seq * 10,
+       n.seq * 10 + 3 + (n.seq * 7) % 29, 3 + (n.seq * 7) % 29, 0, 'US000', CAST(@d1 AS DATE) + INTERVAL 2 DAY, 600
+  FROM seq_1_to_290 n;
+
+-- ---- One case each: BOD record, instalment plan, executed reconnection
+
+INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Fec_Control, Valor_DBO, Cod_InfAnalisis, Estado) VALUES
+  ('0000000001', '00000020', CAST(@d0 AS DATE) + INTERVAL 14 DAY, 650.000, 'INF-LAB-0001', 1);
+
+INSERT INTO fac_fraccionamiento_cab (Id_Fraccionamiento, User_Registra, Fecha_Registro, Id_Suministro, Id_Solicitante,
+                                     Justifica, Anotacion, PorcInte, Monto, Interes, GastAdm, Total, NumCuota,
+                                     Monto_Cuota, Estado) VALUES
+  ('0000000001', 'US000', CAST(@d0 AS DATE), '00000030', '0000000030', 'DEUDA ACUMULADA', '', 2.00, 150.000000,
+   3.000000, 2.000000, 155.000000, 3, 51.666667, 1);
+INSERT INTO fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, NumCuota, Id_ProgCiclo, Monto, Saldo, Id_RegReciboDet) VALUES
+  ('0000000001', '0000000001', 1, '0000000001', 51.666667, 51.666667, ''),
+  ('0000000002', '0000000001', 2, '0000000002', 51.666667, 51.666667, ''),
+  ('0000000003', '0000000001', 3, '', 51.666666, 51.666666, '');
+
+INSERT INTO ope_orden_reconexion (Id_Suministro, Id_PrgCiclo, Id_OrdenReconx, Ejecutada, Cobrada) VALUES
+  ('00000040', '0000000001', '0000000001', 1, 0);
+
+-- ---- The key registry hands out keys after these
+
+UPDATE prg_tablas t
+  JOIN (SELECT 'GEN03' AS c, 2 AS v UNION ALL SELECT 'GEN11', 300 UNION ALL SELECT 'GEN12', 300
+        UNION ALL SELECT 'GEN16', 300 UNION ALL SELECT 'CAT00', 5 UNION ALL SELECT 'CAT30', 1
+        UNION ALL SELECT 'CAT04', 2 UNION ALL SELECT 'CAT05', 2 UNION ALL SELECT 'CAT06', 2 UNION ALL SELECT 'CAT07', 4
+        UNION ALL SELECT 'CAT39', 410 UNION ALL SELECT 'ALM02', 2 UNION ALL SELECT 'ALM05', 2 UNION ALL SELECT 'ALM06', 387
+        UNION ALL SELECT 'FAC01', 1 UNION ALL SELECT 'FAC02', 2 UNION ALL SELECT 'FAC03', 8 UNION ALL SELECT 'FAC04', 1
+        UNION ALL SELECT 'FAC05', 2 UNION ALL SELECT 'FAC06', 3 UNION ALL SELECT 'FAC07', 3 UNION ALL SELECT 'FAC08', 2
+        UNION ALL SELECT 'FAC09', 6 UNION ALL SELECT 'FAC12', 18 UNION ALL SELECT 'CTB01', 1
+        UNION ALL SELECT 'CTB04', 2 UNION ALL SELECT 'OPE05', 2) k ON k.c = t.Id_Tabla
+   SET t.Valor_Indice = GREATEST(IFNULL(t.Valor_Indice, 0), k.v);

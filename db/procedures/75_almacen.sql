@@ -1,0 +1,80 @@
+DELIMITER //
+-- Warehouse, vehicles and the price list of materials.
+
+-- Meters are the stock rows of material 000387, the meter's serial in
+-- CodSerie. A meter can be installed while it is in state 1 and at least one
+-- unit of its serial is in stock.
+DROP PROCEDURE IF EXISTS cat_medidores_disponibles//
+CREATE PROCEDURE cat_medidores_disponibles()
+BEGIN
+  SELECT m.Id_Medidor, m.Serie_Fabricante, m.Id_Marca, IFNULL(b.Desc_Larga, '') AS Marca,
+         m.Id_Modelo, IFNULL(o.Desc_Larga, '') AS Modelo
+    FROM cat_medidores m
+    LEFT JOIN cat_tcomun b ON b.Id_Registro = m.Id_Marca
+    LEFT JOIN cat_modelos_medidor o ON o.Id_Modelo = m.Id_Modelo
+   WHERE m.Estado = 1
+     AND EXISTS (SELECT 1 FROM alm_stock s
+                  WHERE s.Codigo = '000387' AND s.CodSerie = m.Serie_Fabricante AND s.Cantidad >= 1)
+   ORDER BY m.Serie_Fabricante, m.Id_Medidor;
+END
+//
+
+-- The stock rows of a meter serial, with their branch and warehouse.
+DROP PROCEDURE IF EXISTS almstock_obtener_medidor_x_serie//
+CREATE PROCEDURE almstock_obtener_medidor_x_serie(pSerie VARCHAR(30))
+BEGIN
+  SELECT IFNULL(g.Desc_Larga, '') AS Sucursal, IFNULL(a.Desc_Larga, '') AS Almacen, s.Cantidad,
+         s.Id_Almacen, s.Codigo, s.CodSerie
+    FROM alm_stock s
+    LEFT JOIN alm_almacenes a ON a.Id_Almacen = s.Id_Almacen
+    LEFT JOIN gen_sucursal g ON g.Id_Sucursal = a.Id_Sucursal
+   WHERE s.Codigo = '000387' AND s.CodSerie = TRIM(pSerie)
+   ORDER BY s.Id_Almacen;
+END
+//
+
+-- The vehicle list: plate, description, branch, model and brand (entries
+-- of the common-code lists VEH05 and VEH02), then the keys.
+DROP PROCEDURE IF EXISTS veh_lista_vehiculos_registrados//
+CREATE PROCEDURE veh_lista_vehiculos_registrados()
+BEGIN
+  SELECT v.Placa, v.Descripcion, IFNULL(g.Desc_Larga, '') AS Sucursal, IFNULL(o.Desc_Larga, '') AS Tipo_Modelo,
+         IFNULL(b.Desc_Larga, '') AS Marca, v.Id_Vehiculo, v.Id_SucAsigna, v.Estado
+    FROM veh_vehiculos v
+    LEFT JOIN gen_sucursal g ON g.Id_Sucursal = v.Id_SucAsigna
+    LEFT JOIN cat_tcomun o ON o.Id_Registro = v.Id_TipoMod
+    LEFT JOIN cat_tcomun b ON b.Id_Registro = v.Id_Marca
+   ORDER BY v.Placa, v.Id_Vehiculo;
+END
+//
+
+-- Every material without a price row gets one, all amounts 0.
+DROP PROCEDURE IF EXISTS log_sincroniza_tabla_lista_precio_materiales//
+CREATE PROCEDURE log_sincroniza_tabla_lista_precio_materiales()
+BEGIN
+  INSERT INTO log_precios (Id_Material, Compra_Afecto, Compra_Inafecto, Compra_Exonerado, Compra_Gratuito,
+                           Compra_Igv, Compra_Total, Venta_Afecto, Factor_Utilid, Venta_Inafecto,
+                           Venta_Exonerado, Venta_Gratuito, Venta_Igv, Venta_Total)
+  SELECT m.Id_Material, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+    FROM alm_materiales m
+   WHERE NOT EXISTS (SELECT 1 FROM log_precios p WHERE p.Id_Material = m.Id_Material);
+END
+//
+
+-- A material as its price window shows it, with its prices when it has them.
+DROP PROCEDURE IF EXISTS log_precios_materiales//
+CREATE PROCEDURE log_precios_materiales(pIdMaterial CHAR(6))
+BEGIN
+  SELECT m.Id_Material, m.Desc_Larga, IFNULL(b.Desc_Larga, '') AS Marca, IFNULL(u.Desc_Larga, '') AS Und_Medida,
+         m.Comercializable,
+         p.Compra_Afecto, p.Compra_Inafecto, p.Compra_Exonerado, p.Compra_Gratuito, p.Compra_Igv, p.Compra_Total,
+         p.Venta_Afecto, p.Factor_Utilid, p.Venta_Inafecto, p.Venta_Exonerado, p.Venta_Gratuito, p.Venta_Igv,
+         p.Venta_Total
+    FROM alm_materiales m
+    LEFT JOIN cat_tcomun b ON b.Id_Registro = m.Id_Marca
+    LEFT JOIN alm_undmedida u ON u.Id_UnidadMedida = m.Id_UM_Princ
+    LEFT JOIN log_precios p ON p.Id_Material = m.Id_Material
+   WHERE m.Id_Material = TRIM(pIdMaterial);
+END
+//
+DELIMITER ;
