@@ -70,12 +70,13 @@ QString distrito(const QString& nombre, int cobertura) {
              {codigo.left(2) + "0000", "DEPTO DE PRUEBA", "DP", 0},
              {codigo.left(4) + "00", "PROV DE PRUEBA", "PV", 0},
              {codigo, nombre, "DT", cobertura}}) {
+        if (d.cargar<Entidades::gen_ubigeo>(id).Valido) continue;  // another case's department or province
         Entidades::gen_ubigeo u;
         u.Id_Ubigeo() = id;
         u.Descripcion() = desc;
         u.Tipo() = tipo;
         u.Cobertura() = cob;
-        d.insertar(u);  // a department or province another case wrote stays
+        d.insertar(u);
     }
     return codigo;
 }
@@ -91,6 +92,7 @@ protected:
 
 TEST_F(Lugares, UbigeoTecleadoCincoDigitosRegistradoONo) {
     const QString cubierto = distrito("DISTRITO ALTO", 1);
+    g_.guion.mostrados.clear();  // a department written by a case beside this one
     auto* p = new cntubigeo;
     Ventana v(p);
     p->TxtIdUbigeo->setFocus();
