@@ -107,10 +107,18 @@ BEGIN
          TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion, p.Num_Princ)) AS Direccion,
          IFNULL(se.Desc_Larga, '') AS Sector, IFNULL(z.Descripcion, '') AS Zona, IFNULL(t.Desc_Larga, '') AS Tarifa,
          IF(s.Agua = 1, 'SI', 'NO') AS Agua, IF(s.Desag = 1, 'SI', 'NO') AS Desag,
-         IFNULL(me.Serie_Fabricante, '') AS Medidor, IF(s.Estado = 1, 'ACTIVO', 'INACTIVO') AS Estado
+         IFNULL(me.Serie_Fabricante, '') AS Medidor, IF(s.Estado = 1, 'ACTIVO', 'INACTIVO') AS Estado,
+         -- the columns of the roll workbook
+         s.Id_SucAtencion, IFNULL(g.Desc_Larga, '') AS Suc_Atencion, IFNULL(se.Desc_Larga, '') AS Desc_Sector,
+         IFNULL(z.Descripcion, '') AS Desc_Zona, TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion)) AS NomVia,
+         IFNULL(p.Num_Princ, '') AS Numeracion, IFNULL(me.Serie_Fabricante, '') AS Serie_Fabricante,
+         IFNULL(me.Cod_Interno, '') AS Cod_Interno,
+         IFNULL(TRIM(IF(pp.Tipo_Personeria = 'J', pp.RazSocial, CONCAT_WS(' ', pp.ApePat, pp.ApeMat, pp.Nombres))), '') AS Propietario
     FROM gen_suministros s
     LEFT JOIN gen_personas pe ON pe.Id_Persona = s.Id_Titular
     LEFT JOIN gen_predios p ON p.Id_Predio = s.Id_Predio
+    LEFT JOIN gen_personas pp ON pp.Id_Persona = p.Id_Propietario
+    LEFT JOIN gen_sucursal g ON g.Id_Sucursal = s.Id_SucAtencion
     LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
     LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
     LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona

@@ -334,6 +334,13 @@ TEST(Facturacion, ListasDeCiclosYEjecuciones) {
     EXPECT_EQ(prueba::valores(recibos_run, "RazonSocial"), QStringList({"QUISPE MAMANI ROSA"}));
     EXPECT_TRUE(f.ciclos_facturados_x_aprobar(m.run_facturado, "C").vacio());
 
+    EXPECT_EQ(prueba::valores(f.datos_facturados_x_ciclo(m.run_facturado), "Id_Documento"), QStringList({m.documento}));
+    EXPECT_TRUE(f.datos_facturados_x_ciclo(m.run_libre).vacio());
+    const Cursor por_facturar = f.suministros_x_facturar_x_periodo_ciclo("203001", m.ciclo);
+    const int s = prueba::fila_de(por_facturar, "Id_Suministro", m.suministro);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(por_facturar.valor(s, "Consumo").numero(), dec("15"));   // the reading of that period
+
     const Cursor pendientes = f.ciclos_pendiente_procesos();
     EXPECT_FALSE(pendientes.fallido());
     EXPECT_LT(prueba::fila_de(pendientes, "Id_Registro", m.run_facturado), 0);   // it has receipts
