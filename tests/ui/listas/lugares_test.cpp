@@ -62,13 +62,13 @@ ventanas::Registro<frm_arbol_todos> r1("frm_ubigeo");
 ventanas::Registro<frm_arbol_cubiertos> r2("frm_sel_ubigeo_coberturado");
 ventanas::Registro<frm_niveles> r3("frm_lista_areacargopersn");
 
-// A district of its own, 97 and five digits, under its department and province.
+// A district of its own, 97 and four digits, under its department (two digits) and province (four).
 QString distrito(const QString& nombre, int cobertura) {
     const QString codigo = "97" + QString::number(prueba::numero_unico() % 9000 + 1000);
     Datos::aa_clase_base_datos_aa d;
     for (const auto& [id, desc, tipo, cob] : std::vector<std::tuple<QString, QString, QString, int>>{
-             {codigo.left(2) + "0000", "DEPTO DE PRUEBA", "DP", 0},
-             {codigo.left(4) + "00", "PROV DE PRUEBA", "PV", 0},
+             {codigo.left(2), "DEPTO DE PRUEBA", "DP", 0},
+             {codigo.left(4), "PROV DE PRUEBA", "PV", 0},
              {codigo, nombre, "DT", cobertura}}) {
         if (d.cargar<Entidades::gen_ubigeo>(id).Valido) continue;  // another case's department or province
         Entidades::gen_ubigeo u;
