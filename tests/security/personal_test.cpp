@@ -29,7 +29,7 @@ using prueba_ui::pulsar;
 QString catalogo(const QString& tabla, const QString& descripcion, std::map<QString, Valor> mas = {}) {
     auto r = Entidades::crear(tabla);
     EXPECT_TRUE(r);
-    const QString clave = clave_unica("Q", 10);
+    const QString clave = clave_unica("H", 10);
     r->campo(0) = clave;
     (*r)["Desc_Larga"] = descripcion + " " + clave;
     (*r)["Estado"] = 1;
