@@ -12,8 +12,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -27,7 +29,18 @@
 namespace {
 
 constexpr int kAltoTitulo = 26;
+constexpr int kEsperaVista = 30000;  // ms a window may take to finish its look
 
+
+// A window whose look is still on its way (a page loading) is waited for.
+void esperar_vista(const QWidget& w) {
+    QElapsedTimer espera;
+    espera.start();
+    while (w.property(ventanas::kVistaPendiente).toBool() && espera.elapsed() < kEsperaVista) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
 
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
              const QStringList& pulsar = {}) {
@@ -47,6 +60,7 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     }
     w->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    esperar_vista(*w);
     for (const QString& boton : pulsar) {
         auto* b = w->findChild<QAbstractButton*>(boton);
         if (!b) {
