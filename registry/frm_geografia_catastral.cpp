@@ -291,10 +291,10 @@ bool frm_add_calle::mostrar_padre() {
 
 frm_sectores_listado::frm_sectores_listado()
     : frm_listado([] { return Datos::Catastro().sectores_listado_total(); },
-                  {{"Id_Sector", "Id. Sector", 90},
-                   {"Desc_Larga", QString::fromUtf8("Descripción "), 260},
-                   {"Sucursal", "Sucursal Atencion", 180},
-                   {"Estado", "Activo", 60, true}},
+                  {{"Id_Sector", "Id. Sector", 80},
+                   {"Desc_Larga", QString::fromUtf8("Descripción "), 230},
+                   {"Sucursal", "Sucursal Atencion", 170},
+                   {"Estado", "Activo", 50, true}},
                   QStringLiteral("Id_Sector"), QStringLiteral("frm_sectores_datos")) {
     setWindowTitle(QStringLiteral("Listado de Sectores"));
     btnnuevo->setText(QStringLiteral("&Agregar"));
