@@ -30,8 +30,6 @@ public:
     void casilla(int columna);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
-    // The shown column is a check mark, ticked where the value reads as 1.
-    void casilla(int columna) { casillas_.insert(columna); }
     bool es_casilla(int columna) const { return casillas_.contains(columna); }
 
     // Rows reach the view a block at a time, as it scrolls to them. With
@@ -62,11 +60,7 @@ private:
     bool agotado_ = true;
     QVector<int> origen_;
     QStringList encabezados_;
-<<<<<<< HEAD
     QSet<int> casillas_;
-=======
-    QVector<int> casillas_;
->>>>>>> main
 };
 
 }  // namespace controles_base
