@@ -198,6 +198,67 @@ TEST_F(GeografiaCatastral, LaManzanaNuevaSeRevisaEnOrdenSeGrabaYSeAudita) {
     EXPECT_EQ(filas("Select 1 From seg_bitacora Where Id_RegAfecto = " + texto::literal(zona)).filas(), 0);
 }
 
+// Each new record's save is audited under its dialog's table code; the zone
+// dialog declares none.
+TEST_F(GeografiaCatastral, CadaNivelNuevoSeAuditaConSuCodigo) {
+    const Ramas r = ramas();
+    auto escribir = [](QWidget* w, const char* nombre, const QString& texto) {
+        w->findChild<controles_base::txt*>(nombre)->setText(texto);
+    };
+    auto tipo = [](QWidget* w, const char* nombre, const QString& clave) {
+        return w->findChild<controles_base::cmb*>(nombre)->poner_valor(clave);
+    };
+    Entidades::snt_vias v;
+    v.Id_Via() = "0000000001", v.Cod_Sunat() = "01", v.Desc_Larga() = "AVENIDA", v.Desc_Corta() = "AV.", v.Estado() = 1;
+    Datos::aa_clase_base_datos_aa d;
+    if (!d.cargar<Entidades::snt_vias>("0000000001").Valido) d.insertar(v);
+    struct Caso {
+        const char* ventana;
+        QString padre;
+        std::function<void(QWidget*)> llenar;
+        QString codigo;  // empty: not audited
+    };
+    const std::vector<Caso> casos{
+        {"frm_sectores_datos", r.distrito,
+         [&](QWidget* w) {
+             escribir(w, "TxtCodSector", "S9"), escribir(w, "TxtDescLarga", "SECTOR SUR"), escribir(w, "TxtDescCorta", "SUR");
+         },
+         "CAT04"},
+        {"frm_add_catzona", r.sector,
+         [&](QWidget* w) {
+             EXPECT_TRUE(tipo(w, "CmbTipoZona", "0000000001"));
+             escribir(w, "TxtCodZona", "Z8"), escribir(w, "TxtDescripcion", "ZONA ANTIGUA");
+         },
+         "CAT05"},
+        {"frm_zonas_datos", r.sector,
+         [&](QWidget* w) {
+             EXPECT_TRUE(tipo(w, "CmbTipoZona", "0000000001"));
+             escribir(w, "TxtCodZona", "Z7"), escribir(w, "TxtDescripcion", "ZONA NUEVA");
+         },
+         ""},
+        {"frm_add_catmanzana", r.zona,
+         [&](QWidget* w) { escribir(w, "TxtCodManzana", "C"), escribir(w, "TxtDescripcion", "MANZANA C"); }, "CAT06"},
+        {"frm_add_calle", r.manzana,
+         [&](QWidget* w) {
+             EXPECT_TRUE(tipo(w, "CmbTipoVia", "0000000001"));
+             escribir(w, "TxtDescripcion", "PJ LOS PINOS");
+         },
+         "CAT07"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        auto w = ventanas::crear(c.ventana, {c.padre});
+        ASSERT_TRUE(w);
+        c.llenar(w.get());
+        static_cast<controles_base::frm_datos*>(w.get())->grabar();
+        const QString clave = w->retorno.toString();
+        ASSERT_FALSE(clave.isEmpty() || clave == "X");
+        const Cursor a = filas("Select Id_Accion, Id_Tabla From seg_bitacora Where Id_RegAfecto = " + texto::literal(clave));
+        ASSERT_EQ(a.filas(), c.codigo.isEmpty() ? 0 : 1);
+        if (!c.codigo.isEmpty()) EXPECT_EQ(a.texto(0, "Id_Tabla"), c.codigo);
+    }
+}
+
 TEST_F(GeografiaCatastral, ElSelectorOfreceInactivosYFiltraSinVolverALaBase) {
     const Ramas r = ramas();
     for (const char* ventana : {"frm_buscar_elemento_catastro", "frm_buscar_variado"}) {
@@ -257,7 +318,12 @@ TEST_F(GeografiaCatastral, ElNavegadorBajaNivelPorNivelYVaciaLosDeAbajo) {
     auto* c = static_cast<frm_catastro*>(w.get());
     w->show();
     const QString claves[] = {r.distrito.left(2), r.distrito.left(4), r.distrito, r.sector, r.zona, r.manzana, r.via_inactiva};
-    const QString textos[] = {"DEPTO CATASTRO", "PROV CATASTRO", "DIST CATASTRO", "SECTOR NORTE", "LAS FLORES", "MANZANA A", "AV GRAU"};
+    // Another case may have named the department first.
+    auto nombre = [](const QString& id) {
+        return Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_ubigeo>(id).Descripcion().t().trimmed();
+    };
+    const QString textos[] = {nombre(claves[0]), nombre(claves[1]), nombre(claves[2]), "SECTOR NORTE", "LAS FLORES",
+                              "MANZANA A", "AV GRAU"};
     for (int i = 0; i < frm_catastro::kNiveles; ++i) {
         elegir(claves[i]);
         c->botones_buscar[size_t(i)]->click();
