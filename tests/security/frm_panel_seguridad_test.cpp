@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "core/mensajes.h"
-#include "core/texto.h"
 #include "security/frm_panel_seguridad.h"
 #include "security/frm_seleccion_personal_activo.h"
 #include "security/frm_usuarios_datos.h"
@@ -373,9 +372,9 @@ TEST_F(Panel, ElDialogoDeUsuarioSegunSuArgumentoYUnNombreRepetido) {
     EXPECT_EQ(hijo<QLineEdit>(e.get(), "txtpersona")->text(), "ROSA QUISPE MAMANI");
 
     // A new user named as an existing one: "S" shows that one for editing, saving nothing.
-    // Other tests add users meanwhile: count only this member of staff's users.
-    const QString suyos = "Select Id_User from seg_usuarios Where Id_Personal = " + texto::literal(u.personal);
-    const int antes = filas(suyos).filas();
+    // Users of that name only: other cases write users of their own meanwhile.
+    const QString mismos = "Select Id_User from seg_usuarios Where Nombre_User = " + literal(u.nombre);
+    const int antes = filas(mismos).filas();
     auto n = ventanas::crear("frm_usuarios_datos", {perfil});
     ASSERT_TRUE(n);
     auto* d = static_cast<frm_usuarios_datos*>(n.get());
@@ -394,7 +393,7 @@ TEST_F(Panel, ElDialogoDeUsuarioSegunSuArgumentoYUnNombreRepetido) {
     EXPECT_EQ(g_.guion.textos(),
               QStringList(2, QStringLiteral("El nombre de usuario ingresado ya esta registrado\n") +
                                  QString::fromUtf8("¿Desea pasar a modo de edición?")));
-    EXPECT_EQ(filas(suyos).filas(), antes);
+    EXPECT_EQ(filas(mismos).filas(), antes);
 }
 
 }  // namespace
