@@ -20,6 +20,7 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
     for (int i = 0; i < columnas.size(); ++i) {
         const columna_grilla& c = columnas[i];
         if (!c.encabezado.isEmpty()) grilla->encabezado(i, c.encabezado);
+        if (c.casilla) grilla->modelo()->casilla(i);
         int ancho = c.ancho;
         if (ancho <= 0) {
             // As wide as the column's characters, within reason, and never

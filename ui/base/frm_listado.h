@@ -11,12 +11,14 @@
 
 namespace controles_base {
 
-// A column a grid shows: the result-set column, its header and its width
-// (0: from the width of the column in the result set).
+// A column a grid shows: the result-set column, its header, its width (0:
+// from the width of the column in the result set), and whether its 0/1
+// values show as a check box.
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
+    bool casilla = false;
 };
 
 // Binds the grid to the rows with those columns, headers and widths.
