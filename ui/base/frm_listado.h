@@ -2,6 +2,7 @@
 // The list window: a grid bound to one data call, with "Nuevo" and "Editar"
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
+#include <QHBoxLayout>
 #include <QList>
 #include <functional>
 
@@ -11,12 +12,14 @@
 
 namespace controles_base {
 
-// A column a grid shows: the result-set column, its header and its width
-// (0: from the width of the column in the result set).
+// A column a grid shows: the result-set column, its header, its width (0:
+// from the width of the column in the result set), and whether its 0/1
+// values show as a check box.
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
+    bool casilla = false;
 };
 
 // Binds the grid to the rows with those columns, headers and widths.
@@ -48,13 +51,21 @@ public:
     btn* btnnuevo;
     btn* btneditar;
 
+protected:
+    // Opens the named window with the arguments; a key it hands back (not
+    // "X") reloads the list standing on it.
+    void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
+    // A further button at the end of the footer.
+    btn* boton_pie(const char* nombre, const QString& texto);
+
 private:
-    void abrir_dialogo(const QVariantList& argumentos);
+    void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
 
     Fuente datos_;
     QList<columna_grilla> columnas_;
     QString columna_clave_;
     QString dialogo_;
+    QHBoxLayout* pie_ = nullptr;
 };
 
 }  // namespace controles_base

@@ -15,6 +15,7 @@ void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     mostradas_ = bloque_ > 0 ? std::min(bloque_, cursor_.filas()) : 0;
     origen_.clear();
     encabezados_.clear();
+    casillas_.clear();
     if (columnas.isEmpty()) {
         for (int i = 0; i < cursor_.num_columnas(); ++i) {
             origen_ << i;
@@ -72,6 +73,12 @@ void modelo_cursor::encabezado(int columna, const QString& texto) {
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
+void modelo_cursor::casilla(int columna) {
+    if (columna < 0 || columna >= origen_.size() || casillas_.contains(columna)) return;
+    casillas_ << columna;
+    if (mostradas() > 0) emit dataChanged(index(0, columna), index(mostradas() - 1, columna));
+}
+
 int modelo_cursor::columna_origen(int columna) const {
     return columna >= 0 && columna < origen_.size() ? origen_[columna] : -1;
 }
@@ -93,6 +100,10 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     const int c = columna_origen(i.column());
     if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     const Valor& v = cursor_.valor(i.row(), c);
+    if (casillas_.contains(i.column())) {
+        if (rol == Qt::CheckStateRole) return v.entero() == 1 ? Qt::Checked : Qt::Unchecked;
+        return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
     if (rol == Qt::DisplayRole) return texto(v);
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));

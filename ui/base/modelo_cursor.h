@@ -23,6 +23,10 @@ public:
     Cursor& cursor() { return cursor_; }
     void refrescar();
     void encabezado(int columna, const QString& texto);
+    // The shown column's values read as 1 (checked) or anything else
+    // (unchecked) and show as a check box that cannot be changed; until the
+    // next binding.
+    void casilla(int columna);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
 
@@ -54,6 +58,7 @@ private:
     bool agotado_ = true;
     QVector<int> origen_;
     QStringList encabezados_;
+    QVector<int> casillas_;
 };
 
 }  // namespace controles_base
