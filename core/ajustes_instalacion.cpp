@@ -28,6 +28,16 @@ QString Instalacion::direccion_consulta_ruc() const {
     return v.isEmpty() ? QString::fromLatin1(kConsultaRucPorDefecto) : v;
 }
 
+QString Instalacion::plantilla_teselas() const {
+    const QString v = valor(clave::kMapaTeselas);
+    return v.isEmpty() ? QString::fromLatin1(kMapaTeselasPorDefecto) : v;
+}
+
+QString Instalacion::direccion_geocodificacion() const {
+    const QString v = valor(clave::kGeocodificacion);
+    return v.isEmpty() ? QString::fromLatin1(kGeocodificacionPorDefecto) : v;
+}
+
 int Instalacion::segundos(const QString& nombre, int defecto) const {
     bool ok = false;
     const int s = valor(nombre).toInt(&ok);
@@ -37,6 +47,10 @@ int Instalacion::segundos(const QString& nombre, int defecto) const {
 int Instalacion::tiempo_conexion_ms() const { return segundos(clave::kTiempoConexion, kTiempoConexionPorDefecto) * 1000; }
 
 int Instalacion::tiempo_total_ms() const { return segundos(clave::kTiempoTotal, kTiempoTotalPorDefecto) * 1000; }
+
+int Instalacion::tiempo_geocodificacion_ms() const {
+    return segundos(clave::kTiempoGeocodificacion, kTiempoGeocodificacionPorDefecto) * 1000;
+}
 
 QString Instalacion::secreto(const QString& nombre) const { return cifrado::desencriptar(valor(nombre), frase_); }
 

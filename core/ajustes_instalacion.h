@@ -16,8 +16,10 @@ inline const char* kArchivoServicios = "Soporte/SetServ.dll";
 namespace clave {
 inline const char* kConsultaRuc = "Consulta_RUC";          // base address of the taxpayer lookup
 inline const char* kMapa = "Mapa";                         // base address of the public web map
+inline const char* kMapaTeselas = "Mapa_Teselas";          // address template of the tiles of the map window
 inline const char* kGeocodificacion = "Geocodificacion";   // base address of the reverse geocoding
 inline const char* kGeocodificacionClave = "Geocodificacion_Clave";  // enciphered
+inline const char* kTiempoGeocodificacion = "Tiempo_Geocodificacion";  // seconds for a whole reverse geocoding
 inline const char* kCorreoRemitente = "Correo_Remitente";  // sender mailbox of every e-mail
 inline const char* kTiempoConexion = "Tiempo_Conexion";    // seconds to reach an outside service
 inline const char* kTiempoTotal = "Tiempo_Total";          // seconds for a whole outside call
@@ -25,6 +27,10 @@ inline const char* kCertificados = "Certificados";         // trusted authoritie
 }  // namespace clave
 
 inline const char* kConsultaRucPorDefecto = "https://api.factiliza.com";
+inline const char* kGeocodificacionPorDefecto = "https://api.geoapify.com";
+// Raster tiles by subdomain ({s}), zoom and position.
+inline const char* kMapaTeselasPorDefecto = "https://{s}.tile.openstreetmap.org/{z}/{x}/{y}.png";
+inline constexpr int kTiempoGeocodificacionPorDefecto = 10;
 inline constexpr int kTiempoConexionPorDefecto = 10;
 inline constexpr int kTiempoTotalPorDefecto = 30;
 
@@ -36,12 +42,16 @@ public:
 
     QString direccion_consulta_ruc() const;
     QString direccion_mapa() const { return valor(clave::kMapa); }
-    QString direccion_geocodificacion() const { return valor(clave::kGeocodificacion); }
+    QString plantilla_teselas() const;
+    QString direccion_geocodificacion() const;
     // Deciphered at each call; never keep it, log it or show it.
     QString clave_geocodificacion() const { return secreto(clave::kGeocodificacionClave); }
     QString correo_remitente() const { return valor(clave::kCorreoRemitente); }
     int tiempo_conexion_ms() const;
     int tiempo_total_ms() const;
+    // Both the connect and the whole-call limit of the reverse geocoding,
+    // which the map window waits for without answering the operator.
+    int tiempo_geocodificacion_ms() const;
     QString certificados() const { return valor(clave::kCertificados); }
 
     QString valor(const QString& nombre) const { return valores_.value(nombre).trimmed(); }

@@ -4,7 +4,8 @@
 //   virl-desarrollo                       a list of the registered windows
 //   virl-desarrollo VENTANA [ARG ...]     opens that window with text arguments
 //   virl-desarrollo PROGRAMA [ARG ...]    runs that registered program (generar_entidades,
-//                                         generar_menu_basico) and prints its result
+//                                         generar_menu_basico), prints its result, then
+//                                         shows the list of windows
 //   virl-desarrollo --pantalla            the main screen with the fixed user's menu
 //   virl-desarrollo --pantalla-png SALIDA.png [ANCHO ALTO]
 //                                         draws that main screen to a PNG file
@@ -124,22 +125,21 @@ int main(int argc, char** argv) {
         const QString nombre = argumentos.takeFirst();
         QVariantList valores;
         for (const QString& a : argumentos) valores << a;
-        // A developer program (the generators) runs and the start ends.
+        // A developer program (the generators) runs, then the start shows its window list.
         if (!ventanas::existe_ventana(nombre) && ventanas::existe_programa(nombre)) {
             std::printf("%s\n", qPrintable(describir(ventanas::ejecutar(nombre, valores))));
-            return 0;
-        }
-        if (!ventanas::existe_ventana(nombre)) {
+            argumentos.clear();
+        } else if (!ventanas::existe_ventana(nombre)) {
             std::fprintf(stderr, "No hay una ventana registrada con el nombre %s\n", qPrintable(nombre));
             return 2;
-        }
-        if (ventanas::modo(nombre) == ventanas::Modo::Modal) {
+        } else if (ventanas::modo(nombre) == ventanas::Modo::Modal) {
             const QVariant r = ventanas::abrir(nombre, valores);
             std::printf("%s\n", qPrintable(describir(r)));
             return 0;
+        } else {
+            ventanas::abrir(nombre, valores);
+            return aplicacion.exec();
         }
-        ventanas::abrir(nombre, valores);
-        return aplicacion.exec();
     }
 
     auto* lista = new QListWidget(&principal);

@@ -77,11 +77,13 @@ bool escribir_servicios(const QString& carpeta, const ValoresServicios& v, const
     const std::pair<const char*, QString> filas[] = {
         {k::kConsultaRuc, v.consulta_ruc.trimmed()},
         {k::kMapa, v.mapa.trimmed()},
+        {k::kMapaTeselas, v.mapa_teselas.trimmed()},
         {k::kGeocodificacion, v.geocodificacion.trimmed()},
         {k::kGeocodificacionClave, cifrado::encriptar(v.clave_geocodificacion.trimmed(), frase)},
         {k::kCorreoRemitente, v.correo_remitente.trimmed()},
         {k::kTiempoConexion, segundos(v.tiempo_conexion)},
         {k::kTiempoTotal, segundos(v.tiempo_total)},
+        {k::kTiempoGeocodificacion, segundos(v.tiempo_geocodificacion)},
         {k::kCertificados, v.certificados.trimmed()}};
     for (const auto& [clave, valor] : filas) f.write(QByteArray(clave) + '|' + valor.toUtf8() + "\r\n");
     return f.error() == QFileDevice::NoError;

@@ -31,11 +31,13 @@ QString texto_al_azar(int largo);
 struct ValoresServicios {
     QString consulta_ruc;           // base address of the taxpayer lookup
     QString mapa;                   // base address of the public web map
+    QString mapa_teselas;           // address template of the map window's tiles
     QString geocodificacion;        // base address of the reverse geocoding
     QString clave_geocodificacion;  // written enciphered
     QString correo_remitente;
     int tiempo_conexion = 0;        // seconds; 0 leaves the default
     int tiempo_total = 0;
+    int tiempo_geocodificacion = 0;
     QString certificados;           // trusted authorities (PEM file)
 };
 // Writes Soporte/SetServ.dll, readable only by this user.

@@ -1,6 +1,7 @@
 // virl-instalar: prepares a program folder for a database server.
 //   virl-instalar --carpeta DIR --servidor HOST --usuario USER --clave-archivo FILE [--base NAME] [--driver NAME]
-//                 [--consulta-ruc URL] [--mapa URL] [--geocodificacion URL] [--geocodificacion-clave-archivo FILE]
+//                 [--consulta-ruc URL] [--mapa URL] [--mapa-teselas TEMPLATE] [--geocodificacion URL]
+//                 [--geocodificacion-clave-archivo FILE] [--tiempo-geocodificacion S]
 //                 [--correo-remitente ADDRESS] [--tiempo-conexion S] [--tiempo-total S] [--certificados PEM]
 // Passwords and keys are read from files, never from the command line.
 #include <QCoreApplication>
@@ -32,10 +33,12 @@ int main(int argc, char** argv) {
     instalacion::ValoresServicios s;
     s.consulta_ruc = opcion("--consulta-ruc");
     s.mapa = opcion("--mapa");
+    s.mapa_teselas = opcion("--mapa-teselas");
     s.geocodificacion = opcion("--geocodificacion");
     s.correo_remitente = opcion("--correo-remitente");
     s.tiempo_conexion = opcion("--tiempo-conexion").toInt();
     s.tiempo_total = opcion("--tiempo-total").toInt();
+    s.tiempo_geocodificacion = opcion("--tiempo-geocodificacion").toInt();
     s.certificados = opcion("--certificados");
     const QString archivo_clave_geo = opcion("--geocodificacion-clave-archivo");
     if (!archivo_clave_geo.isEmpty()) {

@@ -1,16 +1,21 @@
 // virl-vistas: renders registered windows to PNG files under the offscreen
 // platform, so that they can be looked at without a display.
-//   virl-vistas VENTANA SALIDA.png [ARG ...]   one window, with text arguments
+//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]
+//                                               one window, with text arguments,
+//                                               after a click on each named button
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
 // The caption is drawn above the window's contents. Windows open without a
 // database where they can; every message is answered quietly, and a window
 // that cannot be built or refuses to open is skipped.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -24,9 +29,21 @@
 namespace {
 
 constexpr int kAltoTitulo = 26;
+constexpr int kEsperaVista = 30000;  // ms a window may take to finish its look
 
 
-bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida) {
+// A window whose look is still on its way (a page loading) is waited for.
+void esperar_vista(const QWidget& w) {
+    QElapsedTimer espera;
+    espera.start();
+    while (w.property(ventanas::kVistaPendiente).toBool() && espera.elapsed() < kEsperaVista) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
+
+bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
+             const QStringList& pulsar = {}) {
     std::unique_ptr<controles_base::frm_base> w;
     try {
         w = ventanas::crear(nombre, argumentos);
@@ -43,6 +60,16 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     }
     w->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    esperar_vista(*w);
+    for (const QString& boton : pulsar) {
+        auto* b = w->findChild<QAbstractButton*>(boton);
+        if (!b) {
+            std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(boton));
+            return false;
+        }
+        b->click();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
     const QPixmap cuerpo = w->grab();
 
     QImage imagen(cuerpo.width(), cuerpo.height() + kAltoTitulo, QImage::Format_RGB32);
@@ -77,7 +104,8 @@ int main(int argc, char** argv) {
     if (desarrollo) a.removeFirst();
     if (a.size() < 2) {
         std::fprintf(stderr,
-                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]\n     virl-vistas [--desarrollo] --todas CARPETA\n");
+                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]\n"
+                     "     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
 
@@ -112,10 +140,16 @@ int main(int argc, char** argv) {
         return hechas == nombres.size() ? 0 : 1;
     }
     QVariantList argumentos;
-    for (const QString& s : a.mid(2)) argumentos << s;
+    QStringList pulsar;
+    for (int i = 2; i < a.size(); ++i) {
+        if (a[i] == "--pulsar" && i + 1 < a.size())
+            pulsar << a[++i];
+        else
+            argumentos << a[i];
+    }
     if (!ventanas::existe_ventana(a[0])) {
         std::fprintf(stderr, "No hay una ventana registrada con el nombre %s\n", qPrintable(a[0]));
         return 2;
     }
-    return dibujar(a[0], argumentos, a[1]) ? 0 : 1;
+    return dibujar(a[0], argumentos, a[1], pulsar) ? 0 : 1;
 }

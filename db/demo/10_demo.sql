@@ -28,7 +28,7 @@ INSERT INTO gen_docident (Id_DocIdent, Desc_Larga, Desc_Corta, Ancho_Numeracion,
   ('0000000002', 'REGISTRO UNICO DE CONTRIBUYENTE', 'RUC', 11, '', 1, 1, 1);
 
 INSERT INTO gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) VALUES
-  ('15', 'LIMA', 'DP', 0), ('1501', 'LIMA', 'PR', 0), ('150101', 'LIMA', 'DI', 1), ('150135', 'SAN MARTIN DE PORRES', 'DI', 1);
+  ('15', 'LIMA', 'DP', 0), ('1501', 'LIMA', 'PV', 0), ('150101', 'LIMA', 'DT', 1), ('150135', 'SAN MARTIN DE PORRES', 'DT', 1);
 
 INSERT INTO snt_vias (Id_Via, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000001', '01', 'AVENIDA', 'AV.', 1), ('0000000002', '02', 'JIRON', 'JR.', 1), ('0000000003', '03', 'CALLE', 'CA.', 1);
@@ -128,10 +128,14 @@ SELECT LPAD(r.n, 10, '0'), '0000000001', DATE_FORMAT(r.d, '%Y%m'), r.d, LAST_DAY
        r.d + INTERVAL 1 MONTH + INTERVAL 21 DAY, CURDATE(), 'US000', 'P'
   FROM (SELECT 1 AS n, CAST(@d0 AS DATE) AS d UNION ALL SELECT 2, CAST(@d1 AS DATE)) r;
 
--- ---- Meters: one brand, one model; meters of the connections and ten in stock
+-- ---- Meters: four brands (one no longer used) and one model; meters of the
+-- connections and ten in stock
 
 INSERT INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, Estado) VALUES
-  ('0000000005', 'CAT30', '0001', 'AQUAMETRIC', 'AQUAMETRIC', 1);
+  ('0000000005', 'CAT30', '0001', 'AQUAMETRIC', 'AQUAMETRIC', 1),
+  ('0000000006', 'CAT30', '0002', 'ZENNER INTERNATIONAL', 'ZENNER', 1),
+  ('0000000007', 'CAT30', '0003', 'ELSTER KENT', 'ELSTER', 1),
+  ('0000000008', 'CAT30', '0004', 'MEDIDORES DEL PACIFICO', 'MED PACIF', 0);
 INSERT INTO cat_modelos_medidor (Id_Modelo, Id_Marca, Desc_Larga, Desc_Corta, Id_Clase, Id_Diametro, Id_Tipo, Caudal_Min,
                                  Caudal_Max, Caudal_Nom, Id_Presion, Id_Material, Id_NormaFav, Estado) VALUES
   ('0000000001', '0000000005', 'VOLUMETRICO 1/2 PULGADA', 'VOL 1/2', '', '', '', 0.03, 3.13, 2.50, '', '', '', 1);
@@ -217,7 +221,7 @@ INSERT INTO ope_orden_reconexion (Id_Suministro, Id_PrgCiclo, Id_OrdenReconx, Ej
 
 UPDATE prg_tablas t
   JOIN (SELECT 'GEN03' AS c, 2 AS v UNION ALL SELECT 'GEN11', 300 UNION ALL SELECT 'GEN12', 300
-        UNION ALL SELECT 'GEN16', 300 UNION ALL SELECT 'CAT00', 5 UNION ALL SELECT 'CAT30', 1
+        UNION ALL SELECT 'GEN16', 300 UNION ALL SELECT 'CAT00', 8 UNION ALL SELECT 'CAT30', 4
         UNION ALL SELECT 'CAT04', 2 UNION ALL SELECT 'CAT05', 2 UNION ALL SELECT 'CAT06', 2 UNION ALL SELECT 'CAT07', 4
         UNION ALL SELECT 'CAT39', 410 UNION ALL SELECT 'ALM02', 2 UNION ALL SELECT 'ALM05', 2 UNION ALL SELECT 'ALM06', 387
         UNION ALL SELECT 'FAC01', 1 UNION ALL SELECT 'FAC02', 2 UNION ALL SELECT 'FAC03', 8 UNION ALL SELECT 'FAC04', 1

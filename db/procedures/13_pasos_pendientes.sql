@@ -1,35 +1,9 @@
 DELIMITER //
--- The server steps of a billing run, of its management and of budget
--- invoicing, which are written with those processes: until then each one
--- refuses, writing nothing, so that a caller gets a failure and the
--- database's text. The files that write them come later in name order and
--- replace these.
+-- The server steps of billing-run management and of budget invoicing,
+-- which are written with those processes: until then each one refuses,
+-- writing nothing, so that a caller gets a failure and the database's text.
+-- The files that write them come later in name order and replace these.
 
-DROP PROCEDURE IF EXISTS fac_generar_prefacturacion//
-CREATE PROCEDURE fac_generar_prefacturacion(pIdPeriodo CHAR(6), pIdCiclo CHAR(10))
-BEGIN
-  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La prefacturación no está disponible en esta versión';
-END
-//
-DROP PROCEDURE IF EXISTS fac_generar_recibos_mensuales//
-CREATE PROCEDURE fac_generar_recibos_mensuales(pIdPeriodo CHAR(6), pIdCiclo CHAR(10), pIdUser CHAR(5))
-BEGIN
-  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La emisión de recibos no está disponible en esta versión';
-END
-//
-DROP PROCEDURE IF EXISTS fac_procesar_facturacion_periodo_ciclo//
-CREATE PROCEDURE fac_procesar_facturacion_periodo_ciclo(pIdPeriodo CHAR(6), pIdCiclo CHAR(10), pIdUser CHAR(5))
-BEGIN
-  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La facturación del ciclo no está disponible en esta versión';
-END
-//
-DROP PROCEDURE IF EXISTS fac_genera_recibo_servicio//
-CREATE PROCEDURE fac_genera_recibo_servicio(pIdSuministro CHAR(8), pIdProgCiclo CHAR(10), pIdPeriodo CHAR(6),
-  pIdMedida CHAR(10), pIdPredio CHAR(10), pTarifaAgua DECIMAL(18,6), pTarifaDesague DECIMAL(18,6), pIdUser CHAR(5))
-BEGIN
-  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La emisión de recibos no está disponible en esta versión';
-END
-//
 DROP PROCEDURE IF EXISTS fac_eliminar_proceso_facturacion//
 CREATE PROCEDURE fac_eliminar_proceso_facturacion(pIdCiclo CHAR(10), pIdPeriodo CHAR(6))
 BEGIN

@@ -18,18 +18,19 @@ END
 //
 
 -- The text shown for a geographic code: department, province and district
--- joined by " - "; no row when the code is not registered.
+-- joined by " - "; no row when the code is not registered. A department has
+-- 2 digits, a province 4 (its department first), a district 6.
 DROP PROCEDURE IF EXISTS gen_obtener_ubigeo//
 CREATE PROCEDURE gen_obtener_ubigeo(pIdUbigeo VARCHAR(240))
 BEGIN
   SELECT CONCAT_WS(' - ',
-                   IF(u.Tipo <> 'DP', dp.Descripcion, NULL),
-                   IF(u.Tipo = 'DT', pv.Descripcion, NULL),
+                   IF(CHAR_LENGTH(u.Id_Ubigeo) > 2, dp.Descripcion, NULL),
+                   IF(CHAR_LENGTH(u.Id_Ubigeo) > 4, pv.Descripcion, NULL),
                    u.Descripcion) AS Desc_Ubigeo,
          u.Id_Ubigeo, u.Tipo
     FROM gen_ubigeo u
-    LEFT JOIN gen_ubigeo dp ON dp.Id_Ubigeo = CONCAT(LEFT(u.Id_Ubigeo, 2), '0000')
-    LEFT JOIN gen_ubigeo pv ON pv.Id_Ubigeo = CONCAT(LEFT(u.Id_Ubigeo, 4), '00')
+    LEFT JOIN gen_ubigeo dp ON dp.Id_Ubigeo = LEFT(u.Id_Ubigeo, 2)
+    LEFT JOIN gen_ubigeo pv ON pv.Id_Ubigeo = LEFT(u.Id_Ubigeo, 4)
    WHERE u.Id_Ubigeo = TRIM(pIdUbigeo);
 END
 //
@@ -56,7 +57,8 @@ END
 //
 
 -- The covered districts with their provinces and departments, each node after
--- its parent: departments, then provinces, then districts.
+-- its parent: departments, then provinces, then districts; a node's parent is
+-- named by the first 2 (province) or 4 (district) digits of its code.
 DROP PROCEDURE IF EXISTS gen_ubigeo_coberturado//
 CREATE PROCEDURE gen_ubigeo_coberturado()
 BEGIN
@@ -67,13 +69,13 @@ BEGIN
              AND EXISTS (SELECT 1 FROM gen_ubigeo d
                           WHERE d.Tipo = 'DT' AND d.Cobertura = 1 AND LEFT(d.Id_Ubigeo, 2) = LEFT(u.Id_Ubigeo, 2))
           UNION ALL
-          SELECT u.Id_Ubigeo, CONCAT(LEFT(u.Id_Ubigeo, 2), '0000'), u.Descripcion, u.Tipo, u.Id_Ubigeo, 2
+          SELECT u.Id_Ubigeo, LEFT(u.Id_Ubigeo, 2), u.Descripcion, u.Tipo, u.Id_Ubigeo, 2
             FROM gen_ubigeo u
            WHERE u.Tipo = 'PV'
              AND EXISTS (SELECT 1 FROM gen_ubigeo d
                           WHERE d.Tipo = 'DT' AND d.Cobertura = 1 AND LEFT(d.Id_Ubigeo, 4) = LEFT(u.Id_Ubigeo, 4))
           UNION ALL
-          SELECT u.Id_Ubigeo, CONCAT(LEFT(u.Id_Ubigeo, 4), '00'), u.Descripcion, u.Tipo, u.Id_Ubigeo, 3
+          SELECT u.Id_Ubigeo, LEFT(u.Id_Ubigeo, 4), u.Descripcion, u.Tipo, u.Id_Ubigeo, 3
             FROM gen_ubigeo u
            WHERE u.Tipo = 'DT' AND u.Cobertura = 1) n
    ORDER BY Nivel, Descripcion, Id_Linea;

@@ -27,7 +27,7 @@ TEST(MenuSemilla, CadaEntradaEjecutableNombraAlgoRegistrado) {
         else
             EXPECT_TRUE(ventanas::existe_programa(accion->nombre)) << accion->nombre.toStdString();
     }
-    for (const char* nueva : {"set_barra", "frm_construir_menu", "frm_panel_basedatos"})
+    for (const char* nueva : {"set_barra", "frm_construir_menu", "frm_panel_basedatos", "frm_personal_listado"})
         EXPECT_TRUE(nombrados.contains(nueva)) << nueva;
 }
 

@@ -167,25 +167,14 @@ TEST(Facturacion, CadaOperacionEnviaSuSentencia) {
         {"detalle_control_tarifario", [&] { f.detalle_control_tarifario("T1"); },
          "Call fac_detalle_control_tarifario('T1');"},
         {"bloque_detalle_tarifa", [&] { f.bloque_detalle_tarifa("D1"); }, "Call fac_bloque_detalle_tarifa('D1');"},
-        // A billing run: the period before the cycle.
+        // A billing run: the period before the cycle (its two server steps
+        // are checked with the run, whose table they replace).
         {"periodos_disponibles_x_cicilo", [&] { f.periodos_disponibles_x_cicilo("CIC"); },
          "Call fac_periodos_disponibles_x_ciclo('CIC');"},
-        {"generar_prefacturacion_paso_01", [&] { f.generar_prefacturacion_paso_01("202601", "CIC"); },
-         "Call fac_generar_prefacturacion('202601','CIC');"},
-        {"generar_recibos_mensuales_paso_02", [&] { f.generar_recibos_mensuales_paso_02("202601", "CIC", "US001"); },
-         "Call fac_generar_recibos_mensuales('202601','CIC','US001');"},
         {"resumen_facturacion_x_sucursal", [&] { f.resumen_facturacion_x_sucursal("202601", "CIC"); },
          "Call fac_resumen_facturacion_x_sucursal('202601','CIC');"},
         {"suministros_x_facturar_x_periodo_ciclo", [&] { f.suministros_x_facturar_x_periodo_ciclo("202601", "CIC"); },
          "Call fac_suministros_x_facturar_periodo_ciclo('202601','CIC');"},
-        {"facturar_ciclo_periodo", [&] { f.facturar_ciclo_periodo("202601", "CIC", "US001"); },
-         "Call fac_procesar_facturacion_periodo_ciclo('202601','CIC','US001');"},
-        {"generar_recibo_mensual",
-         [&] {
-             f.generar_recibo_mensual("00000001", "R1", "202601", "MED1", "PRE1", Decimal(3),
-                                      Decimal::desde_mantisa(125, 2), "US001");
-         },
-         "Call fac_genera_recibo_servicio('00000001','R1','202601','MED1','PRE1',3,1.25,'US001');"},
         // Run management: the cycle before the period.
         {"ciclos_facturados", [&] { f.ciclos_facturados(); }, "Call fac_ciclos_facturados()"},
         {"periodos_facturados_x_ciclo", [&] { f.periodos_facturados_x_ciclo("CIC"); },
@@ -486,16 +475,14 @@ TEST(Facturacion, VerificarExistenciaDeProgramacionDaElNumero) {
     EXPECT_EQ(f.verificar_existencia_programacion(ciclo, "203005"), 0);   // period first
 }
 
-// The steps written with the billing run refuse until then: a failure, the
+// The steps written with run management refuse until then: a failure, the
 // database's text shown, nothing written.
 TEST(Facturacion, PasosPendientesFallanConElTextoDeLaBase) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
     Facturacion f;
-    EXPECT_TRUE(f.generar_prefacturacion_paso_01("203001", "X").fallido());
-    EXPECT_LT(f.generar_recibos_mensuales_paso_02("203001", "X", "US001"), 0);
     EXPECT_TRUE(f.eliminar_proceso_facturacion("X", "203001").fallido());
-    ASSERT_EQ(g.guion.contar("aviso"), 3);
+    ASSERT_EQ(g.guion.contar("aviso"), 1);
     EXPECT_TRUE(g.guion.mostrados[0].texto.contains("no está disponible")) << g.guion.mostrados[0].texto.toStdString();
 }
 

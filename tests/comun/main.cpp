@@ -22,6 +22,13 @@ int main(int argc, char** argv) {
 #ifdef VIRL_PRUEBAS_UI
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+#ifdef VIRL_PRUEBAS_WEB
+    // The browser of the web engine: the tests run as root in containers,
+    // where its sandbox cannot start, and without a graphics card.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+#endif
     Aplicacion app(argc, argv);
 #ifdef VIRL_PRUEBAS_ESTILO
     estilo::aplicar();  // as every start of the program does

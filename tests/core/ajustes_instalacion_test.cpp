@@ -18,6 +18,9 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
         EXPECT_EQ(a.tiempo_conexion_ms(), ajustes::kTiempoConexionPorDefecto * 1000);
         EXPECT_EQ(a.tiempo_total_ms(), ajustes::kTiempoTotalPorDefecto * 1000);
         EXPECT_TRUE(a.clave_geocodificacion().isEmpty());
+        EXPECT_EQ(a.direccion_geocodificacion(), ajustes::kGeocodificacionPorDefecto);
+        EXPECT_EQ(a.plantilla_teselas(), ajustes::kMapaTeselasPorDefecto);
+        EXPECT_EQ(a.tiempo_geocodificacion_ms(), 10000);
     }
     instalacion::ValoresServicios v;
     v.consulta_ruc = "https://ruc.example.pe";
@@ -26,6 +29,8 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
     v.correo_remitente = "facturacion@aguas.example.pe";
     v.tiempo_conexion = 4;
     v.tiempo_total = 12;
+    v.mapa_teselas = "https://teselas.example.pe/{z}/{x}/{y}.png";
+    v.tiempo_geocodificacion = 3;
     v.certificados = "/etc/ssl/certs/ca-certificates.crt";
     ASSERT_TRUE(instalacion::escribir_servicios(prueba::carpeta(), v, ajustes::frase_clave()));
 
@@ -41,6 +46,8 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
     EXPECT_EQ(a.correo_remitente(), v.correo_remitente);
     EXPECT_EQ(a.tiempo_conexion_ms(), 4000);
     EXPECT_EQ(a.tiempo_total_ms(), 12000);
+    EXPECT_EQ(a.plantilla_teselas(), v.mapa_teselas);
+    EXPECT_EQ(a.tiempo_geocodificacion_ms(), 3000);
     EXPECT_EQ(a.certificados(), v.certificados);
     EXPECT_TRUE(ajustes::Instalacion::leer_de(ruta, "otra frase").clave_geocodificacion().isEmpty())
         << "another folder's phrase deciphers nothing";

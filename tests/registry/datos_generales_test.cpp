@@ -225,7 +225,7 @@ TEST(Generales, LecturasEspecialesSobreUnPequenoRegistro) {
                 "Delete From gen_sucursal Where Id_Sucursal = '" + suc + "'"});
     Datos::Generales g;
     for (const auto& [id, desc, tipo, cobertura] : std::vector<std::tuple<QString, QString, QString, int>>{
-             {"980000", "DEPTO PRUEBA", "DP", 0}, {"980100", "PROV PRUEBA", "PV", 0},
+             {"98", "DEPTO PRUEBA", "DP", 0}, {"9801", "PROV PRUEBA", "PV", 0},
              {"980101", "DIST CUBIERTO", "DT", 1}, {"980102", "DIST SIN SERVICIO", "DT", 0}}) {
         gen_ubigeo u;
         u.Id_Ubigeo() = id;
@@ -295,19 +295,21 @@ TEST(Generales, LecturasEspecialesSobreUnPequenoRegistro) {
         const Cursor u = g.obtener_ubigeo("980101");
         ASSERT_EQ(u.filas(), 1);
         EXPECT_EQ(u.texto(0, "Desc_Ubigeo"), "DEPTO PRUEBA - PROV PRUEBA - DIST CUBIERTO");
+        EXPECT_EQ(g.obtener_ubigeo("9801").texto(0, "Desc_Ubigeo"), "DEPTO PRUEBA - PROV PRUEBA");
+        EXPECT_EQ(g.obtener_ubigeo("98").texto(0, "Desc_Ubigeo"), "DEPTO PRUEBA");
         const Cursor no = g.obtener_ubigeo("989999");
         EXPECT_FALSE(no.fallido());
         EXPECT_EQ(no.filas(), 0);
         const Cursor arbol = g.ubigeos_coberturado();
         EXPECT_EQ(primeras(arbol, 5), QStringList({"Id_Linea", "Id_Padre", "Descripcion", "Tipo", "Codigo"}));
-        const int dp = prueba::fila_de(arbol, "Id_Linea", "980000"), pvn = prueba::fila_de(arbol, "Id_Linea", "980100"),
+        const int dp = prueba::fila_de(arbol, "Id_Linea", "98"), pvn = prueba::fila_de(arbol, "Id_Linea", "9801"),
                   dt = prueba::fila_de(arbol, "Id_Linea", "980101");
         ASSERT_GE(dp, 0);
         ASSERT_GT(pvn, dp) << "un nodo viene después de su padre";
         ASSERT_GT(dt, pvn);
         EXPECT_EQ(arbol.texto(dp, "Id_Padre"), "");
-        EXPECT_EQ(arbol.texto(pvn, "Id_Padre"), "980000");
-        EXPECT_EQ(arbol.texto(dt, "Id_Padre"), "980100");
+        EXPECT_EQ(arbol.texto(pvn, "Id_Padre"), "98");
+        EXPECT_EQ(arbol.texto(dt, "Id_Padre"), "9801");
         EXPECT_EQ(arbol.texto(dt, "Codigo"), "980101");
         EXPECT_EQ(prueba::fila_de(arbol, "Id_Linea", "980102"), -1) << "distrito sin cobertura";
     }

@@ -26,7 +26,7 @@ cnt_selector::cnt_selector(const QString& ventana, QWidget* padre) : cnt(padre),
     capa->addWidget(descripcion, 1);
     connect(boton, &QPushButton::clicked, this, &cnt_selector::buscar);
     connect(codigo, &QLineEdit::editingFinished, this, [this] {
-        if (codigo->text().trimmed() != clave_) poner_valor(codigo->text());
+        if (codigo->text().trimmed() != clave_ && completo(codigo->text().trimmed())) poner_valor(codigo->text());
     });
 }
 

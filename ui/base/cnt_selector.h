@@ -21,7 +21,7 @@ public:
     // Shows the key with its description; a key without one empties the panel.
     void poner_valor(const QString& clave);
     // The search button: opens the selection window with `argumentos_busqueda`.
-    void buscar();
+    virtual void buscar();
 
     QVariantList argumentos_busqueda;
     txt* codigo;
@@ -34,6 +34,9 @@ signals:
 protected:
     // The description of a key; empty when the key is unknown.
     virtual QString describir(const QString& clave) = 0;
+    // Whether a typed code is complete enough to be looked up when the box
+    // is left; an incomplete one stays in the box and nothing is looked up.
+    virtual bool completo(const QString& /*codigo*/) const { return true; }
 
 private:
     QString ventana_;

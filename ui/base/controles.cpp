@@ -4,6 +4,8 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QBitmap>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -61,6 +63,13 @@ etiqueta::etiqueta(QWidget* padre, const QString& texto) : QLabel(texto, padre) 
 // ---------------------------------------------------------------- txt
 
 txt::txt(QWidget* padre) : QLineEdit(padre) { poner_mayusculas(true); }
+
+void txt::marcar_busqueda(bool encontrado) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, encontrado ? QColor(Qt::white)
+                                          : QColor(kSinCoincidenciaRojo, kSinCoincidenciaVerde, kSinCoincidenciaAzul));
+    setPalette(p);
+}
 
 void txt::poner_mayusculas(bool si) {
     if (si == mayusculas_) return;

@@ -44,10 +44,15 @@ public:
     explicit txt(QWidget* padre = nullptr);
     void poner_mayusculas(bool si);
     bool mayusculas() const { return mayusculas_; }
+    // A search box: white while its text matches, dark red when nothing does.
+    void marcar_busqueda(bool encontrado);
 
 private:
     bool mayusculas_ = false;
 };
+
+// The background of a search box whose text matches nothing.
+inline constexpr int kSinCoincidenciaRojo = 178, kSinCoincidenciaVerde = 10, kSinCoincidenciaAzul = 10;
 
 // Time of day "HH:MM", checked when the box is left: an hour above 23 or
 // minutes above 59 are refused with a message, the box goes back to "00:00"

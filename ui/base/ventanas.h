@@ -24,6 +24,9 @@ using Programa = std::function<QVariant(const QVariantList&)>;
 // replaces the first. `muestra` holds arguments with which the window can
 // be shown for a look at it (the rendering tool); it is never used otherwise.
 void registrar_ventana(const QString& nombre, Fabrica fabrica, Modo modo, const QVariantList& muestra = {});
+// A window whose look is still on its way (a page loading) holds this
+// property true; the rendering tool waits until it turns false.
+inline const char* kVistaPendiente = "vista_pendiente";
 void registrar_programa(const QString& nombre, Programa programa);
 
 bool existe_ventana(const QString& nombre);

@@ -1,0 +1,128 @@
+#include "registry/frm_personas_datos.h"
+
+#include "core/entidades/entidades.h"
+#include "registry/datos_generales.h"
+#include "ui/base/foco.h"
+#include "ui/base/formulario.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_personas_datos> registro("frm_personas_datos");
+
+}  // namespace
+
+frm_personas_datos::frm_personas_datos() : frm_datos("gen_personas", "GEN12") {
+    formulario f(this);
+    TxtIdPersona = f.fila("Id. Persona", f.solo_lectura("TxtIdPersona"));
+    TxtIdPersona->setFixedWidth(110);
+    CmbPersoneria = f.fila("Tipo de Personeria", f.control<cmb>("CmbPersoneria"));
+    CmbPersoneria->llenar(QString::fromUtf8("PERSONA NATURAL,N,PERSONA JURÍDICA,J"));
+    CntDocumento = new cntrs_especificos::cntdocident(this, QStringLiteral("N"));
+    CntDocumento->setObjectName(QStringLiteral("CntDocumento"));
+    f.fila("", CntDocumento);
+    TxtApePat = f.fila("Apellido Paterno", f.caja("TxtApePat"));
+    TxtApeMat = f.fila("Apellido Materno", f.caja("TxtApeMat"));
+    TxtNombres = f.fila("Nombres", f.caja("TxtNombres"));
+    TxtRazSocial = f.fila("Razón Social", f.caja("TxtRazSocial"));
+    ChkActivo = f.fila("", f.control<chk>("ChkActivo"));
+    ChkActivo->setText(QStringLiteral("Activo"));
+    f.pie({btngrabar, btncancelar});
+    f.ancho_controles(380);
+
+    mostrar(TxtIdPersona, "Id_Persona");
+    enlazar(CmbPersoneria, "Tipo_Personeria");
+    enlazar(CntDocumento->CmbDoc, "Id_DocIdentidad");
+    enlazar(CntDocumento->TxtNumero, "NumDocumento");
+    enlazar(TxtApePat, "ApePat");
+    enlazar(TxtApeMat, "ApeMat");
+    enlazar(TxtNombres, "Nombres");
+    enlazar(TxtRazSocial, "RazSocial");
+    enlazar(ChkActivo, "Estado");
+    requerir(CmbPersoneria, QStringLiteral("Registre tipo de documento"));
+    requerir(CntDocumento->CmbDoc, QStringLiteral("Seleccione Documento de Identidad"));
+    requerir(CntDocumento->TxtNumero, QStringLiteral("Ingrese Numero de Identificacion"));
+
+    connect(CmbPersoneria, &QComboBox::activated, this, [this] { elegir_personeria(); });
+    al_salir(CmbPersoneria, [this] { elegir_personeria(); });
+    entrar_si(CntDocumento->CmbDoc, [this] { return !CmbPersoneria->valor().isEmpty(); });
+    al_salir(CntDocumento->TxtNumero, [this] { revisar_documento(); });
+}
+
+void frm_personas_datos::elegir_personeria() {
+    const QString tipo = CmbPersoneria->valor();
+    if (tipo.isEmpty()) return;
+    CntDocumento->Tipo_persona = tipo;
+    CntDocumento->Cargar_datos();
+    habilitar_nombres();
+}
+
+void frm_personas_datos::habilitar_nombres() {
+    const bool natural = CmbPersoneria->valor() != "J";
+    for (txt* t : {TxtApePat, TxtApeMat, TxtNombres}) t->setEnabled(natural);
+    TxtRazSocial->setEnabled(!natural);
+}
+
+bool frm_personas_datos::preparar() {
+    if (accion == "N") {
+        setWindowTitle(QStringLiteral("Nuevo Registro de persona"));
+        CmbPersoneria->setCurrentIndex(-1);
+        ChkActivo->setChecked(true);
+        ChkActivo->setEnabled(false);
+        CmbPersoneria->setEnabled(true);
+        CntDocumento->setEnabled(true);
+        CmbPersoneria->setFocus();
+        return true;
+    }
+    setWindowTitle(QString::fromUtf8("Edición de registro de persona"));
+    const auto& p = registro<Entidades::gen_personas>();
+    CntDocumento->Tipo_persona = p.Tipo_Personeria().t() == "J" ? "J" : "N";
+    CntDocumento->Cargar_datos();
+    CntDocumento->mostrar(p.Id_DocIdentidad().t(), p.NumDocumento().t());
+    habilitar_nombres();
+    CmbPersoneria->setEnabled(false);
+    CntDocumento->setEnabled(false);
+    ChkActivo->setEnabled(true);
+    (p.Tipo_Personeria().t() == "J" ? TxtRazSocial : TxtApePat)->setFocus();
+    return true;
+}
+
+void frm_personas_datos::revisar_documento() {
+    if (accion != "N") return;
+    const QString tipo = CntDocumento->CmbDoc->valor();
+    const QString numero = CntDocumento->TxtNumero->text().trimmed();
+    if (tipo.isEmpty() || numero.isEmpty()) return;
+    const Cursor p = Datos::Generales().obtener_persona_x_iddoc_numdoc(tipo, numero);
+    if (p.vacio()) return;
+    decir("El " + CntDocumento->CmbDoc->currentText().trimmed() + " " + numero +
+          QString::fromUtf8(" ya ha sido registrado, se pasara al modo de edición"));
+    if (cargar_registro(p.texto(0, "Id_Persona"))) preparar();
+}
+
+bool frm_personas_datos::validar() {
+    const bool natural = CmbPersoneria->valor() == "N";
+    const struct {
+        bool falta;
+        txt* caja;
+        const char* mensaje;
+    } reglas[] = {
+        {natural && TxtApePat->text().trimmed().isEmpty(), TxtApePat, "Ingrese Apellidos Paterno"},
+        {natural && TxtApeMat->text().trimmed().isEmpty(), TxtApeMat, "Ingrese Apellidos Materno"},
+        {natural && TxtNombres->text().trimmed().isEmpty(), TxtNombres, "Ingrese Nombres"},
+        {!natural && TxtRazSocial->text().trimmed().isEmpty(), TxtRazSocial, "Ingrese Razón Social"},
+    };
+    for (const auto& r : reglas) {
+        if (!r.falta) continue;
+        decir(QString::fromUtf8(r.mensaje));
+        r.caja->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frm_personas_datos::grabado() {
+    TxtIdPersona->setText(clave());
+    decir(QStringLiteral("Registro de persona grabado / actualizado"));
+}

@@ -1,0 +1,242 @@
+#include "security/frm_usuarios_datos.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+
+#include "core/contexto.h"
+#include "core/sistema.h"
+#include "core/texto.h"
+#include "security/datos_seguridad.h"
+#include "ui/base/formulario.h"
+#include "ui/base/ventanas.h"
+#include "ui/pantalla/procesos.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_usuarios_datos> registro("frm_usuarios_datos", ventanas::Modo::Modal, {QStringLiteral("001")});
+
+bool es_super_usuario() { return app().oUser && app().oUser->Super_Usuario().entero() == 1; }
+
+// The active profiles by their long description.
+void llenar_perfiles(cmb* lista) {
+    const Cursor c = Datos::Seguridad().perfilusuario_listado();
+    std::vector<std::pair<QString, QString>> filas;
+    for (int i = 0; i < c.filas(); ++i)
+        if (c.valor(i, "Estado").entero() == 1) filas.emplace_back(c.texto(i, "Desc_Larga"), c.texto(i, "Id_Perfil"));
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const auto& a, const auto& b) { return texto::comparar_local(a.first, b.first) < 0; });
+    lista->clear();
+    for (const auto& [texto, id] : filas) lista->agregar(texto, id);
+    lista->setCurrentIndex(-1);
+}
+
+// The modules in the order the database gives them.
+void llenar_modulos(cmb* lista) {
+    const Cursor c = Pantalla::Procesos().obtener_modulos_sistema();
+    lista->clear();
+    for (int i = 0; i < c.filas(); ++i) lista->agregar(c.texto(i, "Descripcion").toUpper(), c.texto(i, "Id_Modulo"));
+    lista->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+bool cuenta_fuera_de_alcance(const Entidades::seg_usuarios& cuenta) {
+    if (cuenta.Super_Usuario().entero() != 1 || es_super_usuario()) return false;
+    decir(QStringLiteral("Solo un super usuario puede modificar la cuenta de otro super usuario"));
+    return true;
+}
+
+frm_usuarios_datos::frm_usuarios_datos() : frm_datos("seg_usuarios", "SEG02") {
+    setWindowTitle(QStringLiteral("Datos del Usuario"));
+    formulario f(this);
+    txtid = f.solo_lectura("txtid");
+    txtid->setFixedWidth(70);
+    cmbperfil = f.control<cmb>("cmbperfil");
+    txtnombre = f.caja("txtnombre");
+    cmbtipo = f.control<cmb>("cmbtipo");
+    cmbtipo->llenar("PERSONAL EMPRESA,P,AGENTE RECAUDADOR,R");
+    cmbtipo->setCurrentIndex(-1);
+    txtidpersonal = f.solo_lectura("txtidpersonal");
+    txtidpersonal->setFixedWidth(100);
+    txtpersona = f.solo_lectura("txtpersona");
+    btnbuscar = new btnimg(this, "buscar.png", QStringLiteral("Buscar Persona"));
+    btnbuscar->setObjectName("btnbuscar");
+    btnbuscar->setFixedSize(28, 24);
+    chksuper = f.control<chk>("chksuper");
+    chksuper->setText(QStringLiteral("Nivel de Super Usuario"));
+    chkactivo = f.control<chk>("chkactivo");
+    chkactivo->setText(QStringLiteral("Este Usuario esta Activo"));
+    chkcambia = f.control<chk>("chkcambia");
+    chkcambia->setText(QString::fromUtf8("Debe de cambiar de clave en el siguiente inico de sesión"));
+    chkbitacora = f.control<chk>("chkbitacora");
+    chkbitacora->setText(QStringLiteral("Registro de Bitacora Obligatorio"));
+    txtvence = f.solo_lectura("txtvence");
+    txtvence->setFixedWidth(100);
+    cmbmodulo = f.control<cmb>("cmbmodulo");
+
+    auto* persona = new QHBoxLayout;
+    persona->addWidget(txtidpersonal);
+    persona->addWidget(txtpersona, 1);
+    persona->addWidget(btnbuscar);
+    f.fila("Id. Usuario", txtid);
+    f.fila("Perfil Asignado", cmbperfil);
+    f.fila("Nombre de Usuario", txtnombre);
+    f.fila("Tipo de Vinculo", cmbtipo);
+    f.fila("Persona Vinculado", persona);
+    f.fila("", chksuper);
+    f.fila("", chkactivo);
+    f.fila("", chkcambia);
+    f.fila("", chkbitacora);
+    f.fila("La clave es valida hasta ", txtvence);
+    f.fila("Modulos Predeterminado", cmbmodulo);
+    f.pie({btngrabar, btncancelar});
+    f.ancho_controles(400);
+
+    mostrar(txtid, "Id_User");
+    enlazar(cmbperfil, "Id_Perfil");
+    enlazar(txtnombre, "Nombre_User");
+    enlazar(cmbtipo, "Tipo_User");
+    enlazar(txtidpersonal, "Id_Personal");
+    enlazar(chksuper, "Super_Usuario");
+    enlazar(chkactivo, "Estado");
+    enlazar(chkcambia, "Cambia_Clave");
+    enlazar(chkbitacora, "Bitacora");
+    enlazar(txtvence, "Fecha_Vcmto_clave");
+    enlazar(cmbmodulo, "Id_Modulo");
+    requerir(cmbperfil, QStringLiteral("Seleccione perfil de usuario"));
+    requerir(txtidpersonal, QStringLiteral("Seleccione Vinculo con Empleado"));
+    requerir(txtnombre, QStringLiteral("SIngrese Nombre de Usuario"));
+
+    connect(btnbuscar, &QPushButton::clicked, this, &frm_usuarios_datos::buscar_vinculo);
+}
+
+bool frm_usuarios_datos::iniciar(const QVariantList& argumentos) {
+    // The lists are filled before the record is shown in them.
+    llenar_perfiles(cmbperfil);
+    llenar_modulos(cmbmodulo);
+    return frm_datos::iniciar(argumentos);
+}
+
+bool frm_usuarios_datos::leer_argumentos(const QVariantList& argumentos, QString& clave) {
+    const QString a = texto_argumento(argumentos.value(0));
+    if (a.size() == 3) {
+        perfil_ = a;
+        clave.clear();
+        return true;
+    }
+    if (a.size() == 5) {
+        clave = a;
+        return true;
+    }
+    return false;
+}
+
+bool frm_usuarios_datos::preparar() {
+    chksuper->setEnabled(es_super_usuario());
+    if (accion == "E") {
+        if (cuenta_fuera_de_alcance(registro<Entidades::seg_usuarios>())) return false;
+        modo_edicion();
+        return true;
+    }
+    setWindowTitle(QStringLiteral("Registro de Nuevo Usuario"));
+    cmbperfil->poner_valor(perfil_);
+    cmbperfil->setEnabled(false);
+    chkactivo->setChecked(true);
+    chkactivo->setEnabled(false);
+    chkcambia->setChecked(true);
+    chkcambia->setEnabled(false);
+    chkbitacora->setChecked(true);
+    txtvence->setText(QDate::currentDate().addDays(kDiasVigenciaClave).toString(QString::fromLatin1(kFormatoFecha)));
+    return true;
+}
+
+void frm_usuarios_datos::modo_edicion() {
+    setWindowTitle(QString::fromUtf8("Edición de Datos de Usuario"));
+    const auto& u = registro<Entidades::seg_usuarios>();
+    mostrar_vinculo(u.Tipo_User().t(), u.Id_Personal().t());
+    txtnombre->setEnabled(false);
+    cmbperfil->setEnabled(true);
+    chkactivo->setEnabled(true);
+    chkcambia->setEnabled(true);
+}
+
+void frm_usuarios_datos::mostrar_vinculo(const QString& tipo, const QString& id) {
+    txtidpersonal->clear();
+    txtpersona->clear();
+    if (id.isEmpty()) return;
+    Datos::aa_clase_base_datos_aa datos;
+    if (tipo == "P") {
+        const auto p = datos.cargar<Entidades::rhs_personal>(id);
+        if (!p.Valido) return;
+        QStringList partes;
+        for (const QString& s : {p.Nombres().t(), p.ApePat().t(), p.ApeMat().t()})
+            if (!s.isEmpty()) partes << s;
+        txtidpersonal->setText(p.Id_Personal().t());
+        txtpersona->setText(partes.join(' '));
+    } else if (tipo == "R") {
+        const auto a = datos.cargar<Entidades::cja_agentes>(id);
+        if (!a.Valido) return;
+        txtidpersonal->setText(a.Id_Agente().t());
+        txtpersona->setText(a.Razon_Social().t());
+    }
+}
+
+void frm_usuarios_datos::buscar_vinculo() {
+    txtidpersonal->clear();
+    txtpersona->clear();
+    const QString tipo = cmbtipo->valor();
+    QVariant r;
+    if (tipo == "P")
+        r = ventanas::abrir("frm_seleccion_personal_activo", {QStringLiteral("U")});
+    else if (tipo == "R")
+        r = ventanas::abrir("frm_busca_agente");
+    else
+        return;
+    const QString id = texto_argumento(r);
+    if (id.isEmpty() || id == "X") return;
+    mostrar_vinculo(tipo, id);
+}
+
+bool frm_usuarios_datos::validar() {
+    if (accion != "N") return true;
+    const QString nombre = txtnombre->text().trimmed();
+    const Cursor existente = Datos::Seguridad().usuario_obtener_x_nomuser(nombre);
+    if (existente.vacio()) return true;
+    const QString pregunta = QStringLiteral("El nombre de usuario ingresado ya esta registrado") + "\n" +
+                             QString::fromUtf8("¿Desea pasar a modo de edición?");
+    if (app().oSistema->mensaje(pregunta, QStringLiteral("P")) == "S") {
+        const QString id = existente.texto(0, "Id_User");
+        const auto cuenta = Datos::Seguridad().cargar<Entidades::seg_usuarios>(id);
+        if (!cuenta_fuera_de_alcance(cuenta) && cargar_registro(id)) {
+            modo_edicion();
+            return false;
+        }
+    }
+    txtnombre->clear();
+    txtnombre->setFocus();
+    return false;
+}
+
+void frm_usuarios_datos::completar() {
+    if (accion != "N") return;
+    auto& u = registro<Entidades::seg_usuarios>();
+    // The first password is the user name itself, to be changed at the first login.
+    u.Clave_User() = app().oSistema->encriptar(txtnombre->text().trimmed());
+    u.Int_Fallido() = 0;
+}
+
+int frm_usuarios_datos::escribir() {
+    const auto& u = registro<Entidades::seg_usuarios>();
+    Datos::Seguridad seguridad;
+    return accion == "N" ? seguridad.usuario_insertar(u) : seguridad.usuario_modificar(u);
+}
+
+void frm_usuarios_datos::grabado() {
+    const QString id = registro<Entidades::seg_usuarios>().Id_User().t();
+    if (app().oUser && app().oUser->Bitacora().entero() == 1)
+        app().oSistema->bitacora(accion == "N" ? QStringLiteral("0001") : QStringLiteral("0002"),
+                                 "Registro de seg_usuarios Afectado: " + id);
+    decir(QStringLiteral("Datos del usuario grabado / actualizado"));
+}

@@ -1,0 +1,526 @@
+// The two server steps of a billing run against the test server: the
+// pre-billing rows, the receipts written from them, the previous debt moved
+// once, the refusals that write nothing and two emissions at once. The
+// pre-billing table is one for the whole database, so these tests run one at
+// a time and emit only the rows of their own connections.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <atomic>
+#include <map>
+#include <thread>
+
+#include "billing/datos_facturacion.h"
+#include "core/mensajes.h"
+#include "core/odbc.h"
+#include "tests/comun/entorno.h"
+#include "tests/comun/limpieza.h"
+#include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/tablas_prueba.h"
+
+namespace {
+using Datos::Facturacion;
+
+Datos::aa_clase_base_datos_aa bd;
+
+void sql(const QString& s, const std::vector<Valor>& v = {}) {
+    ASSERT_EQ(bd.ejecuta_sql(s, v), 1) << s.toStdString();
+}
+
+// The first column of the first row as text; "NULL" for a null, "-" for no row.
+QString uno(const QString& s, const std::vector<Valor>& v = {}) {
+    const Cursor c = bd.ejecuta_sql_cursor(s, v);
+    EXPECT_FALSE(c.fallido()) << s.toStdString();
+    if (c.filas() == 0) return "-";
+    const Valor& x = c.valor(0, 0);
+    return x.es_nulo() ? "NULL" : x.t();
+}
+
+// The reference rows of an installation that billing names through its
+// parameters: the seven concepts (fixed charge and debt untaxed) and the
+// receipt's document type.
+void conceptos_de_referencia() {
+    sql("INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Afecto_Igv, Estado)"
+        " VALUES ('0000000003','CARGO FIJO','UND','S','01',0,1), ('0000000001','CONSUMO DE AGUA','M3','S','02',1,1),"
+        " ('0000000002','ALCANTARILLADO','M3','S','03',1,1), ('0000000004','RECARGO VMA','UND','S','04',1,1),"
+        " ('0000000007','REPOSICION','UND','S','05',1,1), ('0000000005','DEUDA ANTERIOR','UND','S','06',0,1),"
+        " ('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1)"
+        " ON DUPLICATE KEY UPDATE Id_UndMedida = VALUES(Id_UndMedida), Vinc_RecServ = 'S',"
+        " Orden_Recibo = VALUES(Orden_Recibo), Afecto_Igv = VALUES(Afecto_Igv), Estado = 1");
+    sql("INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1)");
+    sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = '0000000007'");
+}
+
+// A branch with a receipt series, a schedule whose detail for tariff `tarifa`
+// has the two blocks of the worked example, a second tariff whose blocks have
+// a gap, a tariff without detail, a cycle and four runs of a year no other
+// test uses (issue on the 5th, due on the 20th of each month).
+struct Mundo {
+    QString suc = prueba::clave_libre("gen_sucursal", "Q", 3);
+    QString k = prueba::clave_unica("Q", 7);
+    QString tarifa = k + "TA", tarifa_hueco = k + "TH", tarifa_sin = k + "TS", tarifa_fija = k + "TF";
+    QString ciclo = k + "C1", ciclo2 = k + "C2", serie = k + "SR";
+    int anio = 2100 + int(prueba::numero_unico() % 7000);
+    QString per(int mes) const { return QString::number(anio) + QString::number(mes).rightJustified(2, '0'); }
+    QString run(int mes) const { return k + QString::number(mes).rightJustified(3, '0'); }
+    QDate emision(int mes) const { return QDate(anio, mes, 5); }
+    prueba::Limpieza limpieza{limpiar()};
+    int n = 0;
+
+    QStringList limpiar() const {
+        const QString mios = "(SELECT Id_Suministro FROM gen_suministros WHERE Id_Predio = '" + k + "')";
+        return {
+            "DELETE FROM fac_doc_traslado_x_deuda_det WHERE Id_DocDeuda IN (SELECT Id_Documento FROM ctb_docemitidos_cab WHERE Id_Suministro IN " + mios + ")",
+            "DELETE FROM fac_doc_traslado_x_deuda WHERE Id_Ciclo IN ('" + ciclo + "','" + ciclo2 + "')",
+            "DELETE FROM ctb_docemitidos_det WHERE Id_Documento IN (SELECT Id_Documento FROM ctb_docemitidos_cab WHERE Id_Suministro IN " + mios + ")",
+            "DELETE FROM ctb_docemitidos_cab WHERE Id_Suministro IN " + mios,
+            "DELETE FROM fac_prefacturacion WHERE Id_Suministro IN " + mios,
+            "DELETE FROM ope_medidas WHERE Id_Suministro IN " + mios,
+            "DELETE FROM gen_suministro_dbo_vma_hist WHERE Id_Suministro IN " + mios,
+            "DELETE FROM ope_orden_reconexion WHERE Id_Suministro IN " + mios,
+            "DELETE d FROM fac_fraccionamiento_det d JOIN fac_fraccionamiento_cab c ON c.Id_Fraccionamiento = d.Id_Fraccionamiento WHERE c.Id_Suministro IN " + mios,
+            "DELETE FROM fac_fraccionamiento_cab WHERE Id_Suministro IN " + mios,
+            "DELETE FROM gen_suministros WHERE Id_Predio = '" + k + "'",
+            "DELETE FROM fac_ciclos_programacion WHERE Id_Ciclo IN ('" + ciclo + "','" + ciclo2 + "')",
+            "DELETE FROM fac_ciclos WHERE Id_Ciclo IN ('" + ciclo + "','" + ciclo2 + "')",
+            "DELETE FROM fac_tarifarios_detalle_bloque WHERE Id_Detalle LIKE '" + k + "%'",
+            "DELETE FROM fac_tarifarios_detalle WHERE Id_Registro LIKE '" + k + "%'",
+            "DELETE FROM fac_tarifarios WHERE Id_Tarifario = '" + k + "'",
+            "DELETE FROM ctb_series WHERE Id_Serie = '" + serie + "'",
+            "DELETE FROM gen_personas WHERE Id_Persona = '" + k + "'",
+            "DELETE FROM gen_sucursal WHERE Id_Sucursal = '" + suc + "'",
+        };
+    }
+
+    Mundo() {
+        conceptos_de_referencia();
+        sql("INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES (?, 'SUCURSAL DE PRUEBA', 1)", {suc});
+        sql("INSERT INTO ctb_series (Id_Serie, Id_Documento, Id_Sucursal, Serie, Correlativo, Estado) VALUES (?, '001', ?, 'R001', 41, 1)",
+            {serie, suc});
+        sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES (?, ?, 'TARIFARIO', 1)", {k, suc});
+        sql("INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_Fijo, factor_vma, Vma, Porc_desgue, mtAsigna)"
+            " VALUES (?, ?, ?, 4.5, 0.002, 1.1, 80, 12), (?, ?, ?, 4.5, 0.002, 1.1, 100, 12), (?, ?, ?, 50, 0, 0, 0, 0)",
+            {k + "DA", k, tarifa, k + "DH", k, tarifa_hueco, k + "DF", k, tarifa_fija});
+        sql("INSERT INTO fac_tarifarios_detalle_bloque (Id_Registro, Id_Detalle, Rango_Inicio, Rango_Fin, Agua_Potable, Saneamiento)"
+            " VALUES (?, ?, 0, 10, 1, 0.5), (?, ?, 10, 20, 2, 1), (?, ?, 0, 10, 1, 0), (?, ?, 15, 20, 2, 0)",
+            {k + "B1", k + "DA", k + "B2", k + "DA", k + "B3", k + "DH", k + "B4", k + "DH"});
+        sql("INSERT INTO gen_personas (Id_Persona, Tipo_Personeria, ApePat, Id_DocIdentidad, NumDocumento, Estado)"
+            " VALUES (?, 'N', 'QUISPE', '0000000001', '40506070', 1)", {k});
+        sql("INSERT INTO fac_ciclos (Id_Ciclo, Desc_Larga, Estado) VALUES (?, 'CICLO A', 1), (?, 'CICLO B', 1)", {ciclo, ciclo2});
+        for (int mes = 1; mes <= 4; ++mes)
+            sql("INSERT INTO fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Fec_Emision, Fec_Vencm, Estado)"
+                " VALUES (?, ?, ?, ?, ?, 'P')", {run(mes), ciclo, per(mes), emision(mes), QDate(anio, mes, 20)});
+    }
+
+    // A connection of the branch (or of another one); its key is returned.
+    QString suministro(const QString& tar, int estado = 1, const QString& sucursal = {}) {
+        const QString s = k.right(6) + QString::number(++n).rightJustified(2, '0');
+        sql("INSERT INTO gen_suministros (Id_Suministro, Id_Titular, Id_SucAtencion, Id_Tarifa, Id_Predio, Agua, Desag, Estado)"
+            " VALUES (?, ?, ?, ?, ?, 1, 1, ?)", {s, k, sucursal.isEmpty() ? suc : sucursal, tar, k, estado});
+        return s;
+    }
+    QString lectura(const QString& s, int mes, const char* consumo) {
+        const QString id = prueba::clave_unica("M", 10);
+        sql("INSERT INTO ope_medidas (Id_Registro, Id_Suministro, Id_Periodo, Med_Anterior, Med_Actual, Consumo)"
+            " VALUES (?, ?, ?, 100, 100 + ?, ?)", {id, s, per(mes), QString(consumo), QString(consumo)});
+        return id;
+    }
+    // An issued document of the connection with one line per amount.
+    QString documento(const QString& s, const QDate& vence, const QStringList& lineas, const char* reclamado = "0") {
+        const QString d = s + QString::number(++n).rightJustified(2, '0');
+        sql("INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_Suministro, FecVenc, Total_Documento, Total_Saldo, Total_Reclamado, Estado)"
+            " VALUES (?, ?, ?, 0, 0, ?, 1)", {d, s, vence, QString(reclamado)});
+        for (int i = 0; i < lineas.size(); ++i)
+            sql("INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Total, Saldo) VALUES (?, ?, ?, ?)",
+                {prueba::clave_unica("L", 10), d, lineas[i], lineas[i]});
+        sql("UPDATE ctb_docemitidos_cab SET Total_Documento = (SELECT SUM(Total) FROM ctb_docemitidos_det WHERE Id_Documento = ?),"
+            " Total_Saldo = Total_Documento WHERE Id_Documento = ?", {d, d});
+        return d;
+    }
+
+    // Pre-billing through the data access, then only this test's rows kept
+    // in the table, so that emission writes receipts of these alone.
+    Cursor prefacturar(int mes, const QString& c = {}) {
+        Cursor r = Facturacion().generar_prefacturacion_paso_01(per(mes), c.isEmpty() ? ciclo : c);
+        bd.ejecuta_sql("DELETE FROM fac_prefacturacion WHERE IFNULL(Id_Predio, '') <> ?", {k});
+        return r;
+    }
+    int emitir(int mes, const QString& c = {}) {
+        return Facturacion().generar_recibos_mensuales_paso_02(per(mes), c.isEmpty() ? ciclo : c, "US000");
+    }
+    // What a refusal must leave as it was: the documents of this test, their
+    // balances and lines, the series.
+    QString estado() const {
+        return uno("SELECT CONCAT(COUNT(*), '/', IFNULL(SUM(c.Total_Saldo), 0), '/',"
+                   " IFNULL((SELECT SUM(d.Saldo) FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab x ON x.Id_Documento = d.Id_Documento"
+                   "         JOIN gen_suministros s ON s.Id_Suministro = x.Id_Suministro WHERE s.Id_Predio = ?), 0), '/',"
+                   " (SELECT Correlativo FROM ctb_series WHERE Id_Serie = ?), '/',"
+                   " (SELECT COUNT(*) FROM fac_doc_traslado_x_deuda WHERE Id_Ciclo IN (?, ?)))"
+                   " FROM ctb_docemitidos_cab c JOIN gen_suministros s ON s.Id_Suministro = c.Id_Suministro WHERE s.Id_Predio = ?",
+                   {k, serie, ciclo, ciclo2, k});
+    }
+};
+
+// The row of a connection in the result set, its columns as text ("NULL"
+// for a null); empty when the connection has no row.
+std::map<QString, QString> fila(const Cursor& c, const QString& suministro) {
+    std::map<QString, QString> r;
+    const int i = prueba::fila_de(c, "Id_Suministro", suministro);
+    if (i < 0) return r;
+    for (int j = 0; j < c.num_columnas(); ++j) {
+        const Valor& v = c.valor(i, j);
+        r[c.columna(j).nombre] = v.es_nulo() ? "NULL" : v.t();
+    }
+    return r;
+}
+
+// Decimal texts compared as numbers ("20.000000" and "20" are one value).
+void esperar(const std::map<QString, QString>& f, const std::map<QString, QString>& esperado) {
+    for (const auto& [col, valor] : esperado) {
+        ASSERT_TRUE(f.count(col)) << col.toStdString();
+        const QString v = f.at(col);
+        const auto a = Decimal::leer(v), b = Decimal::leer(valor);
+        if (a && b)
+            EXPECT_EQ(*a, *b) << col.toStdString() << " = " << v.toStdString() << ", se esperaba " << valor.toStdString();
+        else
+            EXPECT_EQ(v, valor) << col.toStdString();
+    }
+}
+
+TEST(ProcesoFacturacion, CadaPasoEnviaSuSentencia) {
+    REQUIERE_SERVIDOR();
+    Facturacion f;
+    prueba::comprobar_llamadas({
+        {"generar_prefacturacion_paso_01", [&] { f.generar_prefacturacion_paso_01("202601", "CIC"); },
+         "Call fac_generar_prefacturacion('202601','CIC');"},
+        {"generar_recibos_mensuales_paso_02", [&] { f.generar_recibos_mensuales_paso_02("202601", "CIC", "US001"); },
+         "Call fac_generar_recibos_mensuales('202601','CIC','US001');"},
+        {"facturar_ciclo_periodo", [&] { f.facturar_ciclo_periodo("202601", "CIC", "US001"); },
+         "Call fac_procesar_facturacion_periodo_ciclo('202601','CIC','US001');"},
+        {"generar_recibo_mensual",
+         [&] {
+             f.generar_recibo_mensual("00000001", "R1", "202601", "MED1", "PRE1", Decimal(3),
+                                      Decimal::desde_mantisa(125, 2), "US001");
+         },
+         "Call fac_genera_recibo_servicio('00000001','R1','202601','MED1','PRE1',3,1.25,'US001');"},
+    });
+}
+
+TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString v15 = m.suministro(m.tarifa), v10 = m.suministro(m.tarifa), v25 = m.suministro(m.tarifa),
+                  tope = m.suministro(m.tarifa), sobre = m.suministro(m.tarifa), nada = m.suministro(m.tarifa_sin),
+                  sin_detalle = m.suministro(m.tarifa_sin), hueco = m.suministro(m.tarifa_hueco),
+                  deuda = m.suministro(m.tarifa), inactivo = m.suministro(m.tarifa, 0), asignado = m.suministro(m.tarifa);
+    const QString medida15 = m.lectura(v15, 1, "15");
+    m.lectura(v10, 1, "10");
+    m.lectura(v25, 1, "25");
+    m.lectura(tope, 1, "1000");    // FAC13 is 1000
+    m.lectura(sobre, 1, "1000.001");
+    m.lectura(sin_detalle, 1, "7");
+    m.lectura(hueco, 1, "18");
+    m.lectura(deuda, 1, "0");
+    m.lectura(inactivo, 1, "15");
+    for (const QString& s : {v15, sin_detalle})
+        sql("INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Valor_DBO, Estado) VALUES (?, ?, 650, 1)", {s, s});
+    sql("INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Valor_DBO, Estado) VALUES (?, ?, 400, 1)",
+        {v10, v10});
+    sql("INSERT INTO ope_orden_reconexion (Id_Suministro, Id_PrgCiclo, Id_OrdenReconx, Ejecutada) VALUES (?, ?, 'R1', 1)",
+        {v15, m.run(1)});
+    sql("INSERT INTO fac_fraccionamiento_cab (Id_Fraccionamiento, Id_Suministro, Estado) VALUES (?, ?, 1)", {deuda, deuda});
+    sql("INSERT INTO fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, NumCuota, Id_ProgCiclo, Saldo)"
+        " VALUES (?, ?, 1, ?, 12.5), (?, ?, 2, ?, 12.5)", {deuda + "1", deuda, m.run(1), deuda + "2", deuda, m.run(2)});
+    m.documento(deuda, m.emision(1), {"6", "4"});              // due on the issue date: counted
+    m.documento(deuda, m.emision(1).addDays(1), {"7"});        // a day later: not
+    m.documento(deuda, m.emision(1).addDays(-30), {"8"}, "8");   // fully claimed: nothing
+    m.documento(deuda, m.emision(1).addDays(-30), {"5"}, "2");   // 3 open
+
+    const Cursor r = m.prefacturar(1);
+    ASSERT_FALSE(r.fallido());
+    EXPECT_EQ(r.num_columnas(), 53);
+
+    const std::vector<std::pair<QString, std::map<QString, QString>>> casos = {
+        // The worked example: V 15, S 12, BOD 650 against 500.
+        {v15, {{"Cons_Agua", "15"}, {"Cons_Desague", "12"}, {"Cargo_Agua", "20"}, {"Cargo_Desag", "7"},
+               {"Cons_Vma", "150"}, {"Cargo_Vma", "3.6"}, {"Cargo_Fijo", "4.5"}, {"Prec_CFijo", "4.5"},
+               {"Prec_Vma", "1.1"}, {"Cons_Reconx", "1"}, {"Prec_Reconx", "NULL"}, {"Cargo_Reconx", "NULL"},
+               {"Id_ProgCiclo", m.run(1)}, {"Med_Anterior", "100"}, {"Med_Actual", "115"}, {"Cargo_Deuda", "0"},
+               {"Id_Medida", medida15}}},
+        // Block start at V takes nothing from that block; BOD below the limit.
+        {v10, {{"Cargo_Agua", "10"}, {"Cons_Desague", "8"}, {"Cargo_Desag", "4"}, {"Cons_Vma", "-100"},
+               {"Cargo_Vma", "0"}, {"Cons_Reconx", "0"}}},
+        {v25, {{"Cargo_Agua", "30"}, {"Cons_Vma", "0"}, {"Cargo_Vma", "0"}}},
+        {tope, {{"Cons_Agua", "1000"}}},
+        {sobre, {}},
+        {nada, {}},
+        // A reading and no detail: the reading's volume, no prices.
+        {sin_detalle, {{"Cons_Agua", "7"}, {"Cargo_Agua", "0"}, {"Cargo_Desag", "0"}, {"Prec_CFijo", "NULL"},
+                       {"Prec_Vma", "NULL"}, {"Cons_Desague", "NULL"}, {"Cargo_Fijo", "NULL"}, {"Cargo_Vma", "NULL"},
+                       {"Id_Tarifario", m.k}}},
+        // Blocks 0-10 and 15-20: the gap is not charged.
+        {hueco, {{"Cargo_Agua", "16"}}},
+        // Debt due on E and older open amounts; the instalment of the run.
+        {deuda, {{"Cargo_Deuda", "13"}, {"Cargo_Fracc", "12.5"}, {"Cargo_Agua", "0"}, {"Cargo_Fijo", "4.5"}}},
+        {inactivo, {}},
+        // No reading: the detail's assigned volume.
+        {asignado, {{"Cons_Agua", "12"}, {"Id_Medida", "0000000000"}, {"Med_Actual", "0"}}},
+    };
+    for (const auto& [s, esperado] : casos) {
+        SCOPED_TRACE(s.toStdString());
+        const auto f = fila(r, s);
+        if (esperado.empty()) {
+            EXPECT_TRUE(f.empty());
+            continue;
+        }
+        ASSERT_FALSE(f.empty());
+        esperar(f, esperado);
+        EXPECT_EQ(f.at("Id_Registro"), m.per(1) + s);
+    }
+
+    // No run for the period: no run key, no dates, no debt nor instalment;
+    // the reconnection price in force travels on every row. The second call
+    // replaces the rows of the first.
+    sql("INSERT INTO fac_conceptos_montos (Id_Registro, Id_Concepto, Afecto, Estado) VALUES (?, '0000000007', 15, 1)", {m.k});
+    m.lectura(deuda, 9, "3");
+    const Cursor sin_run = m.prefacturar(9);
+    sql("DELETE FROM fac_conceptos_montos WHERE Id_Registro = ?", {m.k});
+    ASSERT_FALSE(sin_run.fallido());
+    esperar(fila(sin_run, deuda), {{"Id_ProgCiclo", "NULL"}, {"FecEmision", "NULL"}, {"FecVencim", "NULL"},
+                                   {"Cargo_Deuda", "0"}, {"Cargo_Fracc", "0"}, {"Prec_Reconx", "15"},
+                                   {"Cargo_Reconx", "0"}, {"Cons_Agua", "3"}});
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_prefacturacion WHERE Id_Periodo <> ?", {m.per(9)}), "0");
+}
+
+// Two schedules in force for one branch break an invariant: the preview stops
+// and the rows of the last one stay.
+TEST(ProcesoFacturacion, InvarianteRotoNoEscribeNada) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString s = m.suministro(m.tarifa);
+    m.lectura(s, 1, "15");
+    m.lectura(s, 2, "15");
+    ASSERT_FALSE(m.prefacturar(1).fallido());
+    sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES (?, ?, 'OTRO', 1)", {m.k + "X", m.suc});
+    const Cursor r = Facturacion().generar_prefacturacion_paso_01(m.per(2), m.ciclo);
+    sql("DELETE FROM fac_tarifarios WHERE Id_Tarifario = ?", {m.k + "X"});
+    EXPECT_TRUE(r.fallido());
+    EXPECT_EQ(uno("SELECT Id_Periodo FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}), m.per(1));
+}
+
+TEST(ProcesoFacturacion, ReciboLineaPorLinea) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString s = m.suministro(m.tarifa);
+    const QString medida = m.lectura(s, 1, "15");
+    const QString vieja = m.documento(s, m.emision(1).addDays(-10), {"10", "20"}, "5");   // 25 open
+    ASSERT_FALSE(m.prefacturar(1).fallido());
+    const QString base = uno("SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = 'CTB05'");
+    ASSERT_EQ(m.emitir(1), 1) << g.guion.textos().join('|').toStdString();
+
+    const Cursor cab = bd.ejecuta_sql_cursor(
+        "SELECT * FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?", {s, m.per(1)});
+    ASSERT_EQ(cab.filas(), 1);
+    const auto h = fila(cab, s);
+    esperar(h, {{"Total_Afecto", "27"}, {"Total_Inafecto", "29.5"}, {"Total_IGV", "4.86"}, {"Total_Venta", "61.36"},
+                {"Total_Redondeo", "0"}, {"Total_Documento", "61.36"}, {"Total_Saldo", "61.36"}});
+    EXPECT_EQ(h.at("Id_DocTrib"), "001");
+    EXPECT_EQ(h.at("Serie"), "R001");
+    EXPECT_EQ(h.at("Correlativo"), "00000042");
+    EXPECT_EQ(h.at("Id_Serie"), m.serie);
+    EXPECT_EQ(h.at("Id_Ciclo"), m.ciclo);
+    EXPECT_EQ(h.at("Id_Medida"), medida);
+    EXPECT_EQ(h.at("Id_Predio"), m.k);
+    EXPECT_EQ(h.at("Id_Persona"), m.k);
+    EXPECT_EQ(uno("SELECT CAST(FecVenc AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {h.at("Id_Documento")}),
+              QString::number(m.anio) + "-01-20");
+    EXPECT_GT(h.at("Id_Documento").toLongLong(), base.toLongLong());
+    EXPECT_EQ(h.at("Id_Documento").size(), 10);
+    EXPECT_EQ(uno("SELECT Correlativo FROM ctb_series WHERE Id_Serie = ?", {m.serie}), "42");
+
+    // Fixed charge untaxed, water, sewer and VMA taxed at 18 %, the debt untaxed.
+    const Cursor det = bd.ejecuta_sql_cursor(
+        "SELECT Id_Registro, Id_ItemVinc, CAST(Cantidad AS CHAR) AS Cantidad, CAST(Afecto AS CHAR) AS Afecto,"
+        " CAST(Inafecto AS CHAR) AS Inafecto, CAST(IGV AS CHAR) AS IGV, CAST(Total AS CHAR) AS Total,"
+        " CAST(Saldo AS CHAR) AS Saldo FROM ctb_docemitidos_det WHERE Id_Documento = ? ORDER BY Id_Registro",
+        {h.at("Id_Documento")});
+    const QStringList esperadas = {
+        "0000000003 1.000 0.000000 4.500000 0.000000 4.500000 4.500000",
+        "0000000001 15.000 20.000000 0.000000 3.600000 23.600000 23.600000",
+        "0000000002 12.000 7.000000 0.000000 1.260000 8.260000 8.260000",
+        "0000000005 1.000 0.000000 25.000000 0.000000 25.000000 25.000000",
+    };
+    QStringList leidas;
+    for (int i = 0; i < det.filas(); ++i) {
+        QStringList l;
+        for (const char* c : {"Id_ItemVinc", "Cantidad", "Afecto", "Inafecto", "IGV", "Total", "Saldo"}) l << det.texto(i, c);
+        leidas << l.join(' ');
+        if (i > 0) EXPECT_EQ(det.texto(i, "Id_Registro").toLongLong(), det.texto(i - 1, "Id_Registro").toLongLong() + 1);
+    }
+    EXPECT_EQ(leidas, esperadas);
+
+    // The old document keeps only its claimed part, its lines lowered in key
+    // order, and the move is kept.
+    EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {vieja}), "5.000000");
+    EXPECT_EQ(uno("SELECT GROUP_CONCAT(CAST(Saldo AS CHAR) ORDER BY Id_Registro) FROM ctb_docemitidos_det WHERE Id_Documento = ?",
+                  {vieja}), "0.000000,5.000000");
+    EXPECT_EQ(uno("SELECT CONCAT(Id_Registro, ' ', Id_Periodo, ' ', CAST(Monto AS CHAR)) FROM fac_doc_traslado_x_deuda"
+                  " WHERE Id_Documento = ? AND Id_Ciclo = ?", {vieja, m.ciclo}),
+              h.at("Id_Documento") + " " + m.per(1) + " 25.000000");
+    EXPECT_EQ(uno("SELECT GROUP_CONCAT(CAST(Monto AS CHAR) ORDER BY Id_RegDet) FROM fac_doc_traslado_x_deuda_det WHERE Id_DocDeuda = ?",
+                  {vieja}), "10.000000,15.000000");
+    EXPECT_EQ(uno("SELECT CONCAT(Id_Documento, Serie, Correlativo) FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}),
+              h.at("Id_Documento") + "R00100000042");
+}
+
+// January 100 unpaid, then 50 a month: each open amount is billed once.
+TEST(ProcesoFacturacion, LaDeudaSeFacturaUnaVez) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString s = m.suministro(m.tarifa_fija);
+    m.documento(s, QDate(m.anio, 1, 20), {"100"});
+    const auto total = [&](int mes) {
+        return uno("SELECT CAST(Total_Documento AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?",
+                   {s, m.per(mes)});
+    };
+    const auto deuda = [&](int mes) {
+        return uno("SELECT CAST(IFNULL(SUM(d.Total), 0) AS CHAR) FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab c"
+                   " ON c.Id_Documento = d.Id_Documento WHERE c.Id_Suministro = ? AND c.Id_PerFact = ? AND d.Id_ItemVinc = '0000000005'",
+                   {s, m.per(mes)});
+    };
+    for (int mes : {2, 3}) {
+        ASSERT_FALSE(m.prefacturar(mes).fallido());
+        ASSERT_EQ(m.emitir(mes), 1) << g.guion.textos().join('|').toStdString();
+    }
+    EXPECT_EQ(total(2), "150.000000");
+    EXPECT_EQ(deuda(3), "150.000000");
+    EXPECT_EQ(total(3), "200.000000");
+    // March paid in full as the cash desk would.
+    sql("UPDATE ctb_docemitidos_det d JOIN ctb_docemitidos_cab c ON c.Id_Documento = d.Id_Documento SET d.Saldo = 0"
+        " WHERE c.Id_Suministro = ? AND c.Id_PerFact = ?", {s, m.per(3)});
+    sql("UPDATE ctb_docemitidos_cab SET Total_Saldo = 0 WHERE Id_Suministro = ? AND Id_PerFact = ?", {s, m.per(3)});
+    const Cursor abril = m.prefacturar(4);
+    esperar(fila(abril, s), {{"Cargo_Deuda", "0"}});
+    ASSERT_EQ(m.emitir(4), 1);
+    EXPECT_EQ(deuda(4), "0.000000");
+    EXPECT_EQ(total(4), "50.000000");
+    EXPECT_EQ(uno("SELECT CAST(SUM(Total_Saldo) AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Suministro = ?", {s}), "50.000000");
+}
+
+// A payment made between the preview and the emission is not billed again.
+TEST(ProcesoFacturacion, PagoTrasLaVistaPreviaNoSeFactura) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString s = m.suministro(m.tarifa_fija);
+    const QString d = m.documento(s, QDate(m.anio, 1, 1), {"30"});
+    esperar(fila(m.prefacturar(1), s), {{"Cargo_Deuda", "30"}});
+    sql("UPDATE ctb_docemitidos_cab SET Total_Saldo = 10 WHERE Id_Documento = ?", {d});
+    sql("UPDATE ctb_docemitidos_det SET Saldo = 10 WHERE Id_Documento = ?", {d});
+    ASSERT_EQ(m.emitir(1), 1);
+    EXPECT_EQ(uno("SELECT CAST(Total_Documento AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?",
+                  {s, m.per(1)}), "60.000000");
+    EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {d}), "0.000000");
+}
+
+TEST(ProcesoFacturacion, RechazosNoEscribenNada) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString s = m.suministro(m.tarifa);
+    m.lectura(s, 1, "15");
+    m.documento(s, QDate(m.anio, 1, 1), {"30"});
+    const QString otra = prueba::clave_libre("gen_sucursal", "Q", 3);
+    prueba::Limpieza sin_otra({"DELETE FROM gen_sucursal WHERE Id_Sucursal = '" + otra + "'"});
+    sql("INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES (?, 'SUCURSAL SIN SERIE', 1)", {otra});
+    sql("INSERT INTO fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Fec_Emision, Fec_Vencm, Estado)"
+        " VALUES (?, ?, ?, ?, ?, 'P')", {m.run(11), m.ciclo2, m.per(1), m.emision(1), QDate(m.anio, 1, 20)});
+
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        int mes;
+        QString ciclo;
+        QString mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"sin programacion", [&] { m.prefacturar(9); }, 9, m.ciclo, "No existe programación del ciclo para el periodo"},
+        {"otro periodo", [&] { m.prefacturar(1); }, 2, m.ciclo,
+         "La prefacturación no corresponde al ciclo y periodo elegidos; pulse Mostrar Datos."},
+        {"aprobado", [&] {
+             sql("UPDATE fac_ciclos_programacion SET Estado = 'C' WHERE Id_Registro = ?", {m.run(2)});
+             m.prefacturar(2);
+         }, 2, m.ciclo, "Este proceso de facturación ya ha sido aprobado"},
+        {"sucursal sin serie", [&] {
+             const QString x = m.suministro(m.tarifa, 1, otra);
+             m.lectura(x, 1, "5");
+             m.prefacturar(1);
+         }, 1, m.ciclo, "La sucursal " + otra + " SUCURSAL SIN SERIE no tiene serie activa"},
+        {"ya facturado", [&] {
+             sql("UPDATE gen_suministros SET Estado = 0 WHERE Id_SucAtencion = ?", {otra});
+             m.prefacturar(1);
+             ASSERT_EQ(m.emitir(1), 1);
+             m.prefacturar(1);
+         }, 1, m.ciclo, "El ciclo ya fue facturado en el periodo"},
+        {"recibo de otro ciclo", [&] { m.prefacturar(1, m.ciclo2); }, 1, m.ciclo2,
+         "1 suministros ya tienen recibo del periodo en otro ciclo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        const QString antes = m.estado();
+        g.guion.mostrados.clear();
+        EXPECT_EQ(m.emitir(c.mes, c.ciclo), -1);
+        EXPECT_EQ(m.estado(), antes);
+        EXPECT_TRUE(g.guion.textos().join('|').contains(c.mensaje)) << g.guion.textos().join('|').toStdString();
+    }
+}
+
+// Two connections of their own at once: one emits the run while the other
+// previews another period, and a third emits the same run again. Each job
+// waits its turn or is turned away; the receipts exist once, all or none.
+TEST(ProcesoFacturacion, TrabajosALaVezDejanUnReciboPorSuministro) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    for (int i = 0; i < 30; ++i) m.lectura(m.suministro(m.tarifa), 1, "12");
+    ASSERT_FALSE(m.prefacturar(1).fallido());
+
+    const QString cadena = prueba::cadena_directa();
+    const QString emitir = "Call fac_generar_recibos_mensuales('" + m.per(1) + "','" + m.ciclo + "','US000')";
+    const QString otra_vista = "Call fac_generar_prefacturacion('" + m.per(2) + "','" + m.ciclo + "')";
+    std::atomic<int> emitidas{0};
+    QStringList errores[3];
+    const auto correr = [&](int i, const QString& sentencia) {
+        odbc::Conexion c;
+        if (!c.abrir(cadena).ok) {
+            errores[i] << "sin conexion";
+            return;
+        }
+        c.ejecutar("SET SESSION max_statement_time = 60");   // the watchdog: no call hangs the test
+        Cursor filas;
+        const auto r = c.ejecutar(sentencia, &filas);
+        if (!r.ok) errores[i] << r.error;
+        else if (sentencia == emitir) ++emitidas;
+    };
+    std::thread a(correr, 0, emitir), p(correr, 1, otra_vista), b(correr, 2, emitir);
+    a.join();
+    p.join();
+    b.join();
+    const QString todos = (errores[0] + errores[1] + errores[2]).join('|');
+    for (const QString& e : errores[0] + errores[1] + errores[2])
+        EXPECT_TRUE(e.contains("Otro proceso de facturación está en curso") || e.contains("ya fue facturado") ||
+                    e.contains("no corresponde al ciclo y periodo")) << e.toStdString();
+    const QString recibos = uno("SELECT COUNT(*) FROM ctb_docemitidos_cab c JOIN gen_suministros s ON s.Id_Suministro = c.Id_Suministro"
+                                " WHERE s.Id_Predio = ? AND c.Id_PerFact = ?", {m.k, m.per(1)});
+    EXPECT_LE(emitidas.load(), 1) << todos.toStdString();
+    EXPECT_EQ(recibos, emitidas.load() == 1 ? "30" : "0") << todos.toStdString();
+    EXPECT_EQ(uno("SELECT COUNT(DISTINCT Correlativo) FROM ctb_docemitidos_cab WHERE Id_Serie = ?", {m.serie}), recibos);
+    EXPECT_EQ(uno("SELECT COUNT(DISTINCT Id_Suministro) FROM ctb_docemitidos_cab c WHERE Id_Serie = ?", {m.serie}), recibos);
+}
+
+}  // namespace
