@@ -282,7 +282,9 @@ TEST_F(Tarifas, LasComprobacionesEnOrdenConservanLoEscrito) {
         EXPECT_EQ(guardado.texto(0, "Desc_Larga"), "NUEVA");
         EXPECT_EQ(guardado.texto(0, "Desc_Corta"), "NVA");
         EXPECT_EQ(guardado.texto(0, "Estado"), "1");
-        if (k.columna_padre) EXPECT_EQ(guardado.texto(0, k.columna_padre), k.padre);
+        if (k.columna_padre) {
+            EXPECT_EQ(guardado.texto(0, k.columna_padre), k.padre);
+        }
     }
 }
 
