@@ -8,6 +8,7 @@ INSERT IGNORE INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_Re
 ('0000000002','ALCANTARILLADO','M3','S','03',1,1), ('0000000004','RECARGO VMA','UND','S','04',1,1),
 ('0000000007','REPOSICION','UND','S','05',1,1), ('0000000005','DEUDA ANTERIOR','UND','S','06',0,1),
 ('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1);
+UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03';
 INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1);
 INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES ('M01','MASIVA UNO',1), ('M02','MASIVA DOS',1);
 INSERT INTO ctb_series (Id_Serie, Id_Documento, Id_Sucursal, Serie, Correlativo, Estado) VALUES
