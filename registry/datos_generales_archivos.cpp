@@ -63,11 +63,11 @@ QString Generales::descargar_archivo(const QString& clave, const QString& accion
     }
     if (accion.trimmed() == "R") return ruta;
     // Only the registered types are handed to the desktop: the extension
-    // comes from the database and picks the program that runs.
+    // written comes from the database and picks the program that runs.
     bool registrado = false;
     const Cursor tipos = tipofile_listado();
     for (int i = 0; i < tipos.filas() && !registrado; ++i)
-        registrado = !ext.isEmpty() && tipos.texto(i, "Extencion").compare(extension.trimmed(), Qt::CaseInsensitive) == 0;
+        registrado = !ext.isEmpty() && tipos.texto(i, "Extencion").compare(ext, Qt::CaseInsensitive) == 0;
     if (registrado) reportes::escritorio().abrir_archivo(ruta);
     return {};
 }

@@ -52,8 +52,7 @@ Entidades::gen_archivos registro(const QString& clave, const QString& tipo, cons
 }
 
 // A file type of the test's own, with the given extension.
-QString tipo_con(const QString& extension) {
-    const QString t = prueba::clave_unica("Z", 10);
+QString tipo_con(const QString& t, const QString& extension) {
     prueba::alta<Entidades::gen_extenc_archivos>(
         {{"Id_TArchivo", t}, {"Descripcion", "TIPO " + t}, {"Extencion", extension}, {"Estado", 1}});
     return t;
@@ -63,9 +62,10 @@ TEST(ArchivosAdjuntos, LosBytesVuelvenIgualesYLaCopiaSeReemplaza) {
     REQUIERE_SERVIDOR();
     EscritorioPrueba escritorio;
     QTemporaryDir dir;
-    const QString tipo = tipo_con("pdf"), clave = prueba::clave_unica("Z", 10);
+    const QString tipo = prueba::clave_unica("Z", 10), clave = prueba::clave_unica("Z", 10);
     prueba::Limpieza l({"Delete From gen_archivos Where Id_Registro = '" + clave + "'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo = '" + tipo + "'"});
+    tipo_con(tipo, "pdf");
     QByteArray contenido(1024 * 1024, '\0');
     for (int i = 0; i < contenido.size(); ++i) contenido[i] = char(i % 7 == 0 ? 0xFF : i % 3 == 0 ? 0 : i * 31);
     Datos::Generales g;
@@ -90,12 +90,13 @@ TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
     REQUIERE_SERVIDOR();
     EscritorioPrueba escritorio;
     QTemporaryDir dir;
-    const QString tipo = tipo_con("pdf");
+    const QString tipo = prueba::clave_unica("Z", 10);
     // Rows written past the data layer, as another program could leave them.
     const QString raro = prueba::clave_unica("Z", 6);
     const QString tipo_raro = prueba::clave_unica("Z", 10);
     prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = 'ZORIGEN'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo In ('" + tipo + "', '" + tipo_raro + "')"});
+    tipo_con(tipo, "pdf");
     Datos::aa_clase_base_datos_aa bd;
     ASSERT_GT(bd.ejecuta_sql("Insert Into gen_extenc_archivos Values (?, 'RARO', '../sh', 1)", {tipo_raro}), 0);
     struct Caso {
@@ -129,9 +130,10 @@ TEST(ArchivosAdjuntos, Rechazos) {
     EscritorioPrueba escritorio;
     mensajes::GuionActivo m;
     QTemporaryDir dir;
-    const QString tipo = tipo_con("pdf"), clave = prueba::clave_unica("Z", 10);
+    const QString tipo = prueba::clave_unica("Z", 10), clave = prueba::clave_unica("Z", 10);
     prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = 'ZORIGEN'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo = '" + tipo + "'"});
+    tipo_con(tipo, "pdf");
     Datos::Generales g;
     const auto filas = [] {
         return Datos::aa_clase_base_datos_aa()
