@@ -64,10 +64,9 @@ QString Generales::descargar_archivo(const QString& clave, const QString& accion
     if (accion.trimmed() == "R") return ruta;
     // Only the registered types are handed to the desktop: the extension
     // written comes from the database and picks the program that runs.
-    bool registrado = false;
-    const Cursor tipos = tipofile_listado();
-    for (int i = 0; i < tipos.filas() && !registrado; ++i)
-        registrado = !ext.isEmpty() && tipos.texto(i, "Extencion").compare(ext, Qt::CaseInsensitive) == 0;
+    const bool registrado =
+        !ext.isEmpty() &&
+        !ejecuta_sql_cursor("SELECT Id_TArchivo FROM gen_extenc_archivos WHERE TRIM(Extencion) = ?", {ext}).vacio();
     if (registrado) reportes::escritorio().abrir_archivo(ruta);
     return {};
 }

@@ -39,11 +39,17 @@ QByteArray leer(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Each test's rows have an owner of their own: the tests run at once.
+const QString& origen() {
+    static const QString o = prueba::clave_unica("Z", 10);
+    return o;
+}
+
 Entidades::gen_archivos registro(const QString& clave, const QString& tipo, const QString& ruta) {
     Entidades::gen_archivos r;
     r.Id_Registro() = clave;
     r.Tabla_Origen() = "ATC10";
-    r.Id_Origen() = "ZORIGEN";
+    r.Id_Origen() = origen();
     r.Titulo_Archivo() = "TITULO";
     r.Anotacion_Archivo() = "NOTA";
     r.Id_TipoArc() = tipo;
@@ -94,7 +100,7 @@ TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
     // Rows written past the data layer, as another program could leave them.
     const QString raro = prueba::clave_unica("Z", 6);
     const QString tipo_raro = prueba::clave_unica("Z", 10);
-    prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = 'ZORIGEN'",
+    prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = '" + origen() + "'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo In ('" + tipo + "', '" + tipo_raro + "')"});
     tipo_con(tipo, "pdf");
     Datos::aa_clase_base_datos_aa bd;
@@ -110,8 +116,8 @@ TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
     };
     for (const Caso& c : casos) {
         ASSERT_GT(bd.ejecuta_sql("Insert Into gen_archivos (Id_Registro, Tabla_Origen, Id_Origen, Id_TipoArc, Archivo) "
-                                 "Values (?, 'ATC10', 'ZORIGEN', ?, ?)",
-                                 {c.clave, c.tipo, Valor::bytes("#!/bin/sh\n")}),
+                                 "Values (?, 'ATC10', ?, ?, ?)",
+                                 {c.clave, origen(), c.tipo, Valor::bytes("#!/bin/sh\n")}),
                   0);
         escritorio.abiertos.clear();
         const QString esperada = QDir(ajustes::ruta("TmpFiles")).absoluteFilePath(c.nombre);
@@ -131,13 +137,13 @@ TEST(ArchivosAdjuntos, Rechazos) {
     mensajes::GuionActivo m;
     QTemporaryDir dir;
     const QString tipo = prueba::clave_unica("Z", 10), clave = prueba::clave_unica("Z", 10);
-    prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = 'ZORIGEN'",
+    prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = '" + origen() + "'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo = '" + tipo + "'"});
     tipo_con(tipo, "pdf");
     Datos::Generales g;
     const auto filas = [] {
         return Datos::aa_clase_base_datos_aa()
-            .ejecuta_sql_cursor("Select Id_Registro From gen_archivos Where Id_Origen = 'ZORIGEN'")
+            .ejecuta_sql_cursor("Select Id_Registro From gen_archivos Where Id_Origen = ?", {origen()})
             .filas();
     };
     // Larger than the server takes: refused from its size alone (a sparse file).
