@@ -54,9 +54,8 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
-    f.rejilla()->addWidget(grilla, f.fila_actual(), 0, 1, 2);
-    f.rejilla()->setRowStretch(f.fila_actual(), 1);
-    f.pie({btnnuevo, btneditar}, {}, nullptr);
+    f.fila_entera(grilla, true);
+    pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
     connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
 }
@@ -89,8 +88,16 @@ void frm_listado::editar() {
     abrir_dialogo({clave});
 }
 
-void frm_listado::abrir_dialogo(const QVariantList& argumentos) {
-    const QVariant r = ventanas::abrir(dialogo_, argumentos);
+btn* frm_listado::boton_pie(const char* nombre, const QString& texto) {
+    auto* b = new btn(this, texto);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(100, 32);
+    pie_->addWidget(b);
+    return b;
+}
+
+void frm_listado::abrir_y_recargar(const QString& ventana, const QVariantList& argumentos) {
+    const QVariant r = ventanas::abrir(ventana, argumentos);
     if (r.typeId() != QMetaType::QString) return;
     const QString clave = r.toString().trimmed();
     if (clave.isEmpty() || clave.startsWith('X')) return;

@@ -2,6 +2,7 @@
 // The list window: a grid bound to one data call, with "Nuevo" and "Editar"
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
+#include <QHBoxLayout>
 #include <QList>
 #include <functional>
 
@@ -50,13 +51,21 @@ public:
     btn* btnnuevo;
     btn* btneditar;
 
+protected:
+    // Opens the named window with the arguments; a key it hands back (not
+    // "X") reloads the list standing on it.
+    void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
+    // A further button at the end of the footer.
+    btn* boton_pie(const char* nombre, const QString& texto);
+
 private:
-    void abrir_dialogo(const QVariantList& argumentos);
+    void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
 
     Fuente datos_;
     QList<columna_grilla> columnas_;
     QString columna_clave_;
     QString dialogo_;
+    QHBoxLayout* pie_ = nullptr;
 };
 
 }  // namespace controles_base
