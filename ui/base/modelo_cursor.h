@@ -3,7 +3,6 @@
 // result set it is bound to, so that the set lives as long as the grid and
 // its window.
 #include <QAbstractTableModel>
-#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -30,9 +29,6 @@ public:
     void casilla(int columna);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
-    // The shown column is a check mark, ticked where the value reads as 1.
-    void casilla(int columna) { casillas_.insert(columna); }
-    bool es_casilla(int columna) const { return casillas_.contains(columna); }
 
     // Rows reach the view a block at a time, as it scrolls to them. With
     // `traer`, a read in parts: when the rows held run out it appends the
@@ -62,11 +58,7 @@ private:
     bool agotado_ = true;
     QVector<int> origen_;
     QStringList encabezados_;
-<<<<<<< HEAD
-    QSet<int> casillas_;
-=======
     QVector<int> casillas_;
->>>>>>> main
 };
 
 }  // namespace controles_base
