@@ -56,7 +56,7 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
     f.rejilla()->addWidget(grilla, f.fila_actual(), 0, 1, 2);
     f.rejilla()->setRowStretch(f.fila_actual(), 1);
-    f.pie({btnnuevo, btneditar}, {}, nullptr);
+    pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
     connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
 }
@@ -79,6 +79,14 @@ void frm_listado::cargar(const QString& elegir) {
 QString frm_listado::clave_actual() const {
     const int fila = grilla->fila_actual();
     return fila < 0 ? QString() : grilla->cursor().texto(fila, columna_clave_);
+}
+
+btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
+    auto* b = new btn(this, texto);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(btneditar->size());
+    pie_->addWidget(b);
+    return b;
 }
 
 void frm_listado::nuevo() { abrir_dialogo({}); }

@@ -2,6 +2,7 @@
 // The list window: a grid bound to one data call, with "Nuevo" and "Editar"
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
+#include <QHBoxLayout>
 #include <QList>
 #include <functional>
 
@@ -45,6 +46,10 @@ public:
     void editar();
     // The key of the current row; empty when none.
     QString clave_actual() const;
+    // A button of the window's own at the end of the footer.
+    btn* agregar_boton(const char* nombre, const QString& texto);
+    // The footer row, for a window's own controls at its left.
+    QHBoxLayout* pie() const { return pie_; }
 
     grd* grilla;
     btn* btnnuevo;
@@ -57,6 +62,7 @@ private:
     QList<columna_grilla> columnas_;
     QString columna_clave_;
     QString dialogo_;
+    QHBoxLayout* pie_ = nullptr;
 };
 
 }  // namespace controles_base
