@@ -372,7 +372,9 @@ TEST_F(Panel, ElDialogoDeUsuarioSegunSuArgumentoYUnNombreRepetido) {
     EXPECT_EQ(hijo<QLineEdit>(e.get(), "txtpersona")->text(), "ROSA QUISPE MAMANI");
 
     // A new user named as an existing one: "S" shows that one for editing, saving nothing.
-    const int antes = filas("Select Id_User from seg_usuarios").filas();
+    // Users of that name only: other cases write users of their own meanwhile.
+    const QString mismos = "Select Id_User from seg_usuarios Where Nombre_User = " + literal(u.nombre);
+    const int antes = filas(mismos).filas();
     auto n = ventanas::crear("frm_usuarios_datos", {perfil});
     ASSERT_TRUE(n);
     auto* d = static_cast<frm_usuarios_datos*>(n.get());
@@ -391,7 +393,7 @@ TEST_F(Panel, ElDialogoDeUsuarioSegunSuArgumentoYUnNombreRepetido) {
     EXPECT_EQ(g_.guion.textos(),
               QStringList(2, QStringLiteral("El nombre de usuario ingresado ya esta registrado\n") +
                                  QString::fromUtf8("¿Desea pasar a modo de edición?")));
-    EXPECT_EQ(filas("Select Id_User from seg_usuarios").filas(), antes);
+    EXPECT_EQ(filas(mismos).filas(), antes);
 }
 
 }  // namespace

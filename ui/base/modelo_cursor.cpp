@@ -101,7 +101,7 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     const Valor& v = cursor_.valor(i.row(), c);
     if (casillas_.contains(i.column())) {
-        if (rol == Qt::CheckStateRole) return v.entero() == 1 ? Qt::Checked : Qt::Unchecked;
+        if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
         return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     }
     if (rol == Qt::DisplayRole) return texto(v);

@@ -3,6 +3,7 @@
 // result set it is bound to, so that the set lives as long as the grid and
 // its window.
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -29,6 +30,7 @@ public:
     void casilla(int columna);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
+    bool es_casilla(int columna) const { return casillas_.contains(columna); }
 
     // Rows reach the view a block at a time, as it scrolls to them. With
     // `traer`, a read in parts: when the rows held run out it appends the
@@ -58,7 +60,7 @@ private:
     bool agotado_ = true;
     QVector<int> origen_;
     QStringList encabezados_;
-    QVector<int> casillas_;
+    QSet<int> casillas_;
 };
 
 }  // namespace controles_base
