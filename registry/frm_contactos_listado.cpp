@@ -149,7 +149,7 @@ bool frm_add_mcontacto::registrar() {
     c.Id_Registro() = app().oSistema ? app().oSistema->generar_indice(QStringLiteral("ATC03")) : QStringLiteral("X");
     c.Id_Tabla() = id_tabla_;
     c.Id_Vinculo() = id_vinculo_;
-    c.Descripcion() = TxtDescripcion->text().trimmed();
+    c.Descripcion() = TxtDescripcion->text().trimmed().toUpper();
     c.Id_MContac() = CmbMedio->valor();
     c.Valor() = TxtValor->text().trimmed();
     c.Estado() = 1;

@@ -194,6 +194,7 @@ TEST_F(Personas, ElTipoDePersoneriaHabilitaSusCajasYSusDocumentos) {
 TEST_F(Personas, UnDocumentoRegistradoPasaAEdicionAlSalirYAlGrabar) {
     const QString numero = numero_unico(8);
     const QString id = persona(natural, numero, "N", "ROJAS");
+    QString guardado = "ROJAS";
     for (bool saliendo : {true, false}) {
         auto w = abrir<frm_personas_datos>("frm_personas_datos");
         ASSERT_TRUE(w);
@@ -215,14 +216,15 @@ TEST_F(Personas, UnDocumentoRegistradoPasaAEdicionAlSalirYAlGrabar) {
         }
         EXPECT_EQ(w->accion, "E") << saliendo;
         EXPECT_EQ(w->TxtIdPersona->text(), id);
-        EXPECT_EQ(w->TxtApePat->text(), "ROJAS");
+        EXPECT_EQ(w->TxtApePat->text(), guardado) << "the stored person is shown";
         EXPECT_FALSE(w->CntDocumento->isEnabled());
         EXPECT_TRUE(w->ChkActivo->isEnabled());
-        w->TxtApePat->setText("ROJAS LUNA");
+        guardado += saliendo ? " LUNA" : " SOL";
+        w->TxtApePat->setText(guardado);
         ASSERT_TRUE(w->grabar());
         EXPECT_EQ(w->retorno.toString(), id);
         EXPECT_EQ(personas_con(natural, numero), 1);
-        EXPECT_EQ(Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_personas>(id).ApePat().t(), "ROJAS LUNA");
+        EXPECT_EQ(Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_personas>(id).ApePat().t(), guardado);
     }
 }
 
@@ -336,13 +338,15 @@ TEST_F(Personas, ElBuscador) {
         auto* p = dynamic_cast<frm_personas_datos*>(d);
         ASSERT_TRUE(p);
         elegir_personeria(*p, "J");
+        enfocar(p, p->CntDocumento->CmbDoc);  // the type list left, as the user tabs on
         p->CntDocumento->mostrar(juridica, ruc);
         p->TxtRazSocial->setText("NUEVA " + marca);
         p->grabar();
     });
+    g_.guion.mostrados.clear();
     w->agregar();
     const QString nueva = w->retorno.toString();
-    EXPECT_NE(nueva, "X");
+    EXPECT_NE(nueva, "X") << g_.guion.textos().join('|').toStdString();
     EXPECT_EQ(Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_personas>(nueva).NumDocumento().t(), ruc);
 }
 
@@ -353,6 +357,13 @@ TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
     EXPECT_TRUE(w->ChkActivo->isChecked());
     EXPECT_FALSE(w->ChkActivo->isEnabled());
     const QString corta = clave_unica("C", 7);
+    Entidades::snt_paises pais;
+    pais.Id_Pais() = clave_unica("S", 10);
+    pais.Cod_Iso2() = "ZZ";
+    pais.Desc_Larga() = "PAIS " + pais.Id_Pais().t();
+    pais.Estado() = 1;
+    ASSERT_GT(Datos::aa_clase_base_datos_aa().insertar(pais), 0);
+    w = abrir<frm_docidentidad_datos>("frm_docidentidad_datos");
     const struct {
         std::function<void()> paso;
         const char* mensaje;
@@ -360,7 +371,7 @@ TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
         {[] {}, "Ingrese Descripción Larga"},
         {[&] { w->TxtDescLarga->setText("CARNET"); }, "Ingrese Descripción Corta"},
         {[&] { w->TxtDescCorta->setText(corta); }, "Seleccione País de Emisión"},
-        {[&] { w->CmbPais->setCurrentIndex(w->CmbPais->count() - 1); }, "Seleccione al menos un tipo de personeria"},
+        {[&] { ASSERT_TRUE(w->CmbPais->poner_valor(pais.Id_Pais().t())); }, "Seleccione al menos un tipo de personeria"},
     };
     for (const auto& p : pasos) {
         p.paso();
@@ -368,7 +379,6 @@ TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
         EXPECT_FALSE(w->grabar()) << p.mensaje;
         EXPECT_EQ(g_.guion.textos(), QStringList{QString::fromUtf8(p.mensaje)});
     }
-    if (w->CmbPais->valor().isEmpty()) GTEST_SKIP() << "the test database has no country";
     w->ChkJuridica->setChecked(true);
     w->SpnAncho->setValue(9);
     g_.guion.mostrados.clear();
@@ -386,6 +396,7 @@ TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
     EXPECT_EQ(e->windowTitle(), QString::fromUtf8("Edición de Documento de Identidad"));
     EXPECT_TRUE(e->ChkActivo->isEnabled());
     EXPECT_EQ(e->TxtDescCorta->text(), corta);
+    EXPECT_EQ(e->CmbPais->valor(), pais.Id_Pais().t());
 }
 
 }  // namespace
