@@ -25,6 +25,7 @@ frm_buscar_persona::frm_buscar_persona() {
     OptModo->setObjectName(QStringLiteral("OptModo"));
     LblBusqueda = new QLabel(this);
     LblBusqueda->setObjectName(QStringLiteral("LblBusqueda"));
+    LblBusqueda->setMinimumWidth(170);
     CntDocumento = new cntrs_especificos::cntdocident(this, QStringLiteral("N"));
     CntDocumento->setObjectName(QStringLiteral("CntDocumento"));
     CntDocumento->LblDocumento->hide();

@@ -21,6 +21,7 @@ frm_personas_lsistado::frm_personas_lsistado()
                    {"Estado", QStringLiteral("Activo"), 50, true}},
                   QStringLiteral("Id_Persona"), QStringLiteral("frm_personas_datos")) {
     setWindowTitle(QStringLiteral("Listado de Personas Registradas"));
+    grilla->setMinimumWidth(680);
     btnnuevo->setText(QStringLiteral("&Agregar"));
     btncontactos = agregar_boton("btncontactos", QStringLiteral("&Medios de Contacto"));
     btncontactos->setFixedWidth(140);

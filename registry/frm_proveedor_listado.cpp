@@ -28,6 +28,7 @@ frm_proveedor_listado::frm_proveedor_listado()
                    {"Estado", QStringLiteral("Activo"), 50, true}},
                   QStringLiteral("Id_Proveedor"), QStringLiteral("frm_proveedor_datos")) {
     setWindowTitle(QStringLiteral("Listado de Proveedores"));
+    grilla->setMinimumWidth(700);
     btnnuevo->setText(QStringLiteral("&Agregar Registro"));
     btneditar->setText(QStringLiteral("&Editar Registro"));
     btncontactos = agregar_boton("btncontactos", QStringLiteral("&Contactos"));

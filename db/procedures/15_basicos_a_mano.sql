@@ -173,6 +173,7 @@ End;
 -- Persons: one person per document type and number. The type's row is locked
 -- first, so that two inserts of one type take turns and the second sees the
 -- first; a document already registered is refused and nothing is written.
+-- A row without a number holds no document and is never refused.
 DROP PROCEDURE IF EXISTS genpersonas_insertar//
 Create Procedure genpersonas_insertar(pIdPersona char(10),pIdDocIdentidad char(10),pNumDocumento varchar(20),pTipoPersoneria char(1),pApePat varchar(40),pApeMat varchar(40),pNombres varchar(50),pRazSocial varchar(130),pEstado int(11))
 Comment 'escrito a mano'
@@ -194,7 +195,7 @@ Begin
   SELECT IFNULL(MAX(TRIM(Desc_Corta)), '') INTO vDoc FROM gen_docident WHERE Id_DocIdent = pIdDocIdentidad FOR UPDATE;
   SELECT COUNT(*) INTO vFilas FROM gen_personas
    WHERE Id_DocIdentidad = pIdDocIdentidad AND TRIM(NumDocumento) = TRIM(pNumDocumento) FOR UPDATE;
-  IF vFilas > 0 THEN
+  IF vFilas > 0 AND TRIM(IFNULL(pNumDocumento, '')) <> '' THEN
     SET vMensaje = CONCAT('El ', vDoc, ' ', TRIM(pNumDocumento), ' ya ha sido registrado');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
   END IF;

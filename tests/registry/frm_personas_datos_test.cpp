@@ -248,6 +248,12 @@ TEST_F(Personas, UnSegundoIngresoDelMismoDocumentoSeRechaza) {
     p.Id_Persona() = clave_unica("P", 10);
     p.Id_DocIdentidad() = inactivo;
     EXPECT_GT(Datos::Generales().persona_insertar(p), 0);
+    // Rows without a number hold no document to repeat.
+    for (int i = 0; i < 2; ++i) {
+        p.Id_Persona() = clave_unica("P", 10);
+        p.NumDocumento() = QString();
+        EXPECT_GT(Datos::Generales().persona_insertar(p), 0) << i;
+    }
 }
 
 TEST_F(Personas, ElegirTipoDeDocumento) {

@@ -54,8 +54,7 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
-    f.rejilla()->addWidget(grilla, f.fila_actual(), 0, 1, 2);
-    f.rejilla()->setRowStretch(f.fila_actual(), 1);
+    f.fila_entera(grilla, true);
     pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
     connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
