@@ -47,6 +47,11 @@ Cursor Facturacion::generar_prefacturacion_paso_01(const QString& periodo, const
     return llamar_cursor("fac_generar_prefacturacion", {periodo, ciclo});
 }
 
+int Facturacion::generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo,
+                                                  const odbc::Receptor& receptor) {
+    return llamar_por_filas("fac_generar_prefacturacion", {periodo, ciclo}, receptor);
+}
+
 int Facturacion::generar_recibos_mensuales_paso_02(const QString& periodo, const QString& ciclo, const QString& usuario) {
     return llamar("fac_generar_recibos_mensuales", {periodo, ciclo, usuario});
 }

@@ -37,10 +37,10 @@ bitacora_usuario::bitacora_usuario() {
     lstPeriodos->setFixedWidth(170);
     GrdSesiones = new grd(this);
     GrdSesiones->setObjectName("GrdSesiones");
-    GrdSesiones->setMinimumSize(640, 200);
+    GrdSesiones->setMinimumSize(690, 200);
     GrdAcciones = new grd(this);
     GrdAcciones->setObjectName("GrdAcciones");
-    GrdAcciones->setMinimumSize(640, 260);
+    GrdAcciones->setMinimumSize(690, 260);
 
     auto* todo = new QGridLayout(this);
     todo->setContentsMargins(kMargen, kMargen, kMargen, kMargenPie);
@@ -102,11 +102,11 @@ void bitacora_usuario::mostrar_periodo() {
     mostrar_columnas(GrdSesiones, std::move(c),
                      {{"Id_Sesion", QString::fromUtf8("Id. Sesión"), 90},
                       {"Descripcion", QString::fromUtf8("Estación / Equipo"), 190},
-                      {"Fec_Ingreso", "Fecha Ingreso", 85},
+                      {"Fec_Ingreso", "Fecha Ingreso", 95},
                       {"Hor_Ingreso", "Hora Ing", 60},
-                      {"Fec_Salida", "Fecha Cierre", 85},
+                      {"Fec_Salida", "Fecha Cierre", 95},
                       {"Hor_Salida", "Hora Cie.", 60},
-                      {"Estado", "Estado", 70}});
+                      {"Estado", "Estado", 75}});
     if (GrdSesiones->cursor().filas() > 0) GrdSesiones->selectRow(0);
     mostrar_sesion();
 }
@@ -128,5 +128,5 @@ void bitacora_usuario::mostrar_sesion() {
     }
     mostrar_columnas(GrdAcciones, std::move(c),
                      {{"Fecha", "Fecha", 85}, {"Hora", "Hora", 55}, {"Desc_Accion", QString::fromUtf8("Acción"), 160},
-                      {"Anotacion", QString::fromUtf8("Anotacion Acción"), 330}});
+                      {"Anotacion", QString::fromUtf8("Anotacion Acción"), 370}});
 }

@@ -45,7 +45,7 @@ frm_panel_seguridad::frm_panel_seguridad() {
     lstPerfiles->setFixedWidth(220);
     lstPerfiles->setMinimumHeight(380);
     GrdUsuarios = f.control<grd>("GrdUsuarios");
-    GrdUsuarios->setMinimumSize(660, 380);
+    GrdUsuarios->setMinimumSize(725, 380);
     lstSucursales = f.control<lst>("lstSucursales");
     lstSucursales->setMinimumSize(250, 180);
     lstAtributos = f.control<lst>("lstAtributos");
@@ -125,12 +125,12 @@ void frm_panel_seguridad::cargar_usuarios(const QString& elegir) {
         const QSignalBlocker quieto(GrdUsuarios->selectionModel());
         mostrar_columnas(GrdUsuarios, perfil.isEmpty() ? Cursor() : Datos::Seguridad().usuarios_x_perfil(perfil),
                          {{"Id_User", "Id. User", 60},
-                          {"Nombre_User", "Nombre de Usuario", 150},
-                          {"NomApe", "Nombres y Apellidos", 230},
+                          {"Nombre_User", "Nombre de Usuario", 140},
+                          {"NomApe", "Nombres y Apellidos", 200},
                           {"Super_Usuario", "S.U.", 40, true},
                           {"Cambia_Clave", "C.C.", 40, true},
-                          {"Fecha_Vcmto_clave", "Fec. Caduca Passwords", 85},
-                          {"Estado", "Activo", 45, true}});
+                          {"Fecha_Vcmto_clave", "Fec. Caduca Passwords", 155},
+                          {"Estado", "Activo", 55, true}});
     }
     if (GrdUsuarios->cursor().vacio()) return;
     const int fila = std::max(0, fila_de_clave(GrdUsuarios->cursor(), "Id_User", elegir));

@@ -1,15 +1,13 @@
 #include "security/frm_usuarios_datos.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 
 #include "core/contexto.h"
 #include "core/sistema.h"
-#include "core/texto.h"
 #include "security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
-#include "ui/pantalla/procesos.h"
+#include "ui/listas/listas.h"
 
 using namespace controles_base;
 
@@ -18,27 +16,6 @@ namespace {
 ventanas::Registro<frm_usuarios_datos> registro("frm_usuarios_datos", ventanas::Modo::Modal, {QStringLiteral("001")});
 
 bool es_super_usuario() { return app().oUser && app().oUser->Super_Usuario().entero() == 1; }
-
-// The active profiles by their long description.
-void llenar_perfiles(cmb* lista) {
-    const Cursor c = Datos::Seguridad().perfilusuario_listado();
-    std::vector<std::pair<QString, QString>> filas;
-    for (int i = 0; i < c.filas(); ++i)
-        if (c.valor(i, "Estado").entero() == 1) filas.emplace_back(c.texto(i, "Desc_Larga"), c.texto(i, "Id_Perfil"));
-    std::stable_sort(filas.begin(), filas.end(),
-                     [](const auto& a, const auto& b) { return texto::comparar_local(a.first, b.first) < 0; });
-    lista->clear();
-    for (const auto& [texto, id] : filas) lista->agregar(texto, id);
-    lista->setCurrentIndex(-1);
-}
-
-// The modules in the order the database gives them.
-void llenar_modulos(cmb* lista) {
-    const Cursor c = Pantalla::Procesos().obtener_modulos_sistema();
-    lista->clear();
-    for (int i = 0; i < c.filas(); ++i) lista->agregar(c.texto(i, "Descripcion").toUpper(), c.texto(i, "Id_Modulo"));
-    lista->setCurrentIndex(-1);
-}
 
 }  // namespace
 
@@ -53,7 +30,8 @@ frm_usuarios_datos::frm_usuarios_datos() : frm_datos("seg_usuarios", "SEG02") {
     formulario f(this);
     txtid = f.solo_lectura("txtid");
     txtid->setFixedWidth(70);
-    cmbperfil = f.control<cmb>("cmbperfil");
+    cmbperfil = new cntrs_especificos::cmbperfiles(this);
+    cmbperfil->setObjectName("cmbperfil");
     txtnombre = f.caja("txtnombre");
     cmbtipo = f.control<cmb>("cmbtipo");
     cmbtipo->llenar("PERSONAL EMPRESA,P,AGENTE RECAUDADOR,R");
@@ -74,7 +52,8 @@ frm_usuarios_datos::frm_usuarios_datos() : frm_datos("seg_usuarios", "SEG02") {
     chkbitacora->setText(QStringLiteral("Registro de Bitacora Obligatorio"));
     txtvence = f.solo_lectura("txtvence");
     txtvence->setFixedWidth(100);
-    cmbmodulo = f.control<cmb>("cmbmodulo");
+    cmbmodulo = new cntrs_especificos::cmbmodulos(this);
+    cmbmodulo->setObjectName("cmbmodulo");
 
     auto* persona = new QHBoxLayout;
     persona->addWidget(txtidpersonal);
@@ -110,13 +89,6 @@ frm_usuarios_datos::frm_usuarios_datos() : frm_datos("seg_usuarios", "SEG02") {
     requerir(txtnombre, QStringLiteral("SIngrese Nombre de Usuario"));
 
     connect(btnbuscar, &QPushButton::clicked, this, &frm_usuarios_datos::buscar_vinculo);
-}
-
-bool frm_usuarios_datos::iniciar(const QVariantList& argumentos) {
-    // The lists are filled before the record is shown in them.
-    llenar_perfiles(cmbperfil);
-    llenar_modulos(cmbmodulo);
-    return frm_datos::iniciar(argumentos);
 }
 
 bool frm_usuarios_datos::leer_argumentos(const QVariantList& argumentos, QString& clave) {

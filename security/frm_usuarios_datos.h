@@ -16,7 +16,6 @@ public:
     static constexpr int kDiasVigenciaClave = 45;
 
     frm_usuarios_datos();
-    bool iniciar(const QVariantList& argumentos) override;
     // The search button: the linked person is chosen again.
     void buscar_vinculo();
 

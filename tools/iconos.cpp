@@ -409,6 +409,46 @@ void icono_periodo(QPainter& p) {
         for (int c = 0; c < 4; ++c) p.drawRect(QRectF(3 + c * 2.8, 7.4 + f * 2.4, 1.6, 1.4));
 }
 
+// The three levels of the tariff tree: a stack of tiles (the types), a tag
+// (a category of a type), a coin with the sol sign (a tariff).
+void icono_tipos_categoria(QPainter& p) {
+    const QColor c[] = {kAguaClara, kAgua, kAzul};
+    for (int i = 0; i < 3; ++i) {
+        relleno(p, c[i]);
+        p.drawRoundedRect(QRectF(1 + i * 2, 1 + i * 3.2, 12 - i * 2, 6.8), 1.4, 1.4);
+    }
+    relleno(p, kPapel);
+    p.drawRect(QRectF(7.2, 9.6, 5, 1.3));
+    p.drawRect(QRectF(7.2, 11.8, 3.4, 1.3));
+}
+
+void icono_categoria(QPainter& p) {
+    QPainterPath etiqueta;
+    etiqueta.moveTo(1, 2.5);
+    etiqueta.lineTo(9.5, 2.5);
+    etiqueta.lineTo(15, 8);
+    etiqueta.lineTo(9.5, 13.5);
+    etiqueta.lineTo(1, 13.5);
+    etiqueta.closeSubpath();
+    relleno(p, kAgua);
+    p.drawPath(etiqueta);
+    trazo(p, kAzul, 1.1);
+    p.drawPath(etiqueta);
+    relleno(p, kPapel);
+    p.drawEllipse(QPointF(10.2, 8), 1.5, 1.5);
+    relleno(p, kPapel);
+    p.drawRect(QRectF(3, 6, 4.5, 1.3));
+    p.drawRect(QRectF(3, 8.7, 3.2, 1.3));
+}
+
+void icono_tarifas(QPainter& p) {
+    relleno(p, kNaranja);
+    p.drawEllipse(QPointF(8, 8), 7.2, 7.2);
+    trazo(p, QColor(160, 80, 10), 1);
+    p.drawEllipse(QPointF(8, 8), 5.6, 5.6);
+    texto(p, QRectF(0.5, 1.5, 15, 13), "S/", kAzul, 8.5);
+}
+
 // ---- button and list pictures ----------------------------------------------
 
 void png_buscar(QPainter& p) {
@@ -700,6 +740,9 @@ int main(int argc, char** argv) {
         {"cierre.ico", icono_cierre},
         {"mensaje.ico", icono_mensaje},
         {"periodo.ico", icono_periodo},
+        {"CatTipos.ico", icono_tipos_categoria},
+        {"Categoria.ico", icono_categoria},
+        {"tarifas.ico", icono_tarifas},
     };
     const std::vector<std::tuple<const char*, Dibujo, int>> pngs = {
         {"buscar.png", png_buscar, 24},

@@ -19,6 +19,10 @@ void terminar_proceso();
 }
 
 int main(int argc, char** argv) {
+    // Temporary files of a test run live in the test server's folder, which
+    // the fixture removes: nothing is left in the shared /tmp.
+    if (qEnvironmentVariableIsSet("VIRL_DB_DIR") && !qEnvironmentVariableIsSet("TMPDIR"))
+        qputenv("TMPDIR", qgetenv("VIRL_DB_DIR") + "/tmp");
 #ifdef VIRL_PRUEBAS_UI
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif

@@ -149,7 +149,7 @@ TEST_F(TablaComun, ListaVaciaAgregaSuPrimeraEntradaQueQuedaElegidaYAuditada) {
     w->cerrar();
     const Cursor auditoria =
         filas("Select Id_Accion, Id_Tabla From seg_bitacora Where Id_RegAfecto = " + texto::literal(clave) +
-              " Order By Id_Registro");
+              " And Id_Tabla = " + texto::literal(lista) + " Order By Id_Registro");
     ASSERT_EQ(auditoria.filas(), 2) << "cerrar no agrega otra";
     EXPECT_EQ(auditoria.texto(0, "Id_Accion"), "0001");
     EXPECT_EQ(auditoria.texto(1, "Id_Accion"), "0002");
@@ -182,7 +182,14 @@ TEST_F(TablaComun, CadaListaNumeraSusCodigosYLasClavesNoSeRepiten) {
 
 TEST_F(TablaComun, CancelarMuestraLaPrimeraYNoGuarda) {
     const QString lista = lista_nueva();
-    const QString primera = entrada(lista, "ALFA", "A"), tercera = (entrada(lista, "BETA", "B"), entrada(lista, "GAMMA", "G"));
+    const QString alfa = entrada(lista, "ALFA", "A"), beta = entrada(lista, "BETA", "B");
+    const QString tercera = entrada(lista, "GAMMA", "G");
+    // The window's first entry is the list's first by key, which need not be
+    // the first one written.
+    const Cursor orden = Datos::Catastro().tcomun_listado_x_idtabla(lista);
+    ASSERT_EQ(orden.filas(), 3);
+    const QString primera = orden.texto(0, "Id_Registro");
+    const QString texto_primera = primera == alfa ? "ALFA" : primera == beta ? "BETA" : "GAMMA";
     for (const char* boton : {"editar", "nuevo"}) {
         SCOPED_TRACE(boton);
         auto w = abrir(lista);
@@ -195,7 +202,7 @@ TEST_F(TablaComun, CancelarMuestraLaPrimeraYNoGuarda) {
         EXPECT_EQ(w->accion, "V");
         EXPECT_EQ(w->windowTitle(), "LISTA " + lista);
         EXPECT_EQ(w->lstRegistros->valor(), primera);
-        EXPECT_EQ(w->txtDescLarga->text(), "ALFA");
+        EXPECT_EQ(w->txtDescLarga->text(), texto_primera);
         EXPECT_FALSE(w->txtDescLarga->isEnabled());
         EXPECT_TRUE(w->lstRegistros->isEnabled());
         EXPECT_EQ(w->btnPrimero->toolTip(), "Agregar Registro");

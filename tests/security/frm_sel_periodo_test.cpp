@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "core/mensajes.h"
 #include "security/frm_sel_periodo.h"
@@ -16,6 +17,13 @@ QStringList codigos(const controles_base::lst* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i) r << l->item(i)->data(Qt::UserRole).toString();
     return r;
+}
+
+// The calendar's own periods: other tests write calendar rows of their own
+// meanwhile (the model round trip writes its widest texts there).
+QStringList periodos_del_calendario(const controles_base::lst* l) {
+    static const QRegularExpression kPeriodo("^20[0-9]{4}$");
+    return codigos(l).filter(kPeriodo);
 }
 
 std::unique_ptr<frm_sel_periodo> selector(const QVariantList& argumentos) {
@@ -41,7 +49,7 @@ TEST(SeleccionDePeriodo, HastaElActualDelMasNuevoAlMasViejoOTodosDesdeElPrimero)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Selección de Periodo"));
     EXPECT_EQ(ventanas::modo("frm_sel_periodo"), ventanas::Modo::Modal);
-    QStringList ids = codigos(w->lista);
+    QStringList ids = periodos_del_calendario(w->lista);
     ASSERT_FALSE(ids.isEmpty());
     EXPECT_EQ(ids.first(), actual) << "el actual primero y ninguno posterior";
     for (int i = 1; i < ids.size(); ++i) EXPECT_LT(ids[i], ids[i - 1]);
@@ -52,7 +60,7 @@ TEST(SeleccionDePeriodo, HastaElActualDelMasNuevoAlMasViejoOTodosDesdeElPrimero)
     // With the flag: every period, from the oldest, the current one chosen.
     w = selector({true});
     ASSERT_TRUE(w);
-    ids = codigos(w->lista);
+    ids = periodos_del_calendario(w->lista);
     ASSERT_FALSE(ids.isEmpty());
     EXPECT_EQ(ids.first(), "202001");
     EXPECT_EQ(ids.last(), "203012");
@@ -61,7 +69,7 @@ TEST(SeleccionDePeriodo, HastaElActualDelMasNuevoAlMasViejoOTodosDesdeElPrimero)
 
     // A flag that is not the logical true counts as absent.
     w = selector({QString("S")});
-    EXPECT_EQ(codigos(w->lista).first(), actual);
+    EXPECT_EQ(periodos_del_calendario(w->lista).first(), actual);
 }
 
 TEST(SeleccionDePeriodo, SinElPeriodoActualNadaQuedaElegido) {

@@ -14,6 +14,7 @@
 #include "security/frm_contratos_personal.h"
 #include "security/frm_personal_datos.h"
 #include "security/frm_personal_listado.h"
+#include "security/frm_usuarios_datos.h"
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/conductor.h"
 #include "tests/comun/entorno.h"
@@ -196,28 +197,23 @@ TEST(RegistroDePersonal, PersonaPersonalContratoUsuarioEIngreso) {
     EXPECT_EQ(otro->retorno.toString(), "X");
     EXPECT_EQ(contratos_activos(personal), 1);
 
-    // His user, and his login.
-    Entidades::seg_usuarios u;
-    u.Id_User() = clave_libre<Entidades::seg_usuarios>("L", 5);
-    u.Id_Perfil() = app().oUser->Id_Perfil();
-    u.Nombre_User() = "LCONDORI" + u.Id_User().t();
-    u.Clave_User() = app().oSistema->encriptar("Clave123");
-    u.Super_Usuario() = 0;
-    u.Cambia_Clave() = 0;
-    u.Fecha_Vcmto_clave() = QDate::currentDate().addDays(30);
-    u.Tipo_User() = "P";
-    u.Id_Personal() = personal;
-    u.Bitacora() = 1;
-    u.Int_Fallido() = 0;
-    u.Id_Modulo() = "01";
-    u.Estado() = 1;
-    ASSERT_GT(Datos::Seguridad().usuario_insertar(u), 0);
+    // His user, through the user dialog of the security panel; his branch.
+    std::unique_ptr<controles_base::frm_base> wu;
+    auto* fu = abrir_sin_mostrar<frm_usuarios_datos>(wu, "frm_usuarios_datos", {app().oUser->Id_Perfil().t()});
+    ASSERT_TRUE(fu);
+    const QString nombre_usuario = clave_unica("LC", 12);
+    fu->txtidpersonal->setText(personal);
+    fu->txtnombre->setText(nombre_usuario);
+    ASSERT_TRUE(fu->grabar());
+    const auto u = aa_clase_base_datos_aa().cargar<Entidades::seg_usuarios>(fu->retorno.toString());
+    ASSERT_TRUE(u.Valido);
+    EXPECT_EQ(u.Id_Personal().t(), personal);
     ASSERT_GT(Datos::Seguridad().autoriza_user_sucursal(sede, u.Id_User().t()), 0);
 
     Conductor conductor;
     conductor.cuando("frm_acceso", [&](QDialog* v) {
         hijo<QLineEdit>(v, "txtUsuario")->setText(u.Nombre_User().t());
-        hijo<QLineEdit>(v, "txtClave")->setText("Clave123");
+        hijo<QLineEdit>(v, "txtClave")->setText(nombre_usuario);  // the first password is the name
         hijo<controles_base::cmb>(v, "cmbsucursales")->poner_valor(sede);
         pulsar(v, "btnacceder");
     });

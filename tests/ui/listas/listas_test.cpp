@@ -17,6 +17,7 @@
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/base_aislada.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
@@ -27,14 +28,6 @@ using namespace cntrs_especificos;
 using Columnas = std::map<QString, Valor>;
 
 Datos::aa_clase_base_datos_aa bd() { return {}; }
-
-// This process works on the database of its own from here on.
-void usar_base_aislada() {
-    auto v = prueba::valores_servidor();
-    v.base_datos = "virl_aislada";
-    instalacion::escribir_conexion(prueba::carpeta(), v, instalacion::asegurar_frase(prueba::carpeta()));
-    prueba::recrear_conexion();
-}
 
 // A row written straight into the table: the catalogue's own procedures
 // are not what is looked at here.
@@ -367,7 +360,7 @@ class ListasDeCatalogo : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
-        usar_base_aislada();
+        prueba::usar_base_aislada();
         app().oUser = std::make_shared<Entidades::seg_usuarios>();
         app().oUser->Id_User() = kUsuario;
         app().oSet = std::make_unique<Proc_Sistema::Parametros>();

@@ -1,0 +1,187 @@
+#include "billing/frm_generar_facturacion.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <algorithm>
+
+#include "billing/datos_facturacion.h"
+#include "core/contexto.h"
+#include "core/entidades/entidades.h"
+#include "core/mensajes.h"
+#include "core/parametros.h"
+#include "core/sistema.h"
+#include "reports/renderizador.h"
+#include "ui/base/formulario.h"
+#include "ui/base/frm_listado.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_generar_facturacion> registro("frm_generar_facturacion", ventanas::Modo::Modal);
+
+// The parameters that name a concept, and the pre-billing column summed for it.
+const std::pair<const char*, const char*> kCargos[] = {
+    {"FAC05", "Cargo_Fijo"}, {"FAC01", "Cargo_Agua"},   {"FAC02", "Cargo_Desag"}, {"FAC15", "Cargo_Vma"},
+    {"FAC12", "Cargo_Reconx"}, {"FAC08", "Cargo_Deuda"}, {"FAC11", "Cargo_Fracc"},
+};
+
+QString parametro(const char* id) { return app().oSet ? app().oSet->valor(QString::fromLatin1(id)).t() : QString(); }
+
+void aviso(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
+
+}  // namespace
+
+QString con_mascara(const Decimal& monto, int decimales) {
+    return reportes::Renderizador::formatear(Valor(monto.redondeado(decimales)),
+                                             decimales == 0 ? QStringLiteral("entero") : QStringLiteral("decimal2"));
+}
+
+frm_generar_facturacion::frm_generar_facturacion() {
+    setWindowTitle(QString::fromUtf8("Generación de Recibos Mensuales por Ciclo y Periodo"));
+    retorno = QStringLiteral("X");
+    formulario f(this);
+    txtciclo = f.solo_lectura("txtciclo");
+    btnbuscar = f.boton("btnbuscar", QStringLiteral("..."), 32, 24);
+    auto* fila_ciclo = new QHBoxLayout;
+    fila_ciclo->addWidget(txtciclo, 1);
+    fila_ciclo->addWidget(btnbuscar);
+    f.fila("Seleccione Ciclo:", fila_ciclo);
+    cmbperiodo = f.fila("Seleccione Periodo:", f.control<cmb>("cmbperiodo"));
+    cmbperiodo->setEnabled(false);
+    btnmostrar = f.boton("btnmostrar", QStringLiteral("&Mostrar Datos"), 130);
+    btnemitir = f.boton("btnemitir", QString::fromUtf8("Emitir Facturación"), 130);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(btnmostrar);
+    botones->addWidget(btnemitir);
+    botones->addStretch(1);
+    f.fila("", botones);
+    grdprevia = f.control<grd>("grdprevia");
+    grdprevia->setMinimumSize(560, 260);
+    f.fila_entera(grdprevia, true);
+    f.fila_entera(new QLabel(QStringLiteral("***  Montos preliminares sujetos a redondeo en el proceso"), this));
+    f.ancho_controles(360);
+    connect(btnbuscar, &QPushButton::clicked, this, &frm_generar_facturacion::buscar_ciclo);
+    connect(btnmostrar, &QPushButton::clicked, this, &frm_generar_facturacion::mostrar_datos);
+    connect(btnemitir, &QPushButton::clicked, this, &frm_generar_facturacion::emitir);
+}
+
+QString frm_generar_facturacion::periodo() const { return cmbperiodo->valor(); }
+
+void frm_generar_facturacion::buscar_ciclo() {
+    ciclo_.clear();
+    txtciclo->clear();
+    cmbperiodo->clear();
+    cmbperiodo->setEnabled(false);
+    const QVariant elegido = ventanas::abrir(QStringLiteral("frm_seleccione_ciclo"));
+    const QString id = elegido.toString();
+    if (elegido.typeId() != QMetaType::QString || id.isEmpty() || id == "X") return;
+    poner_ciclo(id);
+}
+
+void frm_generar_facturacion::poner_ciclo(const QString& ciclo) {
+    Datos::Facturacion f;
+    ciclo_ = ciclo;
+    const Cursor c = f.ciclos_obtener_x_id(ciclo);
+    txtciclo->setText(c.filas() > 0 ? c.texto(0, "Desc_Larga") : QString());
+    cmbperiodo->clear();
+    const Cursor periodos = f.periodos_disponibles_x_cicilo(ciclo);
+    for (int i = 0; i < periodos.filas(); ++i)
+        cmbperiodo->agregar(periodos.texto(i, "NomPeriodo"), periodos.texto(i, "Id_Periodo"));
+    cmbperiodo->setCurrentIndex(-1);
+    cmbperiodo->setEnabled(!txtciclo->text().isEmpty());
+}
+
+Cursor frm_generar_facturacion::armar_vista_previa(const Cursor& conceptos, const QHash<QString, Decimal>& sumas,
+                                                   const Decimal& tasa) {
+    std::vector<int> filas;
+    for (int i = 0; i < conceptos.filas(); ++i)
+        if (conceptos.texto(i, "Vinc_RecServ") != "N") filas.push_back(i);
+    std::stable_sort(filas.begin(), filas.end(), [&](int a, int b) {
+        return conceptos.texto(a, "Orden_Recibo") < conceptos.texto(b, "Orden_Recibo");
+    });
+    Cursor r(Cursor::nuevo_nombre());
+    r.columnas() = {{QStringLiteral("Desc_Larga")}, {QStringLiteral("SubTotal")}, {QStringLiteral("IGV")},
+                    {QStringLiteral("Total")}, {QStringLiteral("Id_Concepto")}};
+    for (int i : filas) {
+        const QString id = conceptos.texto(i, "Id_Concepto");
+        const Decimal subtotal = sumas.value(id, Decimal(0)).redondeado(2);
+        const bool afecto = conceptos.valor(i, "Afecto_Igv").entero() == 1;
+        const Decimal igv = afecto ? (subtotal * tasa).dividido(Decimal(100), 2) : Decimal::desde_mantisa(0, 2);
+        r.filas_mut().push_back({Valor(conceptos.texto(i, "Desc_Larga")), Valor(subtotal), Valor(igv),
+                                 Valor((subtotal + igv).redondeado(2)), Valor(id)});
+    }
+    return r;
+}
+
+void frm_generar_facturacion::mostrar_datos() {
+    if (txtciclo->text().isEmpty()) return aviso(QString::fromUtf8("Seleccione Ciclo de facturación"));
+    if (periodo().isEmpty()) return aviso(QStringLiteral("Seleccione Periodo"));
+    grdprevia->enlazar(Cursor());
+    auto& m = mensajes::actual();
+    m.aviso_progreso(QString::fromUtf8("Obteniendo información base... Generando prefacturación"));
+
+    // The concept each summed column goes to; the rows are summed as they
+    // arrive and never kept.
+    std::vector<std::pair<QString, QString>> destinos;
+    for (const auto& [param, columna] : kCargos) destinos.emplace_back(parametro(param), QString::fromLatin1(columna));
+    QHash<QString, Decimal> sumas;
+    qint64 filas = 0;
+    const int r = Datos::Facturacion().generar_prefacturacion_por_filas(periodo(), ciclo_, [&](const odbc::Fila& f) {
+        ++filas;
+        for (const auto& [concepto, columna] : destinos) {
+            const Valor& v = f.valor(columna);
+            if (!v.es_nulo()) sumas[concepto] = sumas.value(concepto, Decimal(0)) + v.numero();
+        }
+        return true;
+    });
+    if (r <= 0) {
+        m.aviso_progreso(QString());
+        vista_previa_ = Cursor();
+        previa_filas_ = -1;
+        return;
+    }
+    m.aviso_progreso(QStringLiteral("Calculando Valores Previos"));
+    const Decimal tasa = app().oSet ? app().oSet->valor(QStringLiteral("CTB01")).numero() : Decimal(0);
+    vista_previa_ = armar_vista_previa(Datos::Facturacion().concepto_listado(), sumas, tasa);
+    previa_ciclo_ = ciclo_;
+    previa_periodo_ = periodo();
+    previa_filas_ = filas;
+
+    Cursor mostrada(vista_previa_.nombre());
+    mostrada.columnas() = vista_previa_.columnas();
+    for (int i = 0; i < vista_previa_.filas(); ++i) {
+        std::vector<Valor> fila = {Valor(vista_previa_.texto(i, "Desc_Larga"))};
+        for (const char* c : {"SubTotal", "IGV", "Total"}) fila.emplace_back(con_mascara(vista_previa_.valor(i, c).numero()));
+        fila.emplace_back(vista_previa_.texto(i, "Id_Concepto"));
+        mostrada.filas_mut().push_back(std::move(fila));
+    }
+    mostrar_columnas(grdprevia, std::move(mostrada),
+                     {{"Desc_Larga", QString::fromUtf8("Descripción del Concepto"), 280},
+                      {"SubTotal", "SubTotal", 100},
+                      {"IGV", "IGV", 90},
+                      {"Total", "Total", 100}});
+    if (grdprevia->model()->rowCount() > 0) grdprevia->selectRow(0);
+    m.aviso_pasajero(QStringLiteral("Informacion mostrada"), 200);
+}
+
+void frm_generar_facturacion::emitir() {
+    if (txtciclo->text().isEmpty()) return aviso(QString::fromUtf8("Seleccione Ciclo de facturación"));
+    if (periodo().isEmpty()) return aviso(QStringLiteral("Seleccione Periodo"));
+    // Only a preview of the cycle and period chosen, with rows, is emitted.
+    if (previa_filas_ <= 0 || previa_ciclo_ != ciclo_ || previa_periodo_ != periodo())
+        return aviso(QStringLiteral("Debe de seleccionar ciclo y periodo"));
+    auto& m = mensajes::actual();
+    m.aviso_progreso(QStringLiteral("Procesando facturacion espere por favor, tiempo estimado total: 5 minutos"));
+    const QString usuario = app().oUser ? app().oUser->Id_User().t() : QString();
+    const int r = Datos::Facturacion().generar_recibos_mensuales_paso_02(periodo(), ciclo_, usuario);
+    if (r <= 0) {
+        m.aviso_progreso(QString());
+        return;
+    }
+    m.aviso_progreso(QStringLiteral("Proceso terminado, generando resumen de proceso"));
+    const QVariant resumen = ventanas::abrir(QStringLiteral("frm_resumen_facturacion"), {periodo(), ciclo_});
+    m.aviso_progreso(QString());
+    if (resumen.toString() == "S") cerrar();
+}
