@@ -273,7 +273,7 @@ TEST_F(Personas, ElegirTipoDeDocumento) {
 }
 
 TEST_F(Personas, ElSelectorConservaSusCoincidenciasHastaTresCaracteres) {
-    const QString marca = clave_unica("Z", 6);
+    const QString marca = "QZ" + QString::number(prueba::numero_unico()).rightJustified(7, QChar(0x30));
     persona(natural, numero_unico(8), "N", "A" + marca);
     persona(natural, numero_unico(8), "N", "B" + marca);
     auto w = abrir<frm_sel_persona>("frm_sel_persona");
@@ -289,7 +289,7 @@ TEST_F(Personas, ElSelectorConservaSusCoincidenciasHastaTresCaracteres) {
 }
 
 TEST_F(Personas, ElBuscador) {
-    const QString marca = clave_unica("W", 6);
+    const QString marca = "QW" + QString::number(prueba::numero_unico()).rightJustified(7, QChar(0x30));
     const QString numero = numero_unico(8);
     const QString id = persona(natural, numero, "N", marca, {}, 0);
     persona(natural, numero_unico(8), "N", "X" + marca);
