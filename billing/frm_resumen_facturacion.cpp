@@ -22,7 +22,7 @@ frm_resumen_facturacion::frm_resumen_facturacion() {
     setWindowTitle(QString::fromUtf8("Resumen de Facturación"));
     formulario f(this);
     grdresumen = f.control<grd>("grdresumen");
-    grdresumen->setMinimumSize(720, 220);
+    grdresumen->setMinimumSize(790, 220);
     f.fila_entera(grdresumen, true);
     txtcantidad = f.fila("Cantidad", f.solo_lectura("txtcantidad"));
     txtafecto = f.fila("Afecto", f.solo_lectura("txtafecto"));

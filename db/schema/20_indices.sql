@@ -7,3 +7,6 @@ ALTER TABLE ctb_docemitidos_cab
   ADD INDEX ix_Ciclo_PerFact (Id_Ciclo, Id_PerFact);
 ALTER TABLE ctb_docemitidos_det ADD INDEX ix_Id_Documento (Id_Documento);
 ALTER TABLE ope_medidas ADD UNIQUE INDEX ix_Suministro_Periodo (Id_Suministro, Id_Periodo);
+-- One billing run per cycle and period: two workstations programming a cycle
+-- at once cannot double a run.
+ALTER TABLE fac_ciclos_programacion ADD UNIQUE INDEX ix_Ciclo_Periodo (Id_Ciclo, Id_Periodo);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "billing/datos_facturacion.h"
+#include "core/mensajes.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/llamadas_prueba.h"
 #include "tests/comun/tablas_prueba.h"
@@ -457,10 +458,20 @@ TEST(Facturacion, VerificarExistenciaDeProgramacionDaElNumero) {
     Facturacion f;
     const QString ciclo = prueba::clave_unica("Z", 10);
     EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 0);
-    for (int i = 0; i < 3; ++i)
-        alta<Entidades::fac_ciclos_programacion>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Ciclo", ciclo},
-                                                  {"Id_Periodo", "203005"}, {"Estado", "P"}});
-    EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 3);
+    alta<Entidades::fac_ciclos_programacion>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Ciclo", ciclo},
+                                              {"Id_Periodo", "203005"}, {"Estado", "P"}});
+    EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 1);
+    // A second run of the same cycle and period is refused.
+    {
+        mensajes::GuionActivo g;
+        Entidades::fac_ciclos_programacion otra;
+        otra.Id_Registro() = prueba::clave_unica("Z", 10);
+        otra.Id_Ciclo() = ciclo;
+        otra.Id_Periodo() = "203005";
+        otra.Estado() = "P";
+        EXPECT_LE(f.progcilclo_insertar(otra), 0);
+    }
+    EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 1);
     EXPECT_EQ(f.verificar_existencia_programacion(ciclo, "203005"), 0);   // period first
 }
 

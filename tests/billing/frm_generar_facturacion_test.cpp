@@ -103,4 +103,12 @@ TEST(GenerarFacturacion, EligeMuestraEmiteYResume) {
     app().oSet.reset();
 }
 
+// The developer program sends its one call and shows it, then its result.
+TEST(GenerarFacturacion, ProgramaDelDesarrolladorMuestraSentenciaYResultado) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    EXPECT_EQ(ventanas::ejecutar("genera_prefacturacion"), QVariant(true));
+    EXPECT_EQ(g.guion.textos(), QStringList({"Call fac_generar_prefacturacion('202601','0000000001')", "1"}));
+}
+
 }  // namespace

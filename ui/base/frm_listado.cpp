@@ -96,8 +96,16 @@ void frm_listado::editar() {
     abrir_dialogo({clave});
 }
 
-void frm_listado::abrir_dialogo(const QVariantList& argumentos) {
-    const QVariant r = ventanas::abrir(dialogo_, argumentos);
+btn* frm_listado::boton_pie(const char* nombre, const QString& texto) {
+    auto* b = new btn(this, texto);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(100, 32);
+    pie_->addWidget(b);
+    return b;
+}
+
+void frm_listado::abrir_y_recargar(const QString& ventana, const QVariantList& argumentos) {
+    const QVariant r = ventanas::abrir(ventana, argumentos);
     if (r.typeId() != QMetaType::QString) return;
     const QString clave = r.toString().trimmed();
     if (clave.isEmpty() || clave.startsWith('X')) return;

@@ -55,8 +55,15 @@ public:
     btn* btnnuevo;
     btn* btneditar;
 
+protected:
+    // Opens the named window with the arguments; a key it hands back (not
+    // "X") reloads the list standing on it.
+    void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
+    // A further button at the end of the footer.
+    btn* boton_pie(const char* nombre, const QString& texto);
+
 private:
-    void abrir_dialogo(const QVariantList& argumentos);
+    void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
 
     Fuente datos_;
     QList<columna_grilla> columnas_;

@@ -1,0 +1,99 @@
+#include "billing/frm_factcilclos_datos.h"
+
+#include <QHBoxLayout>
+
+#include "billing/programacion_ciclo.h"
+#include "ui/base/formulario.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_factcilclos_datos> registro("frm_factcilclos_datos");
+
+spn* dia(formulario& f, const char* nombre) {
+    auto* s = f.control<spn>(nombre);
+    s->setRange(1, 31);
+    s->setFixedWidth(70);
+    return s;
+}
+
+// "Desde:" and "Hasta:" side by side on one row.
+QHBoxLayout* desde_hasta(QWidget* ventana, spn* desde, spn* hasta) {
+    auto* capa = new QHBoxLayout;
+    capa->addWidget(new etiqueta(ventana, QStringLiteral("Desde:")));
+    capa->addWidget(desde);
+    capa->addSpacing(16);
+    capa->addWidget(new etiqueta(ventana, QStringLiteral("Hasta:")));
+    capa->addWidget(hasta);
+    capa->addStretch();
+    return capa;
+}
+
+}  // namespace
+
+frm_factcilclos_datos::frm_factcilclos_datos() : frm_datos("fac_ciclos", "FAC01") {
+    formulario f(this);
+    txtid = f.fila("Id. Ciclo", f.solo_lectura("txtid"));
+    txtid->setFixedWidth(110);
+    txtlarga = f.fila("Desc. Larga", f.caja("txtlarga", 60));
+    txtcorta = f.fila("Desc. Corta", f.caja("txtcorta", 20));
+    spninicio = dia(f, "spninicio");
+    spnfin = dia(f, "spnfin");
+    spnfin->setReadOnly(true);
+    spnfin->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    spnfin->setFocusPolicy(Qt::NoFocus);
+    f.fila("Periodo", desde_hasta(this, spninicio, spnfin));
+    spnmedinicio = dia(f, "spnmedinicio");
+    spnmedfin = dia(f, "spnmedfin");
+    f.fila("Medición", desde_hasta(this, spnmedinicio, spnmedfin));
+    spnemision = f.fila("Día de Emisión", dia(f, "spnemision"));
+    spnvcmto = f.fila("Venciimiento", dia(f, "spnvcmto"));
+    chkactivo = f.fila("", f.control<chk>("chkactivo"));
+    chkactivo->setText(QStringLiteral("Activo"));
+    f.pie({btngrabar, btncancelar});
+    f.ancho_controles(300);
+
+    mostrar(txtid, "Id_Ciclo");
+    enlazar(txtlarga, "Desc_Larga");
+    enlazar(txtcorta, "Desc_Corta");
+    enlazar(spninicio, "Inicio");
+    enlazar(spnfin, "Fin");
+    enlazar(spnmedinicio, "MedInicio");
+    enlazar(spnmedfin, "MedFin");
+    enlazar(spnemision, "DiaEmision");
+    enlazar(spnvcmto, "DiaVcmto");
+    enlazar(chkactivo, "Estado");
+    requerir(txtlarga, QString::fromUtf8("Ingrese descripción larga del ciclo"));
+    requerir(txtcorta, QString::fromUtf8("Ingrese descripción corta del ciclo"));
+
+    connect(spninicio, &QSpinBox::valueChanged, this, [this](int inicio) { spnfin->setValue(facturacion::dia_cierre(inicio)); });
+}
+
+bool frm_factcilclos_datos::preparar() {
+    if (accion == "N") {
+        setWindowTitle(QStringLiteral("Registro de Nuevo Ciclo"));
+        chkactivo->setChecked(true);
+        chkactivo->setEnabled(false);
+    } else {
+        setWindowTitle(QString::fromUtf8("Edición de ciclo de facturación"));
+    }
+    spnfin->setValue(facturacion::dia_cierre(spninicio->value()));
+    txtlarga->setFocus();
+    return true;
+}
+
+bool frm_factcilclos_datos::validar() {
+    if (spnmedinicio->value() > spnmedfin->value()) {
+        decir(QString::fromUtf8("Error de periodo de medición"));
+        spnmedinicio->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frm_factcilclos_datos::grabado() {
+    txtid->setText(clave());
+    decir(QStringLiteral("Datos del ciclo grabado / actualizado"));
+}
