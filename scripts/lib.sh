@@ -46,5 +46,9 @@ configurar_odbc() {
 
 compilar() {
   cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${VIRL_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  # After a pull or merge that brings new window headers, the meta-object step
+  # can miss them and the link fails ("undefined reference to vtable"): its
+  # stamps go, so it looks at every header again (it rewrites only what changed).
+  find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   cmake --build "$BUILD" -j "$(nproc)"
 }
