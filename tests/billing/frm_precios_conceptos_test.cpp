@@ -3,6 +3,8 @@
 // cases that take keys of the price counter stay in one case (one process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "billing/datos_facturacion.h"
 #include "billing/frm_precios_conceptos.h"
 #include "core/contexto.h"
@@ -58,6 +60,20 @@ int en_vigor(const QString& concepto) {
 precio_concepto precio(const QDate& inicio, const char* afecto) {
     const Decimal a = *Decimal::leer(afecto);
     return {inicio, a, Decimal(0), Decimal(0), Decimal(0), igv_de(a), a + igv_de(a), "CAMBIO"};
+}
+
+// The counter of `codigo` moved past every numeric key of the table, and its
+// next key taken by a row of its own: the next save under that code fails.
+// Hands back the taken key.
+QString ocupar_siguiente_clave(const QString& codigo, const QString& tabla, const QString& columna, const QString& fila) {
+    Datos::aa_clase_base_datos_aa d;
+    const Cursor mayor = d.ejecuta_sql_cursor("SELECT IFNULL(MAX(CAST(" + columna + " AS UNSIGNED)), 0) AS Mayor FROM " + tabla +
+                                              " WHERE " + columna + " REGEXP '^[0-9]+$'");
+    const qint64 base = std::max<qint64>(mayor.valor(0, 0).entero(), 0) + 100;
+    EXPECT_GE(d.ejecuta_sql("UPDATE prg_tablas SET Valor_Indice = ? WHERE Id_Tabla = ?", {Valor(base), Valor(codigo)}), 0);
+    const QString ocupada = QString("%1").arg(base + 1, 10, 10, QLatin1Char('0'));
+    EXPECT_GT(d.ejecuta_sql("INSERT INTO " + tabla + " (" + columna + ", " + fila, {Valor(ocupada)}), 0);
+    return ocupada;
 }
 
 class Precios : public ::testing::Test {
@@ -159,13 +175,7 @@ TEST_F(Precios, HistorialYActualizacionDeMonto) {
 
     // The insert after the close fails (its key is taken): none in force, and
     // the next registration completes it.
-    const Cursor contador =
-        aa_clase_base_datos_aa().ejecuta_sql_cursor("SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = 'FAC04'");
-    ASSERT_EQ(contador.filas(), 1);
-    const QString ocupada = QString("%1").arg(contador.valor(0, 0).entero() + 1, 10, 10, QLatin1Char('0'));
-    ASSERT_GT(aa_clase_base_datos_aa().ejecuta_sql(
-                  "INSERT INTO fac_conceptos_montos (Id_Registro, Id_Concepto, Estado) VALUES (?, 'OTRO', 0)", {Valor(ocupada)}),
-              0);
+    ocupar_siguiente_clave("FAC04", "fac_conceptos_montos", "Id_Registro", "Id_Concepto, Estado) VALUES (?, 'OTRO', 0)");
     const auto fallido = cambiar_precio(concepto, precio(QDate(2026, 5, 1), "300"));
     EXPECT_TRUE(fallido.cierre_tomado);
     EXPECT_LE(fallido.insercion, 0);
