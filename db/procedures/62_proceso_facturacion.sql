@@ -263,7 +263,7 @@ BEGIN
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (Id_Registro CHAR(14) PRIMARY KEY, Id_Suministro CHAR(8),
                                           Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4),
-                                          Numero BIGINT, Orden BIGINT) ENGINE=InnoDB;
+                                          Numero BIGINT, Orden BIGINT, KEY (Id_Documento)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_recibos
   SELECT p.Id_Registro, p.Id_Suministro,
          prg_formatear_indice(vPreDoc, vAnchoDoc, pBaseDoc + ROW_NUMBER() OVER (ORDER BY p.Id_Registro)),
@@ -278,7 +278,7 @@ BEGIN
   -- current balances: a payment made after the preview is not billed again.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_deuda;
   CREATE TEMPORARY TABLE tmp_fac_deuda (Id_DocDeuda CHAR(10) PRIMARY KEY, Id_Documento CHAR(10),
-                                        Monto DECIMAL(18,6)) ENGINE=InnoDB;
+                                        Monto DECIMAL(18,6), KEY (Id_Documento)) ENGINE=InnoDB;
   SELECT COUNT(*) INTO vCuenta
     FROM tmp_fac_recibos r
     JOIN ctb_docemitidos_cab d ON d.Id_Suministro = r.Id_Suministro
@@ -293,7 +293,7 @@ BEGIN
   -- The charges of every receipt, one per concept.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
   CREATE TEMPORARY TABLE tmp_fac_cargos (Id_Registro CHAR(14), Id_Concepto CHAR(10), Cantidad DECIMAL(14,3),
-                                         Id_UMedida CHAR(10), Monto DECIMAL(18,2)) ENGINE=InnoDB;
+                                         Id_UMedida CHAR(10), Monto DECIMAL(18,2), KEY (Id_Registro)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_cargos
   SELECT p.Id_Registro,
          CASE k.n WHEN 1 THEN p.Concp_Cfijo WHEN 2 THEN p.Concp_Agua WHEN 3 THEN p.Concp_Desag
@@ -319,7 +319,7 @@ BEGIN
   CREATE TEMPORARY TABLE tmp_fac_lineas (Id_Registro CHAR(10) PRIMARY KEY, Id_Documento CHAR(10),
                                          Id_Concepto CHAR(10), Cantidad DECIMAL(14,3), Id_UMedida CHAR(10),
                                          ValUnit DECIMAL(18,6), Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2),
-                                         IGV DECIMAL(18,2), Id_Medida CHAR(10)) ENGINE=InnoDB;
+                                         IGV DECIMAL(18,2), Id_Medida CHAR(10), KEY (Id_Documento)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_lineas
   SELECT prg_formatear_indice(vPreLin, vAnchoLin,
                               pBaseLin + ROW_NUMBER() OVER (ORDER BY r.Orden, k.Orden_Recibo, c.Id_Concepto)),

@@ -42,6 +42,8 @@ inline void conceptos_de_referencia() {
         " ('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1)"
         " ON DUPLICATE KEY UPDATE Id_UndMedida = VALUES(Id_UndMedida), Vinc_RecServ = 'S',"
         " Orden_Recibo = VALUES(Orden_Recibo), Afecto_Igv = VALUES(Afecto_Igv), Estado = 1");
+    // As an installation's reference rows: the concepts' counter past their keys.
+    sql("UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03'");
     sql("INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1)");
     sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = '0000000007'");
 }

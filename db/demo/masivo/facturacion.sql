@@ -1,0 +1,36 @@
+-- A large billing world for the billing-run benchmark (never loaded by
+-- scripts/db demo): @N active connections of two branches with a reading
+-- each, a tariff schedule per branch, one cycle with a run of 209901, and an
+-- open old receipt for every third connection. Statements end with ";" at
+-- the end of a line; @N is replaced by the benchmark.
+INSERT IGNORE INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Afecto_Igv, Estado) VALUES
+('0000000003','CARGO FIJO','UND','S','01',1,1), ('0000000001','CONSUMO DE AGUA','M3','S','02',1,1),
+('0000000002','ALCANTARILLADO','M3','S','03',1,1), ('0000000004','RECARGO VMA','UND','S','04',1,1),
+('0000000007','REPOSICION','UND','S','05',1,1), ('0000000005','DEUDA ANTERIOR','UND','S','06',0,1),
+('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1);
+UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03';
+INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1);
+INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES ('M01','MASIVA UNO',1), ('M02','MASIVA DOS',1);
+INSERT INTO ctb_series (Id_Serie, Id_Documento, Id_Sucursal, Serie, Correlativo, Estado) VALUES
+('MSERIE0001','001','M01','M001',0,1), ('MSERIE0002','001','M02','M002',0,1);
+INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES ('MTAR000001','M01','MASIVO 1',1), ('MTAR000002','M02','MASIVO 2',1);
+INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_Fijo, factor_vma, Vma, Porc_desgue, mtAsigna) VALUES
+('MDET000001','MTAR000001','MTF0000001',4.5,0.002,1.1,80,12), ('MDET000002','MTAR000002','MTF0000001',5.0,0.002,1.1,80,12);
+INSERT INTO fac_tarifarios_detalle_bloque (Id_Registro, Id_Detalle, Rango_Inicio, Rango_Fin, Agua_Potable, Saneamiento) VALUES
+('MBLO000001','MDET000001',0,10,1.2,0.5), ('MBLO000002','MDET000001',10,9999,2.4,1),
+('MBLO000003','MDET000002',0,10,1.3,0.6), ('MBLO000004','MDET000002',10,9999,2.6,1.1);
+INSERT INTO fac_ciclos (Id_Ciclo, Desc_Larga, Estado) VALUES ('MCICLO0001','CICLO MASIVO',1);
+INSERT INTO fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Fec_Emision, Fec_Vencm, Estado) VALUES ('MRUN000001','MCICLO0001','209901','2099-01-05','2099-01-20','P');
+INSERT INTO gen_personas (Id_Persona, Tipo_Personeria, ApePat, Id_DocIdentidad, NumDocumento, Estado) VALUES ('MPER000001','N','MASIVO','0000000001','40506070',1);
+INSERT INTO gen_suministros (Id_Suministro, Id_Titular, Id_SucAtencion, Id_Tarifa, Id_Predio, Agua, Desag, Estado)
+SELECT CONCAT('M', LPAD(seq, 7, '0')), 'MPER000001', IF(seq % 2 = 0, 'M01', 'M02'), 'MTF0000001', 'MPRE000001', 1, 1, 1
+  FROM seq_1_to_@N;
+INSERT INTO ope_medidas (Id_Registro, Id_Suministro, Id_Periodo, Med_Anterior, Med_Actual, Consumo)
+SELECT CONCAT('MM', LPAD(seq, 8, '0')), CONCAT('M', LPAD(seq, 7, '0')), '209901', 100, 100 + seq % 40, seq % 40
+  FROM seq_1_to_@N;
+INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_Suministro, FecVenc, Total_Documento, Total_Saldo, Total_Reclamado, Estado, Id_PerFact, Id_Ciclo)
+SELECT CONCAT('MD', LPAD(seq, 8, '0')), CONCAT('M', LPAD(seq, 7, '0')), '2098-12-20', 25, 25, 0, 1, 209812, 'MCICLO0001'
+  FROM seq_1_to_@N WHERE seq % 3 = 0;
+INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Total, Saldo)
+SELECT CONCAT('ML', LPAD(seq, 8, '0')), CONCAT('MD', LPAD(seq, 8, '0')), 25, 25
+  FROM seq_1_to_@N WHERE seq % 3 = 0;

@@ -1,0 +1,98 @@
+// The billing run at scale: db/demo/masivo/facturacion.sql makes N active
+// connections (200,000); the preview is read row by row with its sums, as
+// the generation window does, then the run is emitted. The same rows
+// (pre-billing rows, receipt headers and lines, debt links) are then copied
+// by a raw INSERT ... SELECT into empty (temporary) tables of the same structure; prints
+// the rows per second of both and their ratio (target: at most 2).
+//   virl-bench-facturacion [N]   (run from an installed program folder)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/decimal.h"
+#include "core/odbc.h"
+
+namespace {
+
+bool correr(odbc::Conexion& c, const QString& sql) {
+    const auto r = c.ejecutar(sql);
+    if (!r.ok) std::fprintf(stderr, "%s\n%s\n", qPrintable(sql.left(300)), qPrintable(r.error));
+    return r.ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    const int n = argc > 1 ? atoi(argv[1]) : 200000;
+    if (!preparar_conexion()) return 1;
+    odbc::Conexion c;
+    if (!c.abrir(app().oConexion->cadena).ok) return 1;
+    correr(c, "SET SESSION max_statement_time = 0");
+
+    QFile f(QStringLiteral(VIRL_FUENTES "/db/demo/masivo/facturacion.sql"));
+    if (!f.open(QIODevice::ReadOnly)) return 1;
+    QString texto = QString::fromUtf8(f.readAll()).replace("@N", QString::number(n));
+    QStringList sentencias;
+    QString actual;
+    for (const QString& linea : texto.split('\n')) {
+        if (linea.trimmed().startsWith("--")) continue;
+        actual += linea + '\n';
+        if (linea.trimmed().endsWith(';')) {
+            sentencias << actual.trimmed().chopped(1);
+            actual.clear();
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    for (const QString& s : sentencias)
+        if (!correr(c, s)) return 1;
+    std::printf("datos: %d suministros en %.1f s\n", n, t.nsecsElapsed() / 1e9);
+
+    // The billing run: the preview streamed and summed, then the emission.
+    t.restart();
+    qint64 filas = 0;
+    Decimal suma(0);
+    const auto r = c.ejecutar_por_filas("Call fac_generar_prefacturacion('209901','MCICLO0001')", {},
+                                        [&](const odbc::Fila& fila) {
+                                            ++filas;
+                                            for (const char* col : {"Cargo_Fijo", "Cargo_Agua", "Cargo_Desag", "Cargo_Vma",
+                                                                    "Cargo_Reconx", "Cargo_Deuda", "Cargo_Fracc"})
+                                                if (!fila.valor(col).es_nulo()) suma = suma + fila.valor(col).numero();
+                                            return true;
+                                        });
+    if (!r.ok) return std::fprintf(stderr, "%s\n", qPrintable(r.error)), 1;
+    const double t_previa = t.nsecsElapsed() / 1e9;
+    t.restart();
+    if (!correr(c, "Call fac_generar_recibos_mensuales('209901','MCICLO0001','US000')")) return 1;
+    const double t_emision = t.nsecsElapsed() / 1e9;
+    const double t_proceso = t_previa + t_emision;
+
+    // The same rows by a raw copy into empty tables of the same structure.
+    for (const char* tabla : {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det", "fac_doc_traslado_x_deuda"}) {
+        correr(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS bench_%1").arg(tabla));
+        if (!correr(c, QStringLiteral("CREATE TEMPORARY TABLE bench_%1 LIKE %1").arg(tabla))) return 1;
+    }
+    t.restart();
+    const bool copia =
+        correr(c, "INSERT INTO bench_fac_prefacturacion SELECT * FROM fac_prefacturacion") &&
+        correr(c, "INSERT INTO bench_ctb_docemitidos_cab SELECT * FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901") &&
+        correr(c, "INSERT INTO bench_ctb_docemitidos_det SELECT d.* FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab h"
+                  " ON h.Id_Documento = d.Id_Documento WHERE h.Id_Ciclo = 'MCICLO0001' AND h.Id_PerFact = 209901") &&
+        correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda SELECT * FROM fac_doc_traslado_x_deuda WHERE Id_Periodo = '209901'");
+    const double t_crudo = t.nsecsElapsed() / 1e9;
+    if (!copia) return 1;
+    Cursor cuenta;
+    c.ejecutar("SELECT COUNT(*) AS n FROM bench_ctb_docemitidos_cab", &cuenta);
+    for (const char* tabla : {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det", "fac_doc_traslado_x_deuda"})
+        correr(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS bench_%1").arg(tabla));
+
+    std::printf("prefacturacion: %lld filas (suma %s), %.2f s\nemision: %s recibos, %.2f s\n"
+                "proceso: %.0f filas/s\ncopia cruda: %.2f s, %.0f filas/s\nrazon: %.2f (objetivo <= 2)\n",
+                filas, qPrintable(suma.texto()), t_previa, qPrintable(cuenta.texto(0, "n")), t_emision,
+                filas / t_proceso, t_crudo, filas / t_crudo, t_proceso / t_crudo);
+    return 0;
+}
