@@ -250,4 +250,16 @@ BEGIN
    ORDER BY p.RazonSocial;
 END
 //
+-- One stored file with its type's extension: Archivo, Extencion; no row when
+-- the key is not stored.
+DROP PROCEDURE IF EXISTS gen_descargararchivo//
+CREATE PROCEDURE gen_descargararchivo(pIdRegistro VARCHAR(10))
+BEGIN
+  SELECT a.Archivo, TRIM(IFNULL(t.Extencion, '')) AS Extencion
+    FROM gen_archivos a
+    LEFT JOIN gen_extenc_archivos t ON t.Id_TArchivo = a.Id_TipoArc
+   WHERE a.Id_Registro = pIdRegistro
+   LIMIT 1;
+END
+//
 DELIMITER ;

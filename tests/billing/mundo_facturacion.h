@@ -35,6 +35,8 @@ inline QString uno(const QString& s, const std::vector<Valor>& v = {}) {
 // parameters: the seven concepts (fixed charge and debt untaxed) and the
 // receipt's document type.
 inline void conceptos_de_referencia() {
+    // As an installation's reference rows: the concepts' counter past their keys, first.
+    sql("UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03'");
     sql("INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Afecto_Igv, Estado)"
         " VALUES ('0000000003','CARGO FIJO','UND','S','01',0,1), ('0000000001','CONSUMO DE AGUA','M3','S','02',1,1),"
         " ('0000000002','ALCANTARILLADO','M3','S','03',1,1), ('0000000004','RECARGO VMA','UND','S','04',1,1),"
@@ -42,8 +44,6 @@ inline void conceptos_de_referencia() {
         " ('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1)"
         " ON DUPLICATE KEY UPDATE Id_UndMedida = VALUES(Id_UndMedida), Vinc_RecServ = 'S',"
         " Orden_Recibo = VALUES(Orden_Recibo), Afecto_Igv = VALUES(Afecto_Igv), Estado = 1");
-    // As an installation's reference rows: the concepts' counter past their keys.
-    sql("UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03'");
     sql("INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1)");
     sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = '0000000007'");
 }

@@ -1,0 +1,74 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/ajustes.h"
+#include "core/mensajes.h"
+#include "registry/datos_generales.h"
+#include "reports/escritorio.h"
+
+namespace Datos {
+
+QString Generales::nombre_seguro(const QString& texto) {
+    QString s;
+    for (QChar c : texto.trimmed())
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_') s += c;
+    return s;
+}
+
+bool Generales::excede_tamano(const QString& ruta) { return QFileInfo(ruta).size() > kTamanoMaximoArchivo; }
+
+int Generales::agregar_archivo(const Entidades::gen_archivos& r) {
+    if (r.Id_Registro().t() == "X") {
+        mensajes::actual().mensaje(QString::fromUtf8(kSinClave), "M", QString());
+        return -1;
+    }
+    const QString ruta = r.Archivo().texto();
+    // Checked before reading: the server would refuse the statement anyway,
+    // after the whole file had been held in memory.
+    if (ruta.isEmpty() || excede_tamano(ruta)) return -1;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray contenido = f.readAll();
+    if (f.error() != QFileDevice::NoError) return -1;
+    return ejecuta_sql(
+        "INSERT INTO gen_archivos (Id_Registro, Tabla_Origen, Id_Origen, Titulo_Archivo, Anotacion_Archivo, "
+        "Id_TipoArc, Archivo) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {r.Id_Registro().texto(), r.Tabla_Origen().texto(), r.Id_Origen().texto(), r.Titulo_Archivo().texto(),
+         r.Anotacion_Archivo().texto(), r.Id_TipoArc().texto(), Valor::bytes(contenido)});
+}
+
+QString Generales::descargar_archivo(const QString& clave, const QString& accion) {
+    const Cursor c = llamar_cursor("gen_descargararchivo", {clave});
+    if (c.fallido()) return {};
+    if (c.vacio()) {
+        mensajes::actual().aviso_simple(QString::fromUtf8(kArchivoNoEncontrado));
+        return {};
+    }
+    const QString extension = c.texto(0, "Extencion");
+    const QString nombre = nombre_seguro(clave), ext = nombre_seguro(extension);
+    QDir().mkpath(ajustes::ruta("TmpFiles"));
+    const QString ruta = QDir(ajustes::ruta("TmpFiles")).absoluteFilePath(nombre + "." + ext);
+    // Written under a temporary name and renamed over the older copy, so the
+    // copy is replaced even while a program still holds the older one open.
+    QSaveFile f(ruta);
+    const bool escrito = !nombre.isEmpty() && f.open(QIODevice::WriteOnly) &&
+                         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         f.write(c.valor(0, "Archivo").contenido()) >= 0 && f.commit();
+    if (!escrito) {
+        f.cancelWriting();
+        mensajes::actual().aviso_simple(QString::fromUtf8(kArchivoNoEscrito));
+        return {};
+    }
+    if (accion.trimmed() == "R") return ruta;
+    // Only the registered types are handed to the desktop: the extension
+    // written comes from the database and picks the program that runs.
+    const bool registrado =
+        !ext.isEmpty() &&
+        !ejecuta_sql_cursor("SELECT Id_TArchivo FROM gen_extenc_archivos WHERE TRIM(Extencion) = ?", {ext}).vacio();
+    if (registrado) reportes::escritorio().abrir_archivo(ruta);
+    return {};
+}
+
+}  // namespace Datos
