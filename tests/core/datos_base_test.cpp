@@ -328,9 +328,10 @@ TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
     int tablas = 0;
     for (const QString& tabla : Entidades::tablas()) {
         SCOPED_TRACE(tabla.toStdString());
-        // The generator test drops and rebuilds this table's procedures
-        // meanwhile; it checks they are the committed generated ones.
-        if (tabla == "ctb_condicion") continue;
+        // Tables that other tests rewrite whole meanwhile: the generator test
+        // rebuilds ctb_condicion's procedures (and checks they are the
+        // generated ones); each pre-billing replaces fac_prefacturacion.
+        if (tabla == "ctb_condicion" || tabla == "fac_prefacturacion") continue;
         auto e = Entidades::crear(tabla);
         const Cursor estructura = d.obtener_estructura_tabla(tabla);
         ASSERT_EQ(estructura.filas(), e->num_campos());
@@ -399,7 +400,7 @@ TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
         d.ejecuta_sql("Delete From " + tabla + " Where " + columna_busqueda + " = ?", {Valor(valor_busqueda)});
         ++tablas;
     }
-    EXPECT_EQ(tablas, 139);  // every table but the generator test's
+    EXPECT_EQ(tablas, 138);  // every table but the two above
 }
 
 }  // namespace
