@@ -17,6 +17,12 @@ public:
 
     // Every contact means, active or not: Id_Medio, Desc_Larga, Estado ...
     Cursor mcontacto_listado() { return listado<Entidades::atc_medconatc_set>(); }
+    // The contacts of an owner (table code, key): Descripcion, the means'
+    // name, Valor, then Id_Registro and Id_MContac.
+    Cursor obtener_contactos_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
+        return llamar_cursor("atc_contactos_x_vinculo", {id_tabla, id_vinculo});
+    }
+    int contacto_insertar(const Entidades::atc_contactos& e) { return insertar(e); }
     // The e-mail addresses of an owner (table code, key): Id_Registro, Valor.
     Cursor correos_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
         return llamar_cursor("act_correos_x_vinculo", {id_tabla, id_vinculo});

@@ -89,19 +89,23 @@ bool frm_personas_datos::preparar() {
     return true;
 }
 
-void frm_personas_datos::revisar_documento() {
-    if (accion != "N") return;
+bool frm_personas_datos::revisar_documento() {
+    if (accion != "N") return false;
     const QString tipo = CntDocumento->CmbDoc->valor();
     const QString numero = CntDocumento->TxtNumero->text().trimmed();
-    if (tipo.isEmpty() || numero.isEmpty()) return;
+    if (tipo.isEmpty() || numero.isEmpty()) return false;
     const Cursor p = Datos::Generales().obtener_persona_x_iddoc_numdoc(tipo, numero);
-    if (p.vacio()) return;
+    if (p.vacio()) return false;
     decir("El " + CntDocumento->CmbDoc->currentText().trimmed() + " " + numero +
           QString::fromUtf8(" ya ha sido registrado, se pasara al modo de edición"));
     if (cargar_registro(p.texto(0, "Id_Persona"))) preparar();
+    return true;
 }
 
 bool frm_personas_datos::validar() {
+    // A save that never left the number box: a registered document is edited,
+    // never registered a second time.
+    if (revisar_documento()) return false;
     const bool natural = CmbPersoneria->valor() == "N";
     const struct {
         bool falta;

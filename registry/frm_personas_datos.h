@@ -29,6 +29,7 @@ private:
     // The person kind's choice action: its document types, its name boxes.
     void elegir_personeria();
     void habilitar_nombres();
-    // Leaving the number of a new person: a registered document edits that person.
-    void revisar_documento();
+    // Leaving the number of a new person: a registered document edits that
+    // person. True when it did.
+    bool revisar_documento();
 };

@@ -217,15 +217,42 @@ INSERT INTO fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, NumCuota, 
 INSERT INTO ope_orden_reconexion (Id_Suministro, Id_PrgCiclo, Id_OrdenReconx, Ejecutada, Cobrada) VALUES
   ('00000040', '0000000001', '0000000001', 1, 0);
 
+-- ---- Countries, a legal person, suppliers and contact means
+
+INSERT INTO snt_paises (Id_Pais, Cod_Sunat, Cod_Iso2, Cod_Iso3, Desc_Larga, Desc_Corta, Nacionalidad, Estado) VALUES
+  ('0000000001', '9589', 'PE', 'PER', 'PERU', 'PERU', 'PERUANA', 1),
+  ('0000000002', '9249', 'EC', 'ECU', 'ECUADOR', 'ECUADOR', 'ECUATORIANA', 1);
+UPDATE gen_docident SET Id_Pais_Emision = '0000000001' WHERE Id_DocIdent IN ('0000000001', '0000000002');
+
+INSERT INTO gen_personas (Id_Persona, Id_DocIdentidad, NumDocumento, Tipo_Personeria, ApePat, ApeMat, Nombres, RazSocial, Estado) VALUES
+  ('0000000301', '0000000002', '20481234567', 'J', '', '', '', 'TRANSPORTES DEL NORTE S.A.C.', 1);
+
+INSERT INTO gen_proveedores (Id_Proveedor, Id_DocIdent, NumDoc, RazonSocial, Direccion, Id_Ubigeo, Estado) VALUES
+  ('0000000001', '0000000002', '20100047218', 'TUBERIAS Y CONEXIONES DEL PERU S.A.', 'AV. ARGENTINA 2415, LIMA', '', 1),
+  ('0000000002', '0000000002', '20512345678', 'MEDIDORES ANDINOS S.A.C.', 'JR. HUALLAGA 330, LIMA', '', 1),
+  ('0000000003', '0000000002', '20398765432', 'FERRETERIA EL PROGRESO E.I.R.L.', 'CAL. LOS PINOS 118, SAN MARTIN DE PORRES', '', 0);
+
+INSERT INTO atc_medconatc_set (Id_Medio, Desc_Larga, Desc_Corta, Ancho_Max, Solo_Numero, pemitir_minusc, Estado) VALUES
+  ('0000000001', 'TELEFONO CELULAR', 'CEL', 9, 1, 0, 1),
+  ('0000000002', 'CORREO ELECTRONICO', 'EMAIL', 80, 0, 1, 1),
+  ('0000000003', 'TELEFONO FIJO', 'FIJO', 7, 1, 0, 1);
+
+INSERT INTO atc_contactos (Id_Registro, Id_Tabla, Id_Vinculo, Descripcion, Id_MContac, Valor, Estado) VALUES
+  ('0000000001', 'GEN12', '0000000001', 'CELULAR PERSONAL', '0000000001', '987654321', 1),
+  ('0000000002', 'GEN12', '0000000001', 'CORREO PERSONAL', '0000000002', 'jperez@correo.pe', 1),
+  ('0000000003', 'GEN07', '0000000001', 'VENTAS', '0000000002', 'ventas@tuberias.com.pe', 1),
+  ('0000000004', 'GEN07', '0000000001', 'CENTRAL', '0000000003', '4251234', 1);
+
 -- ---- The key registry hands out keys after these
 
 UPDATE prg_tablas t
-  JOIN (SELECT 'GEN03' AS c, 2 AS v UNION ALL SELECT 'GEN11', 300 UNION ALL SELECT 'GEN12', 300
+  JOIN (SELECT 'GEN03' AS c, 2 AS v UNION ALL SELECT 'GEN11', 300 UNION ALL SELECT 'GEN12', 301
         UNION ALL SELECT 'GEN16', 300 UNION ALL SELECT 'CAT00', 8 UNION ALL SELECT 'CAT30', 4
         UNION ALL SELECT 'CAT04', 2 UNION ALL SELECT 'CAT05', 2 UNION ALL SELECT 'CAT06', 2 UNION ALL SELECT 'CAT07', 4
         UNION ALL SELECT 'CAT39', 410 UNION ALL SELECT 'ALM02', 2 UNION ALL SELECT 'ALM05', 2 UNION ALL SELECT 'ALM06', 387
         UNION ALL SELECT 'FAC01', 1 UNION ALL SELECT 'FAC02', 2 UNION ALL SELECT 'FAC03', 8 UNION ALL SELECT 'FAC04', 1
         UNION ALL SELECT 'FAC05', 2 UNION ALL SELECT 'FAC06', 3 UNION ALL SELECT 'FAC07', 3 UNION ALL SELECT 'FAC08', 2
         UNION ALL SELECT 'FAC09', 6 UNION ALL SELECT 'FAC12', 18 UNION ALL SELECT 'CTB01', 1
-        UNION ALL SELECT 'CTB04', 2 UNION ALL SELECT 'OPE05', 2) k ON k.c = t.Id_Tabla
+        UNION ALL SELECT 'CTB04', 2 UNION ALL SELECT 'OPE05', 2
+        UNION ALL SELECT 'GEN07', 3 UNION ALL SELECT 'ATC03', 4) k ON k.c = t.Id_Tabla
    SET t.Valor_Indice = GREATEST(IFNULL(t.Valor_Indice, 0), k.v);

@@ -2232,13 +2232,6 @@ Select * from gen_personas;
 End;
 //
 
-DROP PROCEDURE IF EXISTS genpersonas_insertar//
-Create Procedure genpersonas_insertar(pIdPersona char(10),pIdDocIdentidad char(10),pNumDocumento varchar(20),pTipoPersoneria char(1),pApePat varchar(40),pApeMat varchar(40),pNombres varchar(50),pRazSocial varchar(130),pEstado int(11))
-Begin
-Insert Into gen_personas(Id_Persona,Id_DocIdentidad,NumDocumento,Tipo_Personeria,ApePat,ApeMat,Nombres,RazSocial,Estado) Values (pIdPersona,pIdDocIdentidad,pNumDocumento,pTipoPersoneria,pApePat,pApeMat,pNombres,pRazSocial,pEstado);
-End;
-//
-
 DROP PROCEDURE IF EXISTS genpersonas_modificar//
 Create Procedure genpersonas_modificar(pIdPersona char(10),pIdDocIdentidad char(10),pNumDocumento varchar(20),pTipoPersoneria char(1),pApePat varchar(40),pApeMat varchar(40),pNombres varchar(50),pRazSocial varchar(130),pEstado int(11))
 Begin

@@ -169,3 +169,37 @@ Begin
   IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //
+
+-- Persons: one person per document type and number. The type's row is locked
+-- first, so that two inserts of one type take turns and the second sees the
+-- first; a document already registered is refused and nothing is written.
+-- A row without a number holds no document and is never refused.
+DROP PROCEDURE IF EXISTS genpersonas_insertar//
+Create Procedure genpersonas_insertar(pIdPersona char(10),pIdDocIdentidad char(10),pNumDocumento varchar(20),pTipoPersoneria char(1),pApePat varchar(40),pApeMat varchar(40),pNombres varchar(50),pRazSocial varchar(130),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE vDoc VARCHAR(240) DEFAULT '';
+  DECLARE vMensaje VARCHAR(128) DEFAULT '';
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  SELECT IFNULL(MAX(TRIM(Desc_Corta)), '') INTO vDoc FROM gen_docident WHERE Id_DocIdent = pIdDocIdentidad FOR UPDATE;
+  SELECT COUNT(*) INTO vFilas FROM gen_personas
+   WHERE Id_DocIdentidad = pIdDocIdentidad AND TRIM(NumDocumento) = TRIM(pNumDocumento) FOR UPDATE;
+  IF vFilas > 0 AND TRIM(IFNULL(pNumDocumento, '')) <> '' THEN
+    SET vMensaje = CONCAT('El ', vDoc, ' ', TRIM(pNumDocumento), ' ya ha sido registrado');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
+  END IF;
+  Insert Into gen_personas(Id_Persona,Id_DocIdentidad,NumDocumento,Tipo_Personeria,ApePat,ApeMat,Nombres,RazSocial,Estado) Values (pIdPersona,pIdDocIdentidad,pNumDocumento,pTipoPersoneria,pApePat,pApeMat,pNombres,pRazSocial,pEstado);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//

@@ -42,6 +42,19 @@ BEGIN
 END
 //
 
+-- Every contact of one owner, in the order they were added: the description,
+-- the contact means' name and the value come first (the contact list shows them).
+DROP PROCEDURE IF EXISTS atc_contactos_x_vinculo//
+CREATE PROCEDURE atc_contactos_x_vinculo(pIdTabla VARCHAR(5), pIdVinculo VARCHAR(10))
+BEGIN
+  SELECT c.Descripcion, IFNULL(m.Desc_Larga, '') AS Medio, c.Valor, c.Id_Registro, c.Id_MContac
+    FROM atc_contactos c
+    LEFT JOIN atc_medconatc_set m ON m.Id_Medio = c.Id_MContac
+   WHERE c.Id_Tabla = TRIM(pIdTabla) AND c.Id_Vinculo = TRIM(pIdVinculo)
+   ORDER BY c.Id_Registro;
+END
+//
+
 DROP PROCEDURE IF EXISTS act_celular_x_vinculo//
 CREATE PROCEDURE act_celular_x_vinculo(pIdTabla VARCHAR(5), pIdVinculo VARCHAR(10))
 BEGIN

@@ -80,6 +80,14 @@ QString frm_listado::clave_actual() const {
     return fila < 0 ? QString() : grilla->cursor().texto(fila, columna_clave_);
 }
 
+btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
+    auto* b = new btn(this, texto);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(btneditar->size());
+    pie_->addWidget(b);
+    return b;
+}
+
 void frm_listado::nuevo() { abrir_dialogo({}); }
 
 void frm_listado::editar() {

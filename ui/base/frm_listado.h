@@ -46,6 +46,10 @@ public:
     void editar();
     // The key of the current row; empty when none.
     QString clave_actual() const;
+    // A button of the window's own at the end of the footer.
+    btn* agregar_boton(const char* nombre, const QString& texto);
+    // The footer row, for a window's own controls at its left.
+    QHBoxLayout* pie() const { return pie_; }
 
     grd* grilla;
     btn* btnnuevo;

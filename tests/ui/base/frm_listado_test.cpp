@@ -3,6 +3,8 @@
 // selected again after "Nuevo" and "Editar".
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "core/mensajes.h"
 #include "core/texto.h"
 #include "tests/comun/dialogo_prueba.h"
@@ -94,6 +96,20 @@ TEST_F(Listado, EditarSinFilaNoAbreNada) {
     w.editar();
     EXPECT_TRUE(vigia.mostradas.empty());
     EXPECT_EQ(w.clave_actual(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListadoForma, LosBotonesPropiosVanAlPieBajoLaGrilla) {
+    frm_listado w([] { return Cursor(); }, {{"Id", "Id."}}, "Id", "frm_vehiculo_prueba");
+    auto* propio = w.agregar_boton("btnpropio", "Propio");
+    w.show();
+    QApplication::processEvents();
+    for (QWidget* b : {static_cast<QWidget*>(w.btnnuevo), static_cast<QWidget*>(w.btneditar), static_cast<QWidget*>(propio)})
+        EXPECT_GE(b->geometry().top(), w.grilla->geometry().bottom()) << b->objectName().toStdString();
+    EXPECT_GT(propio->geometry().left(), w.btneditar->geometry().left());
 }
 
 }  // namespace
