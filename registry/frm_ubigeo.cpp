@@ -55,7 +55,7 @@ bool frm_ubigeo::iniciar(const QVariantList&) {
     };
     std::vector<Fila> filas;
     for (int i = 0; i < c.filas(); ++i) {
-        const QString codigo = c.texto(i, "Id_Ubigeo"), tipo = c.texto(i, "Tipo");
+        const QString codigo = c.texto(i, "Id_Ubigeo").trimmed(), tipo = c.texto(i, "Tipo").trimmed();
         filas.push_back({codigo, tipo, c.texto(i, "Descripcion"), nivel(tipo, codigo)});
     }
     // Every department before every province, every province before every district.
@@ -63,17 +63,18 @@ bool frm_ubigeo::iniciar(const QVariantList&) {
                      [](const Fila& a, const Fila& b) { return a.nivel != b.nivel ? a.nivel < b.nivel : a.codigo < b.codigo; });
     // Nodes are keyed by the part of the code that names them (two digits a
     // department, four a province), so that a child finds its parent by its
-    // first digits; a row whose parent is missing is left out.
+    // first digits; a row whose parent is missing becomes a top node, so that
+    // it can still be chosen.
     for (const Fila& f : filas) {
         const QString clave = f.codigo.left(f.nivel == 1 ? 2 : f.nivel == 2 ? 4 : 6);
-        const QString padre = f.nivel == 1 ? QString() : f.codigo.left(f.nivel == 2 ? 2 : 4);
-        if (!padre.isEmpty() && !TvUbigeo->nodo(padre)) continue;
+        QString padre = f.nivel == 1 ? QString() : f.codigo.left(f.nivel == 2 ? 2 : 4);
+        if (!padre.isEmpty() && !TvUbigeo->nodo(padre)) padre.clear();
         if (TvUbigeo->nodo(clave)) continue;
         QTreeWidgetItem* n = TvUbigeo->agregar(padre, clave, f.codigo + " - " + f.descripcion, f.nivel == 3 ? kDistrito : f.tipo);
         n->setData(0, Qt::UserRole + 10, f.codigo);
     }
     QString gen01;
-    if (app().oSet) gen01 = app().oSet->valor("GEN01").t();
+    if (app().oSet) gen01 = app().oSet->valor("GEN01").t().trimmed();
     QTreeWidgetItem* abierto = nullptr;
     if (!gen01.isEmpty())
         abierto = TvUbigeo->nodo(gen01.left(2));
@@ -100,9 +101,9 @@ bool frm_sel_ubigeo_coberturado::iniciar(const QVariantList&) {
     retorno = QStringLiteral("X");
     const Cursor c = Datos::Generales().ubigeos_coberturado();
     for (int i = 0; i < c.filas(); ++i) {
-        QTreeWidgetItem* n = TvUbigeo->agregar(c.texto(i, "Id_Padre"), c.texto(i, "Id_Linea"), c.texto(i, "Descripcion"),
-                                              c.texto(i, "Tipo"));
-        n->setData(0, Qt::UserRole + 10, c.texto(i, "Codigo"));
+        QTreeWidgetItem* n = TvUbigeo->agregar(c.texto(i, "Id_Padre"), c.texto(i, "Id_Linea"), c.texto(i, "Descripcion").trimmed(),
+                                              c.texto(i, "Tipo").trimmed());
+        n->setData(0, Qt::UserRole + 10, c.texto(i, "Codigo").trimmed());
     }
     TvUbigeo->expandAll();
     return true;

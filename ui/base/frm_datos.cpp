@@ -147,8 +147,10 @@ bool frm_datos::iniciar(const QVariantList& argumentos) {
     if (!leer_argumentos(argumentos, clave_pedida)) return false;
     if (clave_pedida.isEmpty())
         nuevo_registro();
-    else if (!cargar_registro(clave_pedida))
+    else if (!cargar_registro(clave_pedida)) {
+        sin_registro(clave_pedida);
         return false;
+    }
     if (!preparar()) return false;
     retorno = QStringLiteral("X");
     return true;
@@ -204,6 +206,12 @@ bool frm_datos::grabar() {
     }
     if (accion == "N" && !columna_clave_.isEmpty())
         (*oreg)[columna_clave_] = app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
+    // A key service that issued no key: nothing is written under "X".
+    if (accion == "N" && !columna_clave_.isEmpty() && clave() == "X") {
+        deshacer();
+        decir(QString::fromUtf8(Datos::kSinClave));
+        return false;
+    }
     completar();
     if (escribir() <= 0) {
         deshacer();

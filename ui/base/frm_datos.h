@@ -83,6 +83,8 @@ protected:
     // The key the arguments ask for: empty for a new record; false refuses
     // the opening. By default the first argument's text.
     virtual bool leer_argumentos(const QVariantList& argumentos, QString& clave);
+    // The key asked for matches no record (the opening is refused).
+    virtual void sin_registro(const QString& /*clave*/) {}
     // After the mode is fixed and the record shown (captions, defaults, the
     // controls a mode locks); false refuses the opening.
     virtual bool preparar() { return true; }
