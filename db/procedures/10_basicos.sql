@@ -1788,13 +1788,6 @@ Select * from fac_conceptos_montos;
 End;
 //
 
-DROP PROCEDURE IF EXISTS facconceptosmontos_insertar//
-Create Procedure facconceptosmontos_insertar(pIdRegistro char(10),pIdConcepto char(10),pAfecto decimal(18,6),pInafecto decimal(18,6),pExonerado decimal(18,6),pGratuito decimal(18,6),pIGV decimal(18,6),pTotal decimal(18,6),pFecInicio date,pFecFin date,pAnotacion varchar(240),pEstado int(11))
-Begin
-Insert Into fac_conceptos_montos(Id_Registro,Id_Concepto,Afecto,Inafecto,Exonerado,Gratuito,IGV,Total,Fec_Inicio,Fec_Fin,Anotacion,Estado) Values (pIdRegistro,pIdConcepto,pAfecto,pInafecto,pExonerado,pGratuito,pIGV,pTotal,pFecInicio,pFecFin,pAnotacion,pEstado);
-End;
-//
-
 DROP PROCEDURE IF EXISTS facconceptosmontos_modificar//
 Create Procedure facconceptosmontos_modificar(pIdRegistro char(10),pIdConcepto char(10),pAfecto decimal(18,6),pInafecto decimal(18,6),pExonerado decimal(18,6),pGratuito decimal(18,6),pIGV decimal(18,6),pTotal decimal(18,6),pFecInicio date,pFecFin date,pAnotacion varchar(240),pEstado int(11))
 Begin

@@ -203,3 +203,35 @@ Begin
   IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //
+
+-- Concept prices: a concept has at most one price in force. The concept's row
+-- is locked first, so that two inserts for one concept (two workstations)
+-- take turns; a new row in force while the concept still has one is refused
+-- and nothing is written.
+DROP PROCEDURE IF EXISTS facconceptosmontos_insertar//
+Create Procedure facconceptosmontos_insertar(pIdRegistro char(10),pIdConcepto char(10),pAfecto decimal(18,6),pInafecto decimal(18,6),pExonerado decimal(18,6),pGratuito decimal(18,6),pIGV decimal(18,6),pTotal decimal(18,6),pFecInicio date,pFecFin date,pAnotacion varchar(240),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF pEstado = 1 THEN
+    SELECT COUNT(*) INTO vFilas FROM fac_conceptos WHERE Id_Concepto = pIdConcepto FOR UPDATE;
+    SELECT COUNT(*) INTO vFilas FROM fac_conceptos_montos WHERE Id_Concepto = pIdConcepto AND Estado = 1 FOR UPDATE;
+    IF vFilas > 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El concepto ya tiene un precio vigente';
+    END IF;
+  END IF;
+  Insert Into fac_conceptos_montos(Id_Registro,Id_Concepto,Afecto,Inafecto,Exonerado,Gratuito,IGV,Total,Fec_Inicio,Fec_Fin,Anotacion,Estado) Values (pIdRegistro,pIdConcepto,pAfecto,pInafecto,pExonerado,pGratuito,pIGV,pTotal,pFecInicio,pFecFin,pAnotacion,pEstado);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//

@@ -3,6 +3,8 @@
 // the concepts' counter, so those steps stay in one case (one process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "billing/datos_facturacion.h"
@@ -68,6 +70,20 @@ QString posicion_libre() {
         if (!usadas.count(p)) return p;
     }
     return {};
+}
+
+// The counter of `codigo` moved past every numeric key of the table, and its
+// next key taken by a row of its own: the next save under that code fails.
+// Hands back the taken key.
+QString ocupar_siguiente_clave(const QString& codigo, const QString& tabla, const QString& columna, const QString& fila) {
+    Datos::aa_clase_base_datos_aa d;
+    const Cursor mayor = d.ejecuta_sql_cursor("SELECT IFNULL(MAX(CAST(" + columna + " AS UNSIGNED)), 0) AS Mayor FROM " + tabla +
+                                              " WHERE " + columna + " REGEXP '^[0-9]+$'");
+    const qint64 base = std::max<qint64>(mayor.valor(0, 0).entero(), 0) + 100;
+    EXPECT_GE(d.ejecuta_sql("UPDATE prg_tablas SET Valor_Indice = ? WHERE Id_Tabla = ?", {Valor(base), Valor(codigo)}), 0);
+    const QString ocupada = QString("%1").arg(base + 1, 10, 10, QLatin1Char('0'));
+    EXPECT_GT(d.ejecuta_sql("INSERT INTO " + tabla + " (" + columna + ", " + fila, {Valor(ocupada)}), 0);
+    return ocupada;
 }
 
 class Conceptos : public ::testing::Test {
@@ -143,13 +159,7 @@ TEST_F(Conceptos, GrabarRevisaEnOrdenYUnFalloTomaOtraClave) {
 
     // The key the counter hands out next is taken: the save fails, the
     // dialog keeps what was typed, and the next try takes another key.
-    const auto contador = aa_clase_base_datos_aa().ejecuta_sql_cursor(
-        "SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = 'FAC03'");
-    ASSERT_EQ(contador.filas(), 1);
-    const QString ocupada = QString("%1").arg(contador.valor(0, 0).entero() + 1, 10, 10, QLatin1Char('0'));
-    ASSERT_GT(aa_clase_base_datos_aa().ejecuta_sql(
-                  "INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Estado) VALUES (?, 'OCUPADA', 1)", {Valor(ocupada)}),
-              0);
+    const QString ocupada = ocupar_siguiente_clave("FAC03", "fac_conceptos", "Id_Concepto", "Desc_Larga, Estado) VALUES (?, 'OCUPADA', 1)");
     g_.guion.mostrados.clear();
     EXPECT_FALSE(w->grabar());
     EXPECT_EQ(w->txtdesclarga->text(), "cargo fijo de prueba") << "what was typed stays";
