@@ -4,6 +4,7 @@
 
 #include "core/ajustes.h"
 #include "core/ajustes_instalacion.h"
+#include "core/cifrado.h"
 #include "tests/comun/entorno.h"
 #include "tools/instalacion.h"
 
@@ -49,7 +50,12 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
     EXPECT_EQ(a.plantilla_teselas(), v.mapa_teselas);
     EXPECT_EQ(a.tiempo_geocodificacion_ms(), 3000);
     EXPECT_EQ(a.certificados(), v.certificados);
-    EXPECT_TRUE(ajustes::Instalacion::leer_de(ruta, "otra frase").clave_geocodificacion().isEmpty())
+    // A wrong phrase still gives valid padding about once in 256: take one
+    // under which the stored key does not decipher.
+    const QString cifrada = cifrado::encriptar(v.clave_geocodificacion, ajustes::frase_clave());
+    QByteArray otra = "otra frase";
+    for (int i = 0; !cifrado::desencriptar(cifrada, otra).isEmpty(); ++i) otra = "otra frase " + QByteArray::number(i);
+    EXPECT_TRUE(ajustes::Instalacion::leer_de(ruta, otra).clave_geocodificacion().isEmpty())
         << "another folder's phrase deciphers nothing";
     QFile::remove(ruta);
 }
