@@ -1,7 +1,7 @@
 #pragma once
 // Two services of the desktop that windows use around reports, behind an
 // interface that tests answer: opening a file with the program associated
-// with its kind, and the folder chooser.
+// with its kind, and the folder and file choosers.
 #include <QString>
 
 namespace reportes {
@@ -15,6 +15,9 @@ public:
     // The chosen folder ending with "/", or empty when cancelled. Without
     // windows there is nothing to choose from.
     virtual QString elegir_carpeta(const QString& inicio, const QString& texto, const QString& titulo) { return {}; }
+    // The chosen file among those matching `patrones` ("*.pdf *.PDF"), or
+    // empty when cancelled; likewise nothing without windows.
+    virtual QString elegir_archivo(const QString& titulo, const QString& boton, const QString& patrones) { return {}; }
 };
 
 Escritorio& escritorio();

@@ -54,6 +54,14 @@ QString EscritorioVentanas::elegir_carpeta(const QString& inicio, const QString&
     return carpeta.endsWith('/') ? carpeta : carpeta + '/';
 }
 
+QString EscritorioVentanas::elegir_archivo(const QString& titulo, const QString& boton, const QString& patrones) {
+    QFileDialog ventana(delante(), titulo, QDir::homePath(), patrones);
+    ventana.setFileMode(QFileDialog::ExistingFile);
+    ventana.setLabelText(QFileDialog::Accept, boton);
+    if (ventana.exec() != QDialog::Accepted || ventana.selectedFiles().isEmpty()) return {};
+    return ventana.selectedFiles().constFirst();
+}
+
 void instalar_impresion() {
     static ImpresionVentanas impresion;
     static EscritorioVentanas escritorio;

@@ -17,6 +17,7 @@ public:
 class EscritorioVentanas : public reportes::Escritorio {
 public:
     QString elegir_carpeta(const QString& inicio, const QString& texto, const QString& titulo) override;
+    QString elegir_archivo(const QString& titulo, const QString& boton, const QString& patrones) override;
 };
 
 // Installs both for the rest of the run (instalar_mensajero does it too).
