@@ -11,16 +11,6 @@
 #include "ui/base/ventanas.h"
 
 namespace controles_base {
-namespace {
-
-QWidget* delante() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    return ventanas::principal();
-}
-
-}  // namespace
-
 reportes::OpcionesImpresion ImpresionVentanas::pedir_opciones() {
     const QVariantMap r = ventanas::abrir(QStringLiteral("frmimprimir")).toMap();
     reportes::OpcionesImpresion o;
@@ -34,7 +24,7 @@ reportes::OpcionesImpresion ImpresionVentanas::pedir_opciones() {
 
 void ImpresionVentanas::vista_previa(reportes::Renderizador& documento) {
     QPrinter impresora(QPrinter::HighResolution);
-    QPrintPreviewDialog ventana(&impresora, delante());
+    QPrintPreviewDialog ventana(&impresora, ventanas::padre_actual());
     ventana.setWindowTitle(QString::fromUtf8("Vista Previa"));
     QObject::connect(&ventana, &QPrintPreviewDialog::paintRequested, &ventana,
                      [&documento](QPrinter* p) { documento.pintar(*p); });
@@ -45,7 +35,7 @@ void ImpresionVentanas::vista_previa(reportes::Renderizador& documento) {
 void ImpresionVentanas::reconstruir_menu() { frm_base::reconstruir_menu(); }
 
 QString EscritorioVentanas::elegir_carpeta(const QString& inicio, const QString& texto, const QString& titulo) {
-    QFileDialog ventana(delante(), titulo, QDir(inicio).exists() ? inicio : QDir::homePath());
+    QFileDialog ventana(ventanas::padre_actual(), titulo, QDir(inicio).exists() ? inicio : QDir::homePath());
     ventana.setFileMode(QFileDialog::Directory);
     ventana.setOption(QFileDialog::ShowDirsOnly);
     ventana.setLabelText(QFileDialog::LookIn, texto);
@@ -55,7 +45,7 @@ QString EscritorioVentanas::elegir_carpeta(const QString& inicio, const QString&
 }
 
 QString EscritorioVentanas::elegir_archivo(const QString& titulo, const QString& boton, const QString& patrones) {
-    QFileDialog ventana(delante(), titulo, QDir::homePath(), patrones);
+    QFileDialog ventana(ventanas::padre_actual(), titulo, QDir::homePath(), patrones);
     ventana.setFileMode(QFileDialog::ExistingFile);
     ventana.setLabelText(QFileDialog::Accept, boton);
     if (ventana.exec() != QDialog::Accepted || ventana.selectedFiles().isEmpty()) return {};

@@ -10,28 +10,18 @@
 #include "ui/base/ventanas.h"
 
 namespace controles_base {
-namespace {
-
-QWidget* delante() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    return ventanas::principal();
-}
-
-}  // namespace
-
 QString MensajeroVentanas::mensaje(const QString& texto, const QString& tipo, const QString&) {
     const QVariant r = ventanas::abrir(QStringLiteral("frm_mensaje"), {texto, tipo});
     return r.typeId() == QMetaType::QString ? r.toString() : QString();
 }
 
 void MensajeroVentanas::aviso_simple(const QString& texto) {
-    QMessageBox caja(QMessageBox::NoIcon, QString(), texto, QMessageBox::Ok, delante());
+    QMessageBox caja(QMessageBox::NoIcon, QString(), texto, QMessageBox::Ok, ventanas::padre_actual());
     caja.exec();
 }
 
 bool MensajeroVentanas::pregunta_simple(const QString& texto) {
-    QMessageBox caja(QMessageBox::NoIcon, QString(), texto, QMessageBox::Yes | QMessageBox::No, delante());
+    QMessageBox caja(QMessageBox::NoIcon, QString(), texto, QMessageBox::Yes | QMessageBox::No, ventanas::padre_actual());
     return caja.exec() == QMessageBox::Yes;
 }
 
@@ -61,7 +51,7 @@ void MensajeroVentanas::mostrar_aviso(const QString& texto) {
     }
     aviso_->setText(texto);
     aviso_->adjustSize();
-    const QWidget* base = delante();
+    const QWidget* base = ventanas::padre_actual();
     const QRect marco = base ? base->frameGeometry()
                              : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
     aviso_->move(marco.center().x() - aviso_->width() / 2, marco.bottom() - aviso_->height() - 24);

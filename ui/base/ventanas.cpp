@@ -62,15 +62,13 @@ QString buscar_en_carpetas(const QString& n) {
     return QFileInfo::exists(propio) ? propio : QString();
 }
 
-// The window over which a new one opens: the modal window in front, else the
-// active window, else the main window.
+}  // namespace
+
 QWidget* padre_actual() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
     return principal();
 }
-
-}  // namespace
 
 void registrar_ventana(const QString& nombre, Fabrica fabrica, Modo modo, const QVariantList& muestra) {
     tabla_ventanas().insert(clave(nombre), Ventana{std::move(fabrica), modo, muestra});

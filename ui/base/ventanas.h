@@ -54,6 +54,9 @@ std::unique_ptr<controles_base::frm_base> crear(const QString& nombre, const QVa
 // repainting suspended while a window closes); nullptr when there is none.
 QWidget* principal();
 void poner_principal(QWidget* ventana);
+// The window over which a new one opens: the modal window in front, else the
+// active window, else the main window.
+QWidget* padre_actual();
 
 // The program folder becomes the default folder.
 void poner_carpetas();
