@@ -247,7 +247,9 @@ TEST_F(TablaComun, LaInactivaSigueEnLaVentanaYSaleDeLosSelectores) {
     w->btnSegundo->click();
     w->chkActivo->setChecked(false);
     w->btnPrimero->click();
-    EXPECT_EQ(textos_lista(*w), QStringList({"UNO", "DOS"}));
+    // Both stay, in the list's order by key (which need not be the order written).
+    const bool uno_primero = Datos::Catastro().tcomun_listado_x_idtabla(lista).texto(0, "Id_Registro") == uno;
+    EXPECT_EQ(textos_lista(*w), uno_primero ? QStringList({"UNO", "DOS"}) : QStringList({"DOS", "UNO"}));
     EXPECT_EQ(w->lstRegistros->valor(), dos);
     EXPECT_FALSE(w->chkActivo->isChecked());
 
