@@ -84,8 +84,7 @@ frm_conceptos_datos::frm_conceptos_datos() : frm_datos("fac_conceptos", "FAC03")
     chkpermitecero->setText(QStringLiteral("Permite Valor 0.00"));
     chkafectoigv = f.control<chk>("chkafectoigv");
     chkafectoigv->setText(QStringLiteral("Esta Afecto a I.G.V."));
-    chkactivo = f.control<chk>("chkactivo");
-    chkactivo->setText(QStringLiteral("Activo"));
+    chkactivo = f.casilla("chkactivo");
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     btncancelar->hide();
 

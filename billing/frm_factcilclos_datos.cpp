@@ -50,8 +50,7 @@ frm_factcilclos_datos::frm_factcilclos_datos() : frm_datos("fac_ciclos", "FAC01"
     f.fila("Medición", desde_hasta(this, spnmedinicio, spnmedfin));
     spnemision = f.fila("Día de Emisión", dia(f, "spnemision"));
     spnvcmto = f.fila("Venciimiento", dia(f, "spnvcmto"));
-    chkactivo = f.fila("", f.control<chk>("chkactivo"));
-    chkactivo->setText(QStringLiteral("Activo"));
+    chkactivo = f.fila("", f.casilla("chkactivo"));
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(300);
 

@@ -29,8 +29,7 @@ void frm_nivel_tarifa::armar(const std::function<void(formulario&)>& padres) {
     if (padres) padres(f);
     txtdesclarga = f.fila("Desc. Larga", f.caja("txtdesclarga"));
     txtdesccorta = f.fila(textos_.etiqueta_corta, f.caja("txtdesccorta"));
-    chkactivo = f.fila("", f.control<chk>("chkactivo"));
-    chkactivo->setText(QStringLiteral("Activo"));
+    chkactivo = f.fila("", f.casilla("chkactivo"));
     f.pie({btngrabar});
     f.ancho_controles(360);
 

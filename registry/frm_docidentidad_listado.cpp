@@ -53,8 +53,7 @@ frm_docidentidad_datos::frm_docidentidad_datos() : frm_datos("gen_docident", "GE
     ChkNatural->setText(QStringLiteral("Persona Natural"));
     ChkJuridica = f.fila("", f.control<chk>("ChkJuridica"));
     ChkJuridica->setText(QString::fromUtf8("Persona Jurídica"));
-    ChkActivo = f.fila("", f.control<chk>("ChkActivo"));
-    ChkActivo->setText(QStringLiteral("Activo"));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(360);

@@ -29,14 +29,6 @@ std::unique_ptr<Entidades::aabasent> leer(const char* tabla, const QString& clav
     return r;
 }
 
-txt* caja_de(formulario& f, const char* nombre, int maximo) { return f.caja(nombre, maximo); }
-
-chk* casilla_activo(formulario& f) {
-    auto* c = f.control<chk>("ChkActivo");
-    c->setText(QStringLiteral("Activo"));
-    return c;
-}
-
 }  // namespace
 
 void avisar_sin_registro(const QString& clave) {
@@ -100,10 +92,10 @@ frm_sectores_datos::frm_sectores_datos() : frm_dato_catastral("cat_sectores", "C
     f.fila("Ubigeo", CntUbigeo);
     TxtIdSector = f.fila("Id. Sector", f.solo_lectura("TxtIdSector"));
     TxtIdSector->setFixedWidth(110);
-    TxtCodSector = f.fila("Código del Sector", caja_de(f, "TxtCodSector", 20));
-    TxtDescLarga = f.fila("Desc. Larga", caja_de(f, "TxtDescLarga", 90));
-    TxtDescCorta = f.fila("Desc. Corta", caja_de(f, "TxtDescCorta", 30));
-    ChkActivo = f.fila("", casilla_activo(f));
+    TxtCodSector = f.fila("Código del Sector", f.caja("TxtCodSector", 20));
+    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga", 90));
+    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta", 30));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
     caja_clave = TxtIdSector;
@@ -158,10 +150,10 @@ frm_zonas_datos::frm_zonas_datos(bool antigua, const textos_zona& textos)
     }
     TxtIdZona = f.fila("Id. Zona", f.solo_lectura("TxtIdZona"));
     TxtIdZona->setFixedWidth(110);
-    TxtCodZona = f.fila(antigua ? "Codigo de Zona" : "Cód. Zona", caja_de(f, "TxtCodZona", 20));
+    TxtCodZona = f.fila(antigua ? "Codigo de Zona" : "Cód. Zona", f.caja("TxtCodZona", 20));
     CmbTipoZona = f.fila(antigua ? "Tipo de Zona" : "Tipo Zona", f.control<cntrs_especificos::cmbsntzona>("CmbTipoZona"));
-    TxtDescripcion = f.fila("Descripción", caja_de(f, "TxtDescripcion", 90));
-    ChkActivo = f.fila("", casilla_activo(f));
+    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion", 90));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     if (!antigua) {
         btngrabar->setText(QStringLiteral("&Registrar"));
         btngrabar->setObjectName(QStringLiteral("btnregistrar"));
@@ -220,9 +212,9 @@ frm_add_catmanzana::frm_add_catmanzana() : frm_dato_catastral("cat_manzanas", "C
     TxtZona = f.fila("Zona ", f.solo_lectura("TxtZona"));
     TxtIdManzana = f.fila("Id. Manzana", f.solo_lectura("TxtIdManzana"));
     TxtIdManzana->setFixedWidth(110);
-    TxtCodManzana = f.fila("Cod. Manzana", caja_de(f, "TxtCodManzana", 20));
-    TxtDescripcion = f.fila("Descripción", caja_de(f, "TxtDescripcion", 90));
-    ChkActivo = f.fila("", casilla_activo(f));
+    TxtCodManzana = f.fila("Cod. Manzana", f.caja("TxtCodManzana", 20));
+    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion", 90));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
     caja_clave = TxtIdManzana;
@@ -259,7 +251,7 @@ frm_add_calle::frm_add_calle() : frm_dato_catastral("cat_vias", "CAT07", true, "
     TxtIdVia->setFixedWidth(110);
     CmbTipoVia = f.fila("Tipo de Vía", f.control<cntrs_especificos::cmbsntvias>("CmbTipoVia"));
     TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion"));
-    ChkActivo = f.fila("", casilla_activo(f));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
     caja_clave = TxtIdVia;

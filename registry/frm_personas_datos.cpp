@@ -27,8 +27,7 @@ frm_personas_datos::frm_personas_datos() : frm_datos("gen_personas", "GEN12") {
     TxtApeMat = f.fila("Apellido Materno", f.caja("TxtApeMat"));
     TxtNombres = f.fila("Nombres", f.caja("TxtNombres"));
     TxtRazSocial = f.fila("Razón Social", f.caja("TxtRazSocial"));
-    ChkActivo = f.fila("", f.control<chk>("ChkActivo"));
-    ChkActivo->setText(QStringLiteral("Activo"));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
 

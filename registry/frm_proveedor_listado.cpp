@@ -52,8 +52,7 @@ frm_proveedor_datos::frm_proveedor_datos() : frm_datos("gen_proveedores", "GEN07
     f.fila("Doc. Identidad", CntDocumento);
     EdtRazonSocial = f.fila("Razón Social", f.nota("EdtRazonSocial", 54));
     EdtDireccion = f.fila("Dirección Registrada", f.nota("EdtDireccion", 54));
-    ChkActivo = f.fila("", f.control<chk>("ChkActivo"));
-    ChkActivo->setText(QStringLiteral("Activo"));
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);

@@ -30,8 +30,7 @@ frm_tcomun::frm_tcomun() {
     txtCodigo = f.solo_lectura("txtCodigo");
     txtDescLarga = f.caja("txtDescLarga", 90);
     txtDescCorta = f.caja("txtDescCorta", 30);
-    chkActivo = f.control<chk>("chkActivo");
-    chkActivo->setText(QStringLiteral("Activo"));
+    chkActivo = f.casilla("chkActivo");
     f.fila("Id. Servicio", txtCodigo);
     f.fila("Desc. Larga", txtDescLarga);
     f.fila("Desc. Corta", txtDescCorta);

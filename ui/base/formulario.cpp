@@ -65,6 +65,12 @@ txt* caja_solo_lectura(QWidget* ventana, const char* nombre) {
     return t;
 }
 
+chk* formulario::casilla(const char* nombre, const QString& texto) {
+    auto* c = control<chk>(nombre);
+    c->setText(texto);
+    return c;
+}
+
 edt* formulario::nota(const char* nombre, int alto, bool de_lectura) {
     auto* e = control<edt>(nombre);
     e->setFixedHeight(alto);

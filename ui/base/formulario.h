@@ -57,6 +57,8 @@ public:
     txt* caja(const char* nombre, int maximo = 0);
     txt* solo_lectura(const char* nombre) { return caja_solo_lectura(ventana_, nombre); }
     edt* nota(const char* nombre, int alto, bool de_lectura = false);
+    // A check box with its caption ("Activo" by default).
+    chk* casilla(const char* nombre, const QString& texto = QStringLiteral("Activo"));
     txt* clave(const char* nombre, int maximo = 20) { return caja_clave(ventana_, nombre, maximo); }
     btn* boton(const char* nombre, const QString& texto, int ancho = 100, int alto = 32);
     QLabel* rotulo(const char* nombre);
