@@ -33,7 +33,7 @@ frm_imprimir_recibos::frm_imprimir_recibos() {
     btnimprimir = f.boton("btnimprimir", QStringLiteral("Imprimir Recibo &Seleccionado"), 200);
     btngenerar = f.boton("btngenerar", QStringLiteral("Generar &Archivos de Recibos"), 200);
     f.pie({btnimprimir, btngenerar});
-    f.ancho_controles(320);
+    f.ancho_controles(520);
     connect(cmbperiodo, &QComboBox::currentIndexChanged, this, [this] { elegir_periodo(); });
     connect(cmbciclo, &QComboBox::currentIndexChanged, this, [this] { elegir_ciclo(); });
     connect(btnimprimir, &QPushButton::clicked, this, &frm_imprimir_recibos::imprimir_seleccionado);

@@ -89,7 +89,10 @@ bool arrancar(Lote& l, const QString& programa, const QString& carpeta) {
     entorno.insert("HOME", l.perfil->path());
     entorno.insert("SAL_USE_VCLPLUGIN", "svp");
     p.setProcessEnvironment(entorno);
+    // What it says is not read: unread, it would fill the pipe and stop
+    // the process while another batch is being waited for.
     p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardOutputFile(QProcess::nullDevice());
     // A process group of its own, so that every process the launcher starts
     // is ended with the batch.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -110,34 +113,50 @@ QStringList ExportadorHojaCalculo::exportar_carpeta(const QString& carpeta, cons
     QStringList salida;
     for (int i = 0; i < libros.size(); ++i) salida << QString();
     // A long list is shared among a few processes that run at once, each a
-    // batch of many workbooks; a short one is one batch.
-    const int procesos = std::clamp(std::min(QThread::idealThreadCount() / 2, int(libros.size()) / kLibrosPorProceso), 1,
+    // batch of many workbooks; a short one is one batch. No batch holds more
+    // than kMaximoPorProceso workbooks: the spreadsheet program leaves the
+    // rest of a much longer command line unconverted, and says nothing. The
+    // batches of a very long list run a few at a time, one wave after another.
+    const int n = int(libros.size());
+    const int procesos = std::clamp(std::min(QThread::idealThreadCount() / 2, n / kLibrosPorProceso), 1,
                                     kProcesosMaximos);
-    std::vector<Lote> lotes(static_cast<size_t>(procesos));
-    for (int i = 0; i < libros.size(); ++i) lotes[size_t(i % procesos)].libros << libros[i];
-    bool arrancados = true;
-    for (Lote& l : lotes) arrancados = arrancar(l, programa_, carpeta) && arrancados;
+    const int por_lote = std::min(kMaximoPorProceso, (n + procesos - 1) / procesos);
+    std::vector<Lote> lotes(static_cast<size_t>((n + por_lote - 1) / por_lote));
+    for (int i = 0; i < n; ++i) lotes[size_t(i / por_lote)].libros << libros[i];
 
-    // Every batch within the same limit, counted from the start.
-    const qint64 limite = (segundos_base_ + qint64(segundos_por_libro_) * lotes.front().libros.size()) * 1000;
-    QElapsedTimer reloj;
-    reloj.start();
-    for (Lote& l : lotes) {
-        if (!l.proceso || l.grupo <= 0) continue;
-        const qint64 queda = std::max<qint64>(0, limite - reloj.elapsed());
-        l.a_tiempo = l.proceso->waitForFinished(int(queda)) && l.proceso->exitStatus() == QProcess::NormalExit;
-    }
-    for (Lote& l : lotes) terminar(l);
-    if (!arrancados) return salida;
+    for (size_t ola = 0; ola < lotes.size(); ola += size_t(procesos)) {
+        const size_t fin = std::min(lotes.size(), ola + size_t(procesos));
+        bool arrancados = true;
+        for (size_t k = ola; k < fin; ++k) arrancados = arrancar(lotes[k], programa_, carpeta) && arrancados;
+        // Every batch of a wave within the same limit, counted from its start.
+        const qint64 limite = (segundos_base_ + qint64(segundos_por_libro_) * lotes[ola].libros.size()) * 1000;
+        QElapsedTimer reloj;
+        reloj.start();
+        for (size_t k = ola; k < fin; ++k) {
+            Lote& l = lotes[k];
+            if (!l.proceso || l.grupo <= 0) continue;
+            const qint64 queda = std::max<qint64>(0, limite - reloj.elapsed());
+            l.a_tiempo = l.proceso->waitForFinished(int(queda)) && l.proceso->exitStatus() == QProcess::NormalExit;
+        }
+        for (size_t k = ola; k < fin; ++k) terminar(lotes[k]);
+        if (!arrancados) continue;
 
-    for (const Lote& l : lotes) {
-        if (!l.a_tiempo) continue;  // a batch cut short delivers nothing
-        for (const QString& libro : l.libros) {
-            const QString hecho = l.convertidos->path() + '/' + QFileInfo(libro).completeBaseName() + ".pdf";
-            const QString final = pdf_de(libro);
-            if (pdf_completo(hecho) &&
-                std::rename(QFile::encodeName(hecho).constData(), QFile::encodeName(final).constData()) == 0)
-                salida[int(libros.indexOf(libro))] = final;
+        for (size_t k = ola; k < fin; ++k) {
+            const Lote& l = lotes[k];
+            if (!l.a_tiempo) continue;  // a batch cut short delivers nothing
+            for (const QString& libro : l.libros) {
+                const QString hecho = l.convertidos->path() + '/' + QFileInfo(libro).completeBaseName() + ".pdf";
+                const QString final = pdf_de(libro);
+                if (pdf_completo(hecho) &&
+                    std::rename(QFile::encodeName(hecho).constData(), QFile::encodeName(final).constData()) == 0)
+                    salida[int(libros.indexOf(libro))] = final;
+            }
+        }
+        // The wave's profiles and output folders go before the next starts.
+        for (size_t k = ola; k < fin; ++k) {
+            lotes[k].proceso.reset();
+            lotes[k].convertidos.reset();
+            lotes[k].perfil.reset();
         }
     }
     return salida;

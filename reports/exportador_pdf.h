@@ -25,6 +25,8 @@ public:
     // A batch holds at least this many workbooks before the list is shared.
     static constexpr int kLibrosPorProceso = 25;
     static constexpr int kProcesosMaximos = 4;
+    // A batch never holds more workbooks than this.
+    static constexpr int kMaximoPorProceso = 100;
     // A batch may take `segundos_base` plus `segundos_por_libro` for each of its workbooks.
     explicit ExportadorHojaCalculo(QString programa = QStringLiteral("soffice"), int segundos_base = 60,
                                    int segundos_por_libro = 3);

@@ -1,8 +1,11 @@
 // virl-vistas: renders registered windows to PNG files under the offscreen
 // platform, so that they can be looked at without a display.
-//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]
+//   virl-vistas VENTANA SALIDA.png [ARG ...] [--elegir LISTA CODIGO ...] [--pulsar BOTON ...]
 //                                               one window, with text arguments,
-//                                               after a click on each named button
+//                                               after choosing the entry of each
+//                                               named drop-down list that keeps
+//                                               the code, then a click on each
+//                                               named button
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
@@ -21,6 +24,7 @@
 
 #include "core/contexto.h"
 #include "core/mensajes.h"
+#include "ui/base/controles.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
@@ -43,7 +47,7 @@ void esperar_vista(const QWidget& w) {
 }
 
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
-             const QStringList& pulsar = {}) {
+             const QStringList& pulsar = {}, const QList<QPair<QString, QString>>& elegir = {}) {
     std::unique_ptr<controles_base::frm_base> w;
     try {
         w = ventanas::crear(nombre, argumentos);
@@ -61,6 +65,15 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     w->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     esperar_vista(*w);
+    for (const auto& [lista, codigo] : elegir) {
+        auto* c = w->findChild<controles_base::cmb*>(lista);
+        if (!c || !c->poner_valor(codigo)) {
+            std::fprintf(stderr, "%s: la lista %s no tiene el código %s\n", qPrintable(nombre), qPrintable(lista),
+                         qPrintable(codigo));
+            return false;
+        }
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
     for (const QString& boton : pulsar) {
         auto* b = w->findChild<QAbstractButton*>(boton);
         if (!b) {
@@ -104,7 +117,8 @@ int main(int argc, char** argv) {
     if (desarrollo) a.removeFirst();
     if (a.size() < 2) {
         std::fprintf(stderr,
-                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]\n"
+                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--elegir LISTA CODIGO ...] "
+                     "[--pulsar BOTON ...]\n"
                      "     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
@@ -141,15 +155,19 @@ int main(int argc, char** argv) {
     }
     QVariantList argumentos;
     QStringList pulsar;
+    QList<QPair<QString, QString>> elegir;
     for (int i = 2; i < a.size(); ++i) {
-        if (a[i] == "--pulsar" && i + 1 < a.size())
+        if (a[i] == "--pulsar" && i + 1 < a.size()) {
             pulsar << a[++i];
-        else
+        } else if (a[i] == "--elegir" && i + 2 < a.size()) {
+            elegir.append({a[i + 1], a[i + 2]});
+            i += 2;
+        } else
             argumentos << a[i];
     }
     if (!ventanas::existe_ventana(a[0])) {
         std::fprintf(stderr, "No hay una ventana registrada con el nombre %s\n", qPrintable(a[0]));
         return 2;
     }
-    return dibujar(a[0], argumentos, a[1], pulsar) ? 0 : 1;
+    return dibujar(a[0], argumentos, a[1], pulsar, elegir) ? 0 : 1;
 }

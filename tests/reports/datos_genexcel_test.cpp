@@ -313,6 +313,7 @@ TEST(GenExcel, ResumenDelCicloEnSusTresBloques) {
         EXPECT_CELDA(l, "H14", "28.10");
     }
     EXPECT_TRUE(igual(leer(e.abiertos[0]).leer("C33"), "21.45"));  // 23.60 / 1.10
+    prueba_reportes::guardar_muestra(e.abiertos[0]);
 }
 
 TEST(GenExcel, ResumenConMasConceptosQueLosDeUnBloqueNoSeEscribe) {
@@ -354,6 +355,7 @@ TEST(GenExcel, DetalladoUnaFilaPorReciboOrdenadaConSusEncabezados) {
     mensajes::GuionActivo g;
     Datos::GenExcel().facturado_detallado(f.ciclo, "CICLO NORTE", "FEBRERO DEL 2026");
     ASSERT_EQ(e.abiertos.size(), 1) << g.guion.textos().join(" | ").toStdString();
+    prueba_reportes::guardar_muestra(e.abiertos[0]);
     const reportes::LibroXlsx l = leer(e.abiertos[0]);
     EXPECT_EQ(l.leer("A3"), "CICLO NORTE");
     EXPECT_EQ(l.leer("F3"), "FEBRERO DEL 2026");

@@ -112,3 +112,43 @@ TEST(ExportadorPdf, UnaListaLargaSeRepartePeroCadaPdfQuedaEnSuLugar) {
     EXPECT_EQ(exportador.exportar(libros), esperados);
     EXPECT_TRUE(restos(carpeta).isEmpty());
 }
+
+// The spreadsheet program converts only the start of a very long command
+// line: no batch is handed more than the cap, and a list of several waves of
+// batches still gets every PDF.
+TEST(ExportadorPdf, NingunLoteRecibeMasLibrosQueElMaximo) {
+    using reportes::ExportadorHojaCalculo;
+    const QString carpeta = ajustes::ruta("TmpFiles/muy_larga");
+    const QString cuentas = ajustes::ruta("TmpFiles/cuentas.txt");
+    QFile::remove(cuentas);
+    // Like the real one past its limit: what is beyond the cap stays unconverted.
+    const QString conversor = programa("recortado.sh", QString(R"(
+n=0
+while [ $# -gt 0 ]; do
+  case "$1" in --outdir) shift; out="$1";; *.xlsx) n=$((n+1)); [ $n -le %1 ] && libros="$libros $1";; esac
+  shift
+done
+echo $n >> '%2'
+for l in $libros; do
+  printf '%%PDF-1.4\n1 0 obj << >> endobj ............................................\n%%%%EOF\n' > "$out/$(basename "$l" .xlsx).pdf"
+done
+)").arg(ExportadorHojaCalculo::kMaximoPorProceso).arg(cuentas));
+    const int total = (ExportadorHojaCalculo::kProcesosMaximos + 1) * ExportadorHojaCalculo::kMaximoPorProceso + 7;
+    QStringList libros, esperados;
+    for (int i = 0; i < total; ++i) {
+        libros << libro(carpeta, QString("R002-%1").arg(i, 5, 10, QChar('0')));
+        esperados << carpeta + QString("/R002-%1.pdf").arg(i, 5, 10, QChar('0'));
+    }
+    ExportadorHojaCalculo exportador(conversor, 30, 1);
+    EXPECT_EQ(exportador.exportar(libros), esperados);
+    QFile f(cuentas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int suma = 0;
+    for (const QByteArray& linea : f.readAll().split('\n')) {
+        if (linea.trimmed().isEmpty()) continue;
+        EXPECT_LE(linea.toInt(), ExportadorHojaCalculo::kMaximoPorProceso);
+        suma += linea.toInt();
+    }
+    EXPECT_EQ(suma, total);
+    EXPECT_TRUE(restos(carpeta).isEmpty());
+}
