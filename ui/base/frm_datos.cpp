@@ -204,8 +204,7 @@ bool frm_datos::grabar() {
         deshacer();
         return false;
     }
-    if (accion == "N" && !columna_clave_.isEmpty())
-        (*oreg)[columna_clave_] = app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
+    if (accion == "N" && !columna_clave_.isEmpty()) (*oreg)[columna_clave_] = nueva_clave();
     // A key service that issued no key: nothing is written under "X".
     if (accion == "N" && !columna_clave_.isEmpty() && clave() == "X") {
         deshacer();
@@ -221,6 +220,10 @@ bool frm_datos::grabar() {
     grabado();
     cerrar();
     return true;
+}
+
+QString frm_datos::nueva_clave() {
+    return app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
 }
 
 int frm_datos::escribir() {
