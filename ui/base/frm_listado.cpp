@@ -92,7 +92,10 @@ void frm_listado::nuevo() { abrir_dialogo({}); }
 
 void frm_listado::editar() {
     const QString clave = clave_actual();
-    if (clave.isEmpty()) return;
+    if (clave.isEmpty()) {
+        if (editar_sin_fila_es_nuevo) nuevo();
+        return;
+    }
     abrir_dialogo({clave});
 }
 

@@ -56,6 +56,10 @@ public:
     btn* btneditar;
 
 protected:
+    // "Editar" without a current row opens the dialog without a key, that is
+    // for a new record, where a list asks for it; by default it does nothing.
+    bool editar_sin_fila_es_nuevo = false;
+
     // Opens the named window with the arguments; a key it hands back (not
     // "X") reloads the list standing on it.
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
