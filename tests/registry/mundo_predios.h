@@ -37,7 +37,7 @@ inline QString tcomun(const QString& lista, const QString& descripcion) {
 }
 
 inline QString distrito_cubierto(bool cubierto = true) {
-    const QString codigo = "94" + QString::number(prueba::numero_unico() % 9000 + 1000);
+    const QString codigo = "91" + QString::number(prueba::numero_unico() % 9000 + 1000);
     Datos::aa_clase_base_datos_aa d;
     for (const auto& [id, desc, tipo] : std::vector<std::tuple<QString, QString, QString>>{
              {codigo.left(2), "DEPTO PREDIOS", "DP"}, {codigo.left(4), "PROV PREDIOS", "PV"}, {codigo, "DIST PREDIOS", "DT"}}) {
@@ -57,14 +57,15 @@ inline Mundo mundo() {
     Datos::aa_clase_base_datos_aa d;
     Datos::Catastro c;
     m.marca = "QX" + QString::number(prueba::numero_unico() % 900000 + 100000);
+    const QString tipo = prueba::clave_unica("Y", 10);  // of the zone type and of the street type
     for (const auto& [tabla, desc_l, desc_c] : {std::tuple{"snt_zonas", "URBANIZACION", "URB."}, std::tuple{"snt_vias", "JIRON", "JR."}}) {
         auto r = Entidades::crear(tabla);
-        (*r)[QString(tabla) == "snt_zonas" ? "Id_Zona" : "Id_Via"] = QStringLiteral("0000000002");
+        (*r)[QString(tabla) == "snt_zonas" ? "Id_Zona" : "Id_Via"] = tipo;
         (*r)["Cod_Sunat"] = QStringLiteral("02");
         (*r)["Desc_Larga"] = QString(desc_l);
         (*r)["Desc_Corta"] = QString(desc_c);
         (*r)["Estado"] = 1;
-        d.insertar(*r);  // another process may have written it
+        d.insertar(*r);
     }
     m.distrito = distrito_cubierto();
     m.sector = prueba::clave_unica("S", 5);
@@ -78,7 +79,7 @@ inline Mundo mundo() {
     s.Desc_Corta() = "PREDIOS", s.Estado() = 1;
     c.sectores_insertar(s);
     Entidades::cat_zonas z;
-    z.Id_Zona() = m.zona, z.Cod_Zona() = "01", z.Id_Tipo() = "0000000002", z.Id_Sector() = m.sector,
+    z.Id_Zona() = m.zona, z.Cod_Zona() = "01", z.Id_Tipo() = tipo, z.Id_Sector() = m.sector,
     z.Descripcion() = "LOS OLIVOS", z.Estado() = 1;
     c.catzona_insertar(z);
     for (const auto& [id, desc] : {std::pair{m.manzana, "MANZANA C"}, std::pair{m.manzana_sin_vias, "MANZANA D"}}) {
@@ -88,7 +89,7 @@ inline Mundo mundo() {
     }
     for (const auto& [id, desc] : {std::pair{m.via, "LOS PINOS " + m.marca}, std::pair{m.via_2, QString("LAS MORAS")}}) {
         Entidades::cat_vias v;
-        v.Id_Via() = id, v.Id_Tipo() = "0000000002", v.Id_Manzana() = m.manzana, v.Descripcion() = desc, v.Estado() = 1;
+        v.Id_Via() = id, v.Id_Tipo() = tipo, v.Id_Manzana() = m.manzana, v.Descripcion() = desc, v.Estado() = 1;
         c.via_insertar(v);
     }
     m.lote = prueba::clave_unica("L", 10);
@@ -108,18 +109,19 @@ inline Mundo mundo() {
         b.Id_SubLote() = id, b.Id_Lote() = lote, b.Descripcion() = desc, b.Estado() = estado;
         c.sublote_insertar(b);
     }
+    // Keys of the dialogs' own forms (numbers from the key registry) stay free.
     Entidades::gen_docident doc;
-    doc.Id_DocIdent() = "0000000001", doc.Desc_Larga() = "DOCUMENTO NACIONAL DE IDENTIDAD", doc.Desc_Corta() = "DNI",
-    doc.Ancho_Numeracion() = 8, doc.Pers_Natural() = 1, doc.Pers_Juridica() = 0, doc.Estado() = 1;
+    doc.Id_DocIdent() = prueba::clave_unica("D", 10), doc.Desc_Larga() = "DOCUMENTO NACIONAL DE IDENTIDAD",
+    doc.Desc_Corta() = "DNI", doc.Ancho_Numeracion() = 8, doc.Pers_Natural() = 1, doc.Pers_Juridica() = 0, doc.Estado() = 1;
     d.insertar(doc);
     m.natural = prueba::clave_unica("P", 10);
     m.juridica = prueba::clave_unica("P", 10);
     Entidades::gen_personas n;
-    n.Id_Persona() = m.natural, n.Id_DocIdentidad() = "0000000001", n.NumDocumento() = m.marca.right(6) + "01",
+    n.Id_Persona() = m.natural, n.Id_DocIdentidad() = doc.Id_DocIdent(), n.NumDocumento() = m.marca.right(6) + "01",
     n.Tipo_Personeria() = "N", n.ApePat() = "ROJAS " + m.marca, n.ApeMat() = "DIAZ", n.Nombres() = "ANA", n.Estado() = 1;
     d.insertar(n);
     Entidades::gen_personas j;
-    j.Id_Persona() = m.juridica, j.Id_DocIdentidad() = "0000000001", j.NumDocumento() = m.marca.right(6) + "02",
+    j.Id_Persona() = m.juridica, j.Id_DocIdentidad() = doc.Id_DocIdent(), j.NumDocumento() = m.marca.right(6) + "02",
     j.Tipo_Personeria() = "J", j.RazSocial() = "INVERSIONES " + m.marca + " SAC", j.Estado() = 1;
     d.insertar(j);
     m.construccion = tcomun("CAT08", "CONCRETO " + m.marca);
