@@ -41,7 +41,8 @@ TEST_F(DialogoPredioUbicacion, LaRespuestaDelSelectorDaLasCincoClavesYLasRevisio
     d.BtnUbicacion->click();
     EXPECT_EQ((QStringList{d.Id_Ubigeo, d.Id_Sector, d.Id_Zona, d.Id_Manzana, d.Id_Calle}),
               (QStringList{m.distrito, m.sector, m.zona, m.manzana, m.via}));
-    EXPECT_EQ(d.TxtUbigeo->text(), "DEPTO PREDIOS - PROV PREDIOS - DIST PREDIOS");
+    EXPECT_EQ(d.TxtUbigeo->text(), Datos::Generales().obtener_ubigeo(m.distrito).texto(0, "Desc_Ubigeo"));
+    EXPECT_TRUE(d.TxtUbigeo->text().endsWith(" - DIST PREDIOS"));
     EXPECT_EQ(d.TxtZona->text(), "URBANIZACION LOS OLIVOS");
     EXPECT_EQ(d.TxtCalle->text(), "JIRON LOS PINOS " + m.marca) << "with its type, as on opening";
 

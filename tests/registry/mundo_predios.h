@@ -37,7 +37,7 @@ inline QString tcomun(const QString& lista, const QString& descripcion) {
 }
 
 inline QString distrito_cubierto(bool cubierto = true) {
-    const QString codigo = "91" + QString::number(prueba::numero_unico() % 9000 + 1000);
+    const QString codigo = "81" + QString::number(prueba::numero_unico() % 9000 + 1000);
     Datos::aa_clase_base_datos_aa d;
     for (const auto& [id, desc, tipo] : std::vector<std::tuple<QString, QString, QString>>{
              {codigo.left(2), "DEPTO PREDIOS", "DP"}, {codigo.left(4), "PROV PREDIOS", "PV"}, {codigo, "DIST PREDIOS", "DT"}}) {
