@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/odbc.h"
 #include "registry/frm_buscar_predio.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     const int n = argc > 1 ? atoi(argv[1]) : 500000;
     if (!preparar_contexto()) return 1;
-    instalar_mensajero();
+    controles_base::instalar_mensajero();
     {
         odbc::Conexion c;
         if (!c.abrir(app().oConexion->cadena).ok) return 1;
