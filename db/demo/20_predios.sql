@@ -1,13 +1,7 @@
--- Demonstration data of the property dialogs: lots and sublots, the
--- common-code entries of construction types, soils, sidewalk materials and
--- title documents, and the first properties placed on them, with their
--- coordinates, reference and title (the rest keep the free-text lot).
-INSERT INTO cat_lotes (Id_Lote, Descripcion, Estado) VALUES
-  ('DL00000001', 'LOTE 1', 1), ('DL00000002', 'LOTE 2', 1), ('DL00000003', 'LOTE 3', 1), ('DL00000004', 'LOTE 4 (ANULADO)', 0);
-INSERT INTO cat_sublote (Id_SubLote, Id_Lote, Descripcion, Estado) VALUES
-  ('DS00000001', 'DL00000001', 'SUBLOTE A', 1), ('DS00000002', 'DL00000001', 'SUBLOTE B', 1),
-  ('DS00000003', 'DL00000001', 'SUBLOTE C (ANULADO)', 0), ('DS00000004', 'DL00000002', 'SUBLOTE UNICO', 1),
-  ('DS00000005', 'DL00000003', 'SUBLOTE A', 1);
+-- Demonstration data of the property dialogs: the common-code entries of
+-- construction types, soils, sidewalk materials and title documents, and the
+-- first properties placed on the demonstration lots, with their coordinates,
+-- reference and title (the rest keep the free-text lot).
 INSERT INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, Estado) VALUES
   ('DPR0000001', 'CAT08', '0001', 'CONCRETO ARMADO', 'CONCRETO', 1),
   ('DPR0000002', 'CAT08', '0002', 'ADOBE', 'ADOBE', 1),
@@ -21,8 +15,8 @@ INSERT INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, E
   ('DPR0000010', 'GEN13', '0002', 'MINUTA DE COMPRA VENTA', 'MINUTA', 1),
   ('DPR0000011', 'GEN13', '0003', 'CONSTANCIA DE POSESION', 'POSESION', 1);
 UPDATE gen_predios p
-   SET p.Lote = ELT(1 + CAST(p.Id_Predio AS UNSIGNED) % 3, 'DL00000001', 'DL00000002', 'DL00000003'),
-       p.Sublote = ELT(1 + CAST(p.Id_Predio AS UNSIGNED) % 3, 'DS00000001', 'DS00000004', 'DS00000005'),
+   SET p.Lote = ELT(1 + CAST(p.Id_Predio AS UNSIGNED) % 2, '0000000001', '0000000002'),
+       p.Sublote = ELT(1 + CAST(p.Id_Predio AS UNSIGNED) % 2, '0000000001', '0000000004'),
        p.Id_TConstruccion = IF(p.Tipo_Predio = 'TR', '', ELT(1 + CAST(p.Id_Predio AS UNSIGNED) % 3, 'DPR0000001', 'DPR0000002', 'DPR0000003')),
        p.Tipo_Predio = ELT(1 + CAST(p.Id_Predio AS UNSIGNED) % 5, 'CT', 'CT', 'EC', 'CT', 'TR'),
        p.Id_TipoSuelo = 'DPR0000004', p.Id_MatVereda = 'DPR0000007',
