@@ -507,4 +507,26 @@ void decir(const QString& texto) {
         mensajes::actual().mensaje(texto, QStringLiteral("M"), QString());
 }
 
+QString aplicar_mascara(const Decimal& numero, const QString& mascara) {
+    const int punto = int(mascara.indexOf('.'));
+    const int decimales = punto < 0 ? 0 : int(mascara.mid(punto + 1).count('9'));
+    const Decimal d = numero.redondeado(decimales);
+    if (!d.valido()) return QString();
+    QString t = d.con_escala(decimales).texto();
+    if (!mascara.contains(',')) return t;
+    const bool negativo = t.startsWith('-');
+    if (negativo) t.remove(0, 1);
+    const int coma = int(t.indexOf('.'));
+    for (int i = (coma < 0 ? int(t.size()) : coma) - 3; i > 0; i -= 3) t.insert(i, ',');
+    return negativo ? "-" + t : t;
+}
+
+QString aplicar_mascara(const Valor& valor, const QString& mascara) {
+    if (valor.es_numero()) return aplicar_mascara(valor.numero(), mascara);
+    if (valor.es_texto()) {
+        if (const auto d = Decimal::leer(valor.t())) return aplicar_mascara(*d, mascara);
+    }
+    return valor.t();
+}
+
 }  // namespace controles_base

@@ -283,4 +283,13 @@ private:
 // A notice through the user-message service (kind "M").
 void decir(const QString& texto);
 
+// A number as a display mask shows it ("99,999,999.99", "9,999.999",
+// "999,999"): as many decimals as the mask has 9s after its ".", rounded
+// half away from zero, and the digits grouped by three with "," when the
+// mask has a ",". A number wider than the mask shows whole.
+QString aplicar_mascara(const Decimal& numero, const QString& mascara);
+// A value through a mask: a number, or a text that reads as one; any other
+// value as it comes.
+QString aplicar_mascara(const Valor& valor, const QString& mascara);
+
 }  // namespace controles_base

@@ -13,13 +13,14 @@
 namespace controles_base {
 
 // A column a grid shows: the result-set column, its header, its width (0:
-// from the width of the column in the result set), and whether its 0/1
-// values show as a check box.
+// from the width of the column in the result set), whether its 0/1 values
+// show as a check box, and the display mask of its numbers ("99,999.99").
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
     bool casilla = false;
+    QString mascara = {};
 };
 
 // Binds the grid to the rows with those columns, headers and widths.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
 namespace controles_base {
@@ -16,6 +17,7 @@ void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     origen_.clear();
     encabezados_.clear();
     casillas_.clear();
+    mascaras_.clear();
     if (columnas.isEmpty()) {
         for (int i = 0; i < cursor_.num_columnas(); ++i) {
             origen_ << i;
@@ -79,6 +81,12 @@ void modelo_cursor::casilla(int columna) {
     if (mostradas() > 0) emit dataChanged(index(0, columna), index(mostradas() - 1, columna));
 }
 
+void modelo_cursor::mascara(int columna, const QString& mascara) {
+    if (columna < 0 || columna >= origen_.size()) return;
+    mascaras_[columna] = mascara;
+    if (mostradas() > 0) emit dataChanged(index(0, columna), index(mostradas() - 1, columna));
+}
+
 int modelo_cursor::columna_origen(int columna) const {
     return columna >= 0 && columna < origen_.size() ? origen_[columna] : -1;
 }
@@ -103,6 +111,14 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     if (casillas_.contains(i.column())) {
         if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
         return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
+    const auto m = mascaras_.constFind(i.column());
+    if (m != mascaras_.constEnd()) {
+        const bool numero = v.es_numero() || (v.es_texto() && Decimal::leer(v.t()));
+        if (rol == Qt::DisplayRole) return numero ? aplicar_mascara(v, *m) : texto(v);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return {};
     }
     if (rol == Qt::DisplayRole) return texto(v);
     if (rol == Qt::TextAlignmentRole)

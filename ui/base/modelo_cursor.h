@@ -3,6 +3,7 @@
 // result set it is bound to, so that the set lives as long as the grid and
 // its window.
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -28,6 +29,10 @@ public:
     // (unchecked) and show as a check box that cannot be changed; until the
     // next binding.
     void casilla(int columna);
+    // The shown column's numbers (and texts that read as numbers) show
+    // through the display mask, aligned right; until the next binding.
+    void mascara(int columna, const QString& mascara);
+    QString mascara(int columna) const { return mascaras_.value(columna); }
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
     bool es_casilla(int columna) const { return casillas_.contains(columna); }
@@ -61,6 +66,7 @@ private:
     QVector<int> origen_;
     QStringList encabezados_;
     QSet<int> casillas_;
+    QHash<int, QString> mascaras_;
 };
 
 }  // namespace controles_base
