@@ -66,7 +66,7 @@ frm_datos_recibo::frm_datos_recibo() {
     f.fila("SubTotal", txtsubtotal, {{"Impuesto", txtimpuesto}, {"Total Recibo", txttotal}});
     for (txt* t : {txtmedanterior, txtmedactual, txtconsumo, txtsubtotal, txtimpuesto, txttotal})
         t->setAlignment(Qt::AlignRight);
-    f.ancho_controles(520);
+    f.ancho_controles(600);
 }
 
 int frm_datos_recibo::fila_cabecera(const Cursor& filas, const QString& concepto_agua) {
@@ -105,6 +105,8 @@ bool frm_datos_recibo::iniciar(const QVariantList& argumentos) {
         txtsubtotal->setText(aplicar_mascara(filas.valor(c, "Total_Afecto").numero(), kMonto));
         txtimpuesto->setText(aplicar_mascara(filas.valor(c, "Total_Igv").numero(), kMonto));
         txttotal->setText(aplicar_mascara(filas.valor(c, "Total_Documento").numero(), kMonto));
+        // Long values show from their start.
+        for (txt* t : findChildren<txt*>()) t->setCursorPosition(0);
     }
     mostrar_columnas(grdlineas, std::move(filas),
                      {{"Id_ItemVinc", "Id. Concepto", 90},

@@ -32,13 +32,13 @@ const QList<columna_grilla> kSucursales = {
     {"Total_Documento", "Total Cobrar", 95, false, kMontoSucursal},
 };
 const QList<columna_grilla> kRecibos = {
-    {"SerNum", "Serie y Numero", 115},
-    {"Razon_Social", QString::fromUtf8("Nombres y Apellidos - Razón Social  Cliente Usuario"), 270},
-    {"Total_Afecto", "Afecto", 75, false, kMontoRecibo},
-    {"Total_Igv", "Impuesto", 75, false, kMontoRecibo},
-    {"Total_Venta", "Venta", 75, false, kMontoRecibo},
+    {"SerNum", "Serie y Numero", 110},
+    {"Razon_Social", QString::fromUtf8("Nombres y Apellidos - Razón Social  Cliente Usuario"), 330},
+    {"Total_Afecto", "Afecto", 72, false, kMontoRecibo},
+    {"Total_Igv", "Impuesto", 72, false, kMontoRecibo},
+    {"Total_Venta", "Venta", 72, false, kMontoRecibo},
     {"Total_Redondeo", "Redondeo", 70, false, kMontoRecibo},
-    {"Total_Documento", "Total", 75, false, kMontoRecibo},
+    {"Total_Documento", "Total", 72, false, kMontoRecibo},
 };
 
 bool preguntar(const QString& texto) { return app().oSistema && app().oSistema->mensaje(texto, QStringLiteral("P")) == "S"; }
@@ -71,10 +71,10 @@ frm_gestion_facturacion::frm_gestion_facturacion() {
     grdperiodos->setFixedWidth(210);
     grdsucursales = new grd(this);
     grdsucursales->setObjectName("grdsucursales");
-    grdsucursales->setMinimumSize(730, 150);
+    grdsucursales->setMinimumSize(820, 150);
     grdrecibos = new grd(this);
     grdrecibos->setObjectName("grdrecibos");
-    grdrecibos->setMinimumSize(730, 280);
+    grdrecibos->setMinimumSize(820, 280);
     lblperiodo = new QLabel(this);
     lblperiodo->setObjectName("lblperiodo");
     btneliminar = new btnimg(this, QStringLiteral("cancelar.png"), QString::fromUtf8("Eliminar Proceso de Facturación"));
@@ -93,6 +93,7 @@ frm_gestion_facturacion::frm_gestion_facturacion() {
     todo->addWidget(lstciclos, 1, 0);
     todo->addWidget(grdperiodos, 2, 0, 3, 1);
     auto* cabeza = new QHBoxLayout;
+    cabeza->setSpacing(kEspacioColumnas);
     cabeza->addWidget(new etiqueta(this, QStringLiteral("Resumen por Sucursal del Periodo:")));
     cabeza->addWidget(lblperiodo, 1);
     todo->addLayout(cabeza, 0, 1);
