@@ -14,8 +14,8 @@ namespace {
 
 ventanas::Registro<frm_datos_recibo> registro("frm_datos_recibo", ventanas::Modo::Modal);
 
-const QString kLectura = QStringLiteral("9,999.999");
-const QString kMonto = QStringLiteral("99,999.99");
+// The places of the masks "9,999.999" (readings) and "99,999.99" (amounts).
+constexpr int kLectura = 3, kMonto = 2;
 
 // The trimmed values joined by one space, the empty ones left out.
 QString unir(const Cursor& c, int fila, std::initializer_list<const char*> columnas) {
@@ -97,23 +97,23 @@ bool frm_datos_recibo::iniciar(const QVariantList& argumentos) {
         txttarifa->setText(filas.texto(c, "Desc_Tarifa").trimmed());
         // The consumption shown is the difference of the two readings shown.
         const Decimal anterior = filas.valor(c, "Med_Anterior").numero(), actual = filas.valor(c, "Med_Actual").numero();
-        txtmedanterior->setText(aplicar_mascara(anterior, kLectura));
-        txtmedactual->setText(aplicar_mascara(actual, kLectura));
-        txtconsumo->setText(aplicar_mascara(actual - anterior, kLectura));
+        txtmedanterior->setText(numero_con_mascara(anterior, kLectura));
+        txtmedactual->setText(numero_con_mascara(actual, kLectura));
+        txtconsumo->setText(numero_con_mascara(actual - anterior, kLectura));
         txtperiodo->setText(filas.texto(c, "NomPeriodo"));
         txtrango->setText("Desde el: " + fecha(filas, c, "Fec_Inicio") + " al " + fecha(filas, c, "Fec_Cierre"));
-        txtsubtotal->setText(aplicar_mascara(filas.valor(c, "Total_Afecto").numero(), kMonto));
-        txtimpuesto->setText(aplicar_mascara(filas.valor(c, "Total_Igv").numero(), kMonto));
-        txttotal->setText(aplicar_mascara(filas.valor(c, "Total_Documento").numero(), kMonto));
+        txtsubtotal->setText(numero_con_mascara(filas.valor(c, "Total_Afecto").numero(), kMonto));
+        txtimpuesto->setText(numero_con_mascara(filas.valor(c, "Total_Igv").numero(), kMonto));
+        txttotal->setText(numero_con_mascara(filas.valor(c, "Total_Documento").numero(), kMonto));
         // Long values show from their start.
         for (txt* t : findChildren<txt*>()) t->setCursorPosition(0);
     }
     mostrar_columnas(grdlineas, std::move(filas),
                      {{"Id_ItemVinc", "Id. Concepto", 90},
                       {"Desc_Concepto", QString::fromUtf8("Descripción"), 250},
-                      {"PrcUnit", "Prec. Unit", 75, false, "999.99"},
+                      {"PrcUnit", "Prec. Unit", 75, false, 2},
                       {"UndMed", "U.M.", 50},
-                      {"Cantidad", "Cantidad", 75, false, "999.999"},
+                      {"Cantidad", "Cantidad", 75, false, 3},
                       {"Afecto", "SubTotal", 85, false, kMonto}});
     return true;
 }

@@ -33,7 +33,7 @@ void aviso(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral
 }  // namespace
 
 QString con_mascara(const Decimal& monto, int decimales) {
-    return aplicar_mascara(monto, decimales == 0 ? QStringLiteral("99,999") : QStringLiteral("99,999,999.99"));
+    return numero_con_mascara(monto, decimales);
 }
 
 frm_generar_facturacion::frm_generar_facturacion() {

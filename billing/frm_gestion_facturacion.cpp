@@ -18,13 +18,13 @@ namespace {
 
 ventanas::Registro<frm_gestion_facturacion> registro("frm_gestion_facturacion", ventanas::Modo::NoModal);
 
-const QString kMontoSucursal = QStringLiteral("99,999,999.99");
-const QString kMontoRecibo = QStringLiteral("99,999.99");
+// The places of the masks "99,999,999.99" and "99,999.99"; the count's "999,999" has none.
+constexpr int kMontoSucursal = 2, kMontoRecibo = 2;
 
 const QList<columna_grilla> kPeriodos = {{"Per_Largo", "Periodos Facturados en Mes", 190}};
 const QList<columna_grilla> kSucursales = {
     {"Sucursal", "Sucursal", 170},
-    {"NumRecibos", "Cantidad", 70, false, "999,999"},
+    {"NumRecibos", "Cantidad", 70, false, 0},
     {"Total_Afecto", "Afecto", 95, false, kMontoSucursal},
     {"Total_Igv", "I.G.V.", 90, false, kMontoSucursal},
     {"Total_Venta", "Total Venta", 95, false, kMontoSucursal},

@@ -133,11 +133,14 @@ TEST_F(Gestion, ConUnSoloCicloLoEligeBloqueaLaListaYMuestraLoPrimero) {
     const QString total = uno("SELECT CAST(SUM(c.Total_Documento) AS CHAR) FROM ctb_docemitidos_cab c JOIN gen_suministros s"
                               " ON s.Id_Suministro = c.Id_Suministro WHERE s.Id_SucAtencion = ? AND c.Id_PerFact = ?",
                               {m.suc, m.per(2)});
-    EXPECT_EQ(celda(w->grdsucursales, fila_mundo, 6), controles_base::aplicar_mascara(*Decimal::leer(total), "99,999,999.99"));
+    EXPECT_EQ(celda(w->grdsucursales, fila_mundo, 6), controles_base::numero_con_mascara(*Decimal::leer(total), 2));
     EXPECT_TRUE(celda(w->grdsucursales, fila_mundo, 6).contains('.'));
-    EXPECT_TRUE(w->grdsucursales->model()->data(w->grdsucursales->model()->index(0, 6), Qt::TextAlignmentRole)
-                    .value<Qt::Alignment>()
-                    .testFlag(Qt::AlignRight));
+    // The count arrives as text and shows as a number.
+    for (int col : {1, 6})
+        EXPECT_TRUE(w->grdsucursales->model()->data(w->grdsucursales->model()->index(0, col), Qt::TextAlignmentRole)
+                        .value<Qt::Alignment>()
+                        .testFlag(Qt::AlignRight))
+            << col;
 
     // Another branch, then another period: each grid follows the one above.
     w->grdsucursales->selectRow(1);
@@ -247,12 +250,10 @@ TEST(DatosRecibo, CabeceraDeLaLineaDeAguaOSinoDeLaPrimera) {
         for (const QString& k : caso.conceptos) c.filas_mut().push_back({Valor(k)});
         EXPECT_EQ(frm_datos_recibo::fila_cabecera(c, "AGUA"), caso.fila) << caso.conceptos.join(',').toStdString();
     }
-    EXPECT_EQ(controles_base::aplicar_mascara(*Decimal::leer("1234.5"), "9,999.999"), "1,234.500");
-    EXPECT_EQ(controles_base::aplicar_mascara(*Decimal::leer("-1234567.005"), "99,999,999.99"), "-1,234,567.01");
-    EXPECT_EQ(controles_base::aplicar_mascara(*Decimal::leer("1.335"), "999.99"), "1.34");
-    EXPECT_EQ(controles_base::aplicar_mascara(*Decimal::leer("1234"), "999,999"), "1,234");
-    EXPECT_EQ(controles_base::aplicar_mascara(Valor(QString("12")), "99.9"), "12.0");
-    EXPECT_EQ(controles_base::aplicar_mascara(Valor(QString("R001")), "99.9"), "R001");
+    EXPECT_EQ(controles_base::numero_con_mascara(*Decimal::leer("1234.5"), 3), "1,234.500");
+    EXPECT_EQ(controles_base::numero_con_mascara(*Decimal::leer("-1234567.005"), 2), "-1,234,567.01");
+    EXPECT_EQ(controles_base::numero_con_mascara(*Decimal::leer("1.335"), 2), "1.34");
+    EXPECT_EQ(controles_base::numero_con_mascara(*Decimal::leer("1234"), 0), "1,234");
 }
 
 TEST_F(Gestion, ElVisorMuestraElReciboYSusLineas) {

@@ -16,7 +16,10 @@
 #include <QStylePainter>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 
 #include "ui/base/frm_base.h"
@@ -81,6 +84,28 @@ void txt::poner_mayusculas(bool si) {
         setValidator(nullptr);
         delete v;
     }
+}
+
+// ---------------------------------------------------------------- txtdecimal
+
+txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales)
+    : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)) {
+    poner_mayusculas(false);
+    QString patron = QStringLiteral("\\d{0,%1}").arg(enteros_);
+    if (decimales_ > 0) patron += QStringLiteral("(\\.\\d{0,%1})?").arg(decimales_);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(patron), this));
+    setAlignment(Qt::AlignRight);
+    poner_valor(Decimal(0));
+}
+
+Decimal txtdecimal::valor() const {
+    const auto d = Decimal::leer(text().trimmed());
+    return d && d->valido() ? *d : Decimal(0);
+}
+
+void txtdecimal::poner_valor(const Decimal& d) {
+    const Decimal v = d.valido() ? d : Decimal(0);
+    setText(v.redondeado(decimales_) == v ? v.con_escala(decimales_).texto() : v.texto());
 }
 
 // ---------------------------------------------------------------- txthora
@@ -507,26 +532,8 @@ void decir(const QString& texto) {
         mensajes::actual().mensaje(texto, QStringLiteral("M"), QString());
 }
 
-QString aplicar_mascara(const Decimal& numero, const QString& mascara) {
-    const int punto = int(mascara.indexOf('.'));
-    const int decimales = punto < 0 ? 0 : int(mascara.mid(punto + 1).count('9'));
-    const Decimal d = numero.redondeado(decimales);
-    if (!d.valido()) return QString();
-    QString t = d.con_escala(decimales).texto();
-    if (!mascara.contains(',')) return t;
-    const bool negativo = t.startsWith('-');
-    if (negativo) t.remove(0, 1);
-    const int coma = int(t.indexOf('.'));
-    for (int i = (coma < 0 ? int(t.size()) : coma) - 3; i > 0; i -= 3) t.insert(i, ',');
-    return negativo ? "-" + t : t;
-}
-
-QString aplicar_mascara(const Valor& valor, const QString& mascara) {
-    if (valor.es_numero()) return aplicar_mascara(valor.numero(), mascara);
-    if (valor.es_texto()) {
-        if (const auto d = Decimal::leer(valor.t())) return aplicar_mascara(*d, mascara);
-    }
-    return valor.t();
+QString numero_con_mascara(const Decimal& numero, int decimales) {
+    return numero.redondeado(decimales).con_escala(decimales).con_miles();
 }
 
 }  // namespace controles_base

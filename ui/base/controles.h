@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include "core/cursor.h"
+#include "core/decimal.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -53,6 +54,24 @@ private:
 
 // The background of a search box whose text matches nothing.
 inline constexpr int kSinCoincidenciaRojo = 178, kSinCoincidenciaVerde = 10, kSinCoincidenciaAzul = 10;
+
+// An exact decimal: at most `enteros` digits before the point and
+// `decimales` after it, so that nothing typed is rounded when it is stored.
+// Shown with its places ("0.000"); an empty box reads as 0.
+class txtdecimal : public txt {
+    Q_OBJECT
+public:
+    explicit txtdecimal(QWidget* padre = nullptr, int enteros = 9, int decimales = 2);
+    int enteros() const { return enteros_; }
+    int decimales() const { return decimales_; }
+    Decimal valor() const;
+    // A value with more places than the box takes is shown whole, never rounded.
+    void poner_valor(const Decimal& d);
+
+private:
+    int enteros_;
+    int decimales_;
+};
 
 // Time of day "HH:MM", checked when the box is left: an hour above 23 or
 // minutes above 59 are refused with a message, the box goes back to "00:00"
@@ -283,13 +302,10 @@ private:
 // A notice through the user-message service (kind "M").
 void decir(const QString& texto);
 
-// A number as a display mask shows it ("99,999,999.99", "9,999.999",
-// "999,999"): as many decimals as the mask has 9s after its ".", rounded
-// half away from zero, and the digits grouped by three with "," when the
-// mask has a ",". A number wider than the mask shows whole.
-QString aplicar_mascara(const Decimal& numero, const QString& mascara);
-// A value through a mask: a number, or a text that reads as one; any other
-// value as it comes.
-QString aplicar_mascara(const Valor& valor, const QString& mascara);
+// A number as the display masks of amounts, volumes and counts show it
+// ("99,999,999.99", "9,999.999", "999,999"): rounded half away from zero to
+// `decimales` places, the digits before the point grouped by three with ","
+// (a number wider than its mask shows whole).
+QString numero_con_mascara(const Decimal& numero, int decimales);
 
 }  // namespace controles_base

@@ -49,6 +49,10 @@ void modelo_cursor::por_bloques(int filas, Lector traer) {
 
 int modelo_cursor::mostradas() const { return bloque_ > 0 ? mostradas_ : cursor_.filas(); }
 
+void modelo_cursor::mascara(int columna, int decimales) {
+    if (columna >= 0 && columna < origen_.size()) mascaras_.insert(columna, decimales);
+}
+
 bool modelo_cursor::canFetchMore(const QModelIndex& padre) const {
     if (padre.isValid() || bloque_ <= 0) return false;
     return mostradas_ < cursor_.filas() || !agotado_;
@@ -81,12 +85,6 @@ void modelo_cursor::casilla(int columna) {
     if (mostradas() > 0) emit dataChanged(index(0, columna), index(mostradas() - 1, columna));
 }
 
-void modelo_cursor::mascara(int columna, const QString& mascara) {
-    if (columna < 0 || columna >= origen_.size()) return;
-    mascaras_[columna] = mascara;
-    if (mostradas() > 0) emit dataChanged(index(0, columna), index(mostradas() - 1, columna));
-}
-
 int modelo_cursor::columna_origen(int columna) const {
     return columna >= 0 && columna < origen_.size() ? origen_[columna] : -1;
 }
@@ -112,10 +110,10 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
         if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
         return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     }
-    const auto m = mascaras_.constFind(i.column());
-    if (m != mascaras_.constEnd()) {
+    if (const auto m = mascaras_.constFind(i.column()); m != mascaras_.cend()) {
+        // A count that arrives as text shows as the number it is.
         const bool numero = v.es_numero() || (v.es_texto() && Decimal::leer(v.t()));
-        if (rol == Qt::DisplayRole) return numero ? aplicar_mascara(v, *m) : texto(v);
+        if (rol == Qt::DisplayRole) return numero ? numero_con_mascara(v.numero(), *m) : texto(v);
         if (rol == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         return {};

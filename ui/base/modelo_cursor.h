@@ -29,10 +29,10 @@ public:
     // (unchecked) and show as a check box that cannot be changed; until the
     // next binding.
     void casilla(int columna);
-    // The shown column's numbers (and texts that read as numbers) show
-    // through the display mask, aligned right; until the next binding.
-    void mascara(int columna, const QString& mascara);
-    QString mascara(int columna) const { return mascaras_.value(columna); }
+    // The shown column's numbers (and texts that read as numbers) show with
+    // that many places and their thousands grouped (1,234.500000), as its
+    // mask, aligned right; until the next binding.
+    void mascara(int columna, int decimales);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
     bool es_casilla(int columna) const { return casillas_.contains(columna); }
@@ -66,7 +66,7 @@ private:
     QVector<int> origen_;
     QStringList encabezados_;
     QSet<int> casillas_;
-    QHash<int, QString> mascaras_;
+    QHash<int, int> mascaras_;
 };
 
 }  // namespace controles_base
