@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 
 #include "billing/datos_facturacion.h"
-#include "billing/frm_generar_facturacion.h"
 #include "core/mensajes.h"
 #include "reports/datos_reportes.h"
 #include "reports/escritorio.h"
@@ -89,22 +88,14 @@ void frm_imprimir_recibos::elegir_ciclo() {
         return;
     }
     recibos_ = Datos::Facturacion().ciclos_facturados_x_aprobar(run, QString::fromLatin1(kEstadoAprobado));
-    Cursor mostrada(recibos_.nombre());
-    mostrada.columnas() = recibos_.columnas();
-    const int afecto = recibos_.indice("Total_Afecto"), igv = recibos_.indice("Total_Igv"),
-              total = recibos_.indice("Total_Documento");
-    for (int i = 0; i < recibos_.filas(); ++i) {
-        std::vector<Valor> fila = recibos_.filas_mut()[size_t(i)];
-        for (int c : {afecto, igv, total})
-            if (c >= 0) fila[size_t(c)] = Valor(con_mascara(recibos_.valor(i, c).numero()));
-        mostrada.filas_mut().push_back(std::move(fila));
-    }
-    mostrar_columnas(grdrecibos, std::move(mostrada),
+    // The amounts through the mask "99,999.99".
+    constexpr int kMonto = 2;
+    mostrar_columnas(grdrecibos, recibos_,
                      {{"NumDoc", "Recibo", 120},
                       {"RazonSocial", QString::fromUtf8("Razón Social"), 260},
-                      {"Total_Afecto", "Afecto", 80},
-                      {"Total_Igv", "Impuesto", 80},
-                      {"Total_Documento", "Total", 80}});
+                      {"Total_Afecto", "Afecto", 80, false, kMonto},
+                      {"Total_Igv", "Impuesto", 80, false, kMonto},
+                      {"Total_Documento", "Total", 80, false, kMonto}});
     if (recibos_.filas() > 0) grdrecibos->selectRow(0);
     m.aviso_pasajero(QString::fromUtf8("Información Mostrada"), 200);
 }

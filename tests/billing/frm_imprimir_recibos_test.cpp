@@ -169,9 +169,10 @@ TEST_F(ImprimirRecibos, PeriodosRecientesPrimeroYUnSoloRunSeEligeSolo) {
     const QStringList encabezados = {"Recibo", QString::fromUtf8("Razón Social"), "Afecto", "Impuesto", "Total"};
     for (int c = 0; c < encabezados.size(); ++c)
         EXPECT_EQ(v->grdrecibos->model()->headerData(c, Qt::Horizontal).toString(), encabezados[c]);
-    const QString total = v->grdrecibos->model()->index(0, 4).data().toString();
-    EXPECT_EQ(total, con_mascara(v->recibos().valor(0, "Total_Documento").numero()));
-    EXPECT_TRUE(total.contains('.'));
+    const QModelIndex total = v->grdrecibos->model()->index(0, 4);
+    EXPECT_EQ(total.data().toString(), con_mascara(v->recibos().valor(0, "Total_Documento").numero()));
+    EXPECT_TRUE(total.data().toString().contains('.'));
+    EXPECT_TRUE(total.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
     ASSERT_GE(g_.guion.mostrados.size(), 2u);
     const auto& ultimo = g_.guion.mostrados.back();
     EXPECT_EQ(ultimo.texto, QString::fromUtf8("Información Mostrada"));
