@@ -59,7 +59,9 @@ TEXTO_LIBRE = "varchar(240)"
 # key columns and may change), the insert of the contracts, which refuses
 # a second active contract of one member, the insert of the persons, which
 # refuses a second person with the same document, and the insert of the
-# concept prices, which refuses a second price in force of one concept.
+# concept prices, which refuses a second price in force of one concept, and
+# the insert and modify of the service connections, which install the
+# connection's meter in the same transaction.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -67,6 +69,7 @@ PROCEDIMIENTOS_A_MANO = {
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
     "facconceptosmontos_insertar",
+    "gensuministros_insertar", "gensuministros_modificar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

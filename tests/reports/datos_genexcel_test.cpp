@@ -59,7 +59,7 @@ struct Padron {
             alta<gen_predios>({{"Id_Predio", predio}, {"Id_Sector", sector}, {"Id_Zona", zona}, {"Id_Calle", calle},
                                {"Num_Princ", QString::number(100 + i)}, {"Id_Propietario", dueno}, {"Estado", 1}});
             alta<cat_medidores>({{"Id_Medidor", medidor}, {"Serie_Fabricante", "SER" + sum},
-                                 {"Cod_Interno", "INT" + sum}, {"Estado", 2}});
+                                 {"Cod_Interno", "INT" + sum}, {"Estado", 1}});
             alta<gen_suministros>({{"Id_Suministro", sum}, {"Id_Medidor", medidor}, {"Id_Predio", predio},
                                    {"Id_Titular", titular}, {"Id_SucAtencion", en_a ? suc_a : suc_b}, {"Estado", 1}});
             (en_a ? de_a : de_b) << sum;

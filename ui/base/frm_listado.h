@@ -50,6 +50,9 @@ public:
     btn* agregar_boton(const char* nombre, const QString& texto);
     // The footer row, for a window's own controls at its left.
     QHBoxLayout* pie() const { return pie_; }
+    // A widget of the window's own at the left of the grid (a list the
+    // grid's rows depend on).
+    void poner_al_lado(QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
@@ -61,6 +64,15 @@ protected:
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
     // A further button at the end of the footer.
     btn* boton_pie(const char* nombre, const QString& texto);
+    // After a dialog handed back a key: by default the list is read again
+    // standing on it.
+    virtual void recargar(const QString& clave) { cargar(clave); }
+    // The grid on the first row whose column begins with the text (trimmed,
+    // whatever the case); the box turns red when no row does and the grid
+    // goes back to its first row. An empty text is the first row, white.
+    void ir_a_inicio(txt* caja, const QString& columna, const QString& texto);
+    // "Editar" without a current row opens the dialog for a new record.
+    bool editar_sin_fila_es_nuevo = false;
 
 private:
     void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
@@ -70,6 +82,7 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
+    QWidget* lado_ = nullptr;
 };
 
 }  // namespace controles_base

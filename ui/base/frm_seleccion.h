@@ -6,6 +6,7 @@
 // The grid shows the rows a block at a time, as they are scrolled to.
 #include <QList>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "core/cursor.h"
@@ -49,6 +50,9 @@ protected:
     // A filter box above the rows: a call once the text has `minimo`
     // characters; below that the view stays empty.
     void poner_filtro(const char* texto, int minimo);
+    // The window's layout: the rows' view, below the filter box; a window
+    // puts controls of its own around them.
+    QVBoxLayout* capa() const;
     // The rows read for the opening's arguments; by default the data call
     // without filter, unless the window filters.
     virtual Cursor leer(const QVariantList& argumentos);
