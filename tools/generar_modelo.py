@@ -60,8 +60,11 @@ TEXTO_LIBRE = "varchar(240)"
 # a second active contract of one member, the insert of the persons, which
 # refuses a second person with the same document, and the insert of the
 # concept prices, which refuses a second price in force of one concept, and
-# the insert and modify of the service connections, which install the
-# connection's meter in the same transaction.
+# the saves of the tariff schedules, their details and consumption blocks,
+# which keep a branch to one active schedule, a schedule to one detail per
+# tariff and a detail's blocks from overlapping, and the insert and modify of
+# the service connections, which install the connection's meter in the same
+# transaction.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -69,6 +72,9 @@ PROCEDIMIENTOS_A_MANO = {
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
     "facconceptosmontos_insertar",
+    "factarifarios_insertar", "factarifarios_modificar",
+    "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
+    "factarifariosdetallebloque_insertar",
     "gensuministros_insertar", "gensuministros_modificar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
