@@ -41,7 +41,35 @@ struct MundoSuministros {
                            {"Num_Princ", "120"}, {"Referencia", "FRENTE AL PARQUE"}, {"Id_Propietario", dueno},
                            {"Estado", 1}});
     }
+    // The tariff tree (type, category, tariff) and the use tree (class, type,
+    // use) of the dialog, each with an inactive sibling of its top level.
+    void arboles() {
+        using namespace Entidades;
+        tipo = "T" + k + "001";
+        tipo_inactivo = "T" + k + "002";
+        categoria = "C" + k + "001";
+        tarifa = "F" + k + "001";
+        alta<fac_tarifa_tipocategoria>({{"Id_Tipo", tipo}, {"Desc_Larga", "TIPO " + k}, {"Estado", 1}});
+        alta<fac_tarifa_tipocategoria>({{"Id_Tipo", tipo_inactivo}, {"Desc_Larga", "TIPO INACTIVO " + k}, {"Estado", 0}});
+        alta<fac_tarifa_categoria>({{"Id_Categoria", categoria}, {"Id_Tipo", tipo}, {"Desc_Larga", "CATEGORIA " + k}, {"Estado", 1}});
+        alta<fac_tarifas>({{"Id_Tarifa", tarifa}, {"Id_Categoria", categoria}, {"Desc_Larga", "TARIFA " + k}, {"Estado", 1}});
+        clase = clave_libre("cat_usopredio", "", 3);
+        clase_inactiva = clave_libre("cat_usopredio", "", 3);
+        tipo_uso = clase + "001";
+        uso = tipo_uso + "001";
+        for (const auto& [id, tipo_nodo, estado] : {std::tuple{clase, "C", 1}, std::tuple{clase_inactiva, "C", 0},
+                                                    std::tuple{tipo_uso, "T", 1}, std::tuple{uso, "U", 1}})
+            alta<cat_usopredio>({{"Id_Registro", id}, {"Descripcion", "USO " + id}, {"Tipo", tipo_nodo}, {"Estado", estado}});
+        con_arboles_ = true;
+    }
+
     ~MundoSuministros() {
+        if (con_arboles_)
+            Limpieza l({"Delete From fac_tarifas Where Id_Tarifa = '" + tarifa + "'",
+                        "Delete From fac_tarifa_categoria Where Id_Categoria = '" + categoria + "'",
+                        "Delete From fac_tarifa_tipocategoria Where Id_Tipo In ('" + tipo + "','" + tipo_inactivo + "')",
+                        "Delete From cat_usopredio Where Id_Registro Like '" + clase + "%' Or Id_Registro = '" +
+                            clase_inactiva + "'"});
         Limpieza l({"Delete From gen_suministros Where Id_Predio = '" + predio + "' Or Id_SucAtencion In ('" + suc + "','" +
                         suc2 + "')",
                     "Delete From alm_stock Where Id_Almacen In ('" + alm + "','" + alm2 + "')",
@@ -101,13 +129,21 @@ struct MundoSuministros {
         s.FecInicio_Serv() = QDate(2026, 3, 3);
         s.Fec_Baja_Serv() = QDate(1900, 1, 1);
         s.Estado() = 1;
+        if (con_arboles_) {
+            s.Id_TipoCatTf() = tipo;
+            s.Id_CatTf() = categoria;
+            s.Id_Tarifa() = tarifa;
+            s.Id_UsoInmueb() = uso;
+        }
         return s;
     }
 
     QString k, suc, suc2, alm, alm2, marca, modelo, titular, dueno, manzana, calle, predio;
+    QString tipo, tipo_inactivo, categoria, tarifa, clase, clase_inactiva, tipo_uso, uso;
 
 private:
     int personas_ = 0;
+    bool con_arboles_ = false;
 };
 
 }  // namespace prueba
