@@ -61,6 +61,9 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this, lado_);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
+    cabecera_ = new QVBoxLayout;
+    cabecera_->setSpacing(kEspacioFilas);
+    f.fila_entera(cabecera_);
     f.fila_entera(grilla, true);
     pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
@@ -100,15 +103,23 @@ void frm_listado::poner_al_lado(QWidget* control) {
     lado_->show();
 }
 
-void frm_listado::nuevo() { abrir_dialogo({}); }
+void frm_listado::cabecera(const char* texto, QWidget* control) {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(kEspacioColumnas);
+    fila->addWidget(new etiqueta(this, QString::fromUtf8(texto)));
+    fila->addWidget(control, 1);
+    cabecera_->addLayout(fila);
+}
+
+void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }
 
 void frm_listado::editar() {
     const QString clave = clave_actual();
     if (clave.isEmpty()) {
-        if (editar_sin_fila_es_nuevo) abrir_dialogo({});
+        if (editar_sin_fila_es_nuevo) nuevo();
         return;
     }
-    abrir_dialogo({clave});
+    abrir_dialogo(argumentos_editar(clave));
 }
 
 void frm_listado::ir_a_inicio(txt* caja, const QString& columna, const QString& texto) {

@@ -3,6 +3,7 @@
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QList>
 #include <functional>
 
@@ -52,6 +53,8 @@ public:
     btn* agregar_boton(const char* nombre, const QString& texto);
     // The footer row, for a window's own controls at its left.
     QHBoxLayout* pie() const { return pie_; }
+    // A labelled row above the grid (what the list belongs to).
+    void cabecera(const char* texto, QWidget* control);
     // A widget of the window's own at the left of the grid (a list the
     // grid's rows depend on).
     void poner_al_lado(QWidget* control);
@@ -61,20 +64,27 @@ public:
     btn* btneditar;
 
 protected:
+    // The arguments the record dialog is opened with, for a new record and
+    // for the current row's key.
+    virtual QVariantList argumentos_nuevo() const { return {}; }
+    virtual QVariantList argumentos_editar(const QString& clave) const { return {clave}; }
+    // "Editar" without a current row opens a new record (otherwise nothing).
+    bool editar_sin_fila_es_nuevo = false;
+    // After a save the first row is current, not the saved key.
+    bool recargar_en_primera_fila = false;
+
     // Opens the named window with the arguments; a key it hands back (not
     // "X") reloads the list standing on it.
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
     // A further button at the end of the footer.
     btn* boton_pie(const char* nombre, const QString& texto);
     // After a dialog handed back a key: by default the list is read again
-    // standing on it.
-    virtual void recargar(const QString& clave) { cargar(clave); }
+    // standing on it (or on its first row).
+    virtual void recargar(const QString& clave) { cargar(recargar_en_primera_fila ? QString() : clave); }
     // The grid on the first row whose column begins with the text (trimmed,
     // whatever the case); the box turns red when no row does and the grid
     // goes back to its first row. An empty text is the first row, white.
     void ir_a_inicio(txt* caja, const QString& columna, const QString& texto);
-    // "Editar" without a current row opens the dialog for a new record.
-    bool editar_sin_fila_es_nuevo = false;
 
 private:
     void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
@@ -84,6 +94,7 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
+    QVBoxLayout* cabecera_ = nullptr;
     QWidget* lado_ = nullptr;
 };
 
