@@ -58,11 +58,12 @@ TEXTO_LIBRE = "varchar(240)"
 # condition is the first key alone (the plate and the login name are second
 # key columns and may change), the insert of the contracts, which refuses
 # a second active contract of one member, the insert of the persons, which
-# refuses a second person with the same document, and the insert of the
-# concept prices, which refuses a second price in force of one concept, and
-# the saves of the tariff schedules, their details and consumption blocks,
+# refuses a second person with the same document, the insert of the
+# concept prices, which refuses a second price in force of one concept, the
+# saves of the tariff schedules, their details and consumption blocks,
 # which keep a branch to one active schedule, a schedule to one detail per
-# tariff and a detail's blocks from overlapping, and the insert and modify of
+# tariff and a detail's blocks from overlapping, the modify of the billing
+# runs, which never takes an approved run back, and the insert and modify of
 # the service connections, which install the connection's meter in the same
 # transaction.
 PROCEDIMIENTOS_A_MANO = {
@@ -71,7 +72,7 @@ PROCEDIMIENTOS_A_MANO = {
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
-    "facconceptosmontos_insertar",
+    "facconceptosmontos_insertar", "facciclosprogramacion_modificar",
     "factarifarios_insertar", "factarifarios_modificar",
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
