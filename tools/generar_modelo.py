@@ -59,7 +59,10 @@ TEXTO_LIBRE = "varchar(240)"
 # key columns and may change), the insert of the contracts, which refuses
 # a second active contract of one member, the insert of the persons, which
 # refuses a second person with the same document, and the insert of the
-# concept prices, which refuses a second price in force of one concept.
+# concept prices, which refuses a second price in force of one concept, and
+# the saves of the tariff schedules, their details and consumption blocks,
+# which keep a branch to one active schedule, a schedule to one detail per
+# tariff and a detail's blocks from overlapping.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -67,6 +70,9 @@ PROCEDIMIENTOS_A_MANO = {
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
     "facconceptosmontos_insertar",
+    "factarifarios_insertar", "factarifarios_modificar",
+    "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
+    "factarifariosdetallebloque_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

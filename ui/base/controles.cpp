@@ -16,7 +16,10 @@
 #include <QStylePainter>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 
 #include "ui/base/frm_base.h"
@@ -81,6 +84,28 @@ void txt::poner_mayusculas(bool si) {
         setValidator(nullptr);
         delete v;
     }
+}
+
+// ---------------------------------------------------------------- txtdecimal
+
+txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales)
+    : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)) {
+    poner_mayusculas(false);
+    QString patron = QStringLiteral("\\d{0,%1}").arg(enteros_);
+    if (decimales_ > 0) patron += QStringLiteral("(\\.\\d{0,%1})?").arg(decimales_);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(patron), this));
+    setAlignment(Qt::AlignRight);
+    poner_valor(Decimal(0));
+}
+
+Decimal txtdecimal::valor() const {
+    const auto d = Decimal::leer(text().trimmed());
+    return d && d->valido() ? *d : Decimal(0);
+}
+
+void txtdecimal::poner_valor(const Decimal& d) {
+    const Decimal v = d.valido() ? d : Decimal(0);
+    setText(v.redondeado(decimales_) == v ? v.con_escala(decimales_).texto() : v.texto());
 }
 
 // ---------------------------------------------------------------- txthora

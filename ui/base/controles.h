@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include "core/cursor.h"
+#include "core/decimal.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -53,6 +54,24 @@ private:
 
 // The background of a search box whose text matches nothing.
 inline constexpr int kSinCoincidenciaRojo = 178, kSinCoincidenciaVerde = 10, kSinCoincidenciaAzul = 10;
+
+// An exact decimal: at most `enteros` digits before the point and
+// `decimales` after it, so that nothing typed is rounded when it is stored.
+// Shown with its places ("0.000"); an empty box reads as 0.
+class txtdecimal : public txt {
+    Q_OBJECT
+public:
+    explicit txtdecimal(QWidget* padre = nullptr, int enteros = 9, int decimales = 2);
+    int enteros() const { return enteros_; }
+    int decimales() const { return decimales_; }
+    Decimal valor() const;
+    // A value with more places than the box takes is shown whole, never rounded.
+    void poner_valor(const Decimal& d);
+
+private:
+    int enteros_;
+    int decimales_;
+};
 
 // Time of day "HH:MM", checked when the box is left: an hour above 23 or
 // minutes above 59 are refused with a message, the box goes back to "00:00"

@@ -44,7 +44,9 @@ void enlace::agregar(QWidget* control, const Entidades::aabasent& modelo, const 
 void enlace::a_controles(const Entidades::aabasent& r) const {
     for (const Par& p : pares_) {
         const Valor& v = r[p.columna];
-        if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
+        if (auto* d = qobject_cast<txtdecimal*>(p.control)) {
+            d->poner_valor(v.numero());
+        } else if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
             t->setText(texto(v, p.tipo));
         } else if (auto* e = qobject_cast<edt*>(p.control)) {
             e->poner_valor(texto(v, p.tipo));
@@ -64,7 +66,9 @@ bool enlace::a_registro(Entidades::aabasent& r) const {
     for (const Par& p : pares_) {
         if (p.solo_mostrar) continue;
         Valor v;
-        if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
+        if (auto* d = qobject_cast<txtdecimal*>(p.control)) {
+            v = d->valor();
+        } else if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
             v = t->text().trimmed();
         } else if (auto* e = qobject_cast<edt*>(p.control)) {
             v = e->valor().trimmed();
@@ -204,8 +208,12 @@ bool frm_datos::grabar() {
         deshacer();
         return false;
     }
-    if (accion == "N" && !columna_clave_.isEmpty())
-        (*oreg)[columna_clave_] = app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
+    if (accion == "N" && !columna_clave_.isEmpty()) {
+        if (!conservar_clave_ || clave_tomada_.isEmpty()) clave_tomada_ = nueva_clave();
+        (*oreg)[columna_clave_] = clave_tomada_;
+        // "X" is no key: the next attempt asks again.
+        if (clave_tomada_ == "X") clave_tomada_.clear();
+    }
     // A key service that issued no key: nothing is written under "X".
     if (accion == "N" && !columna_clave_.isEmpty() && clave() == "X") {
         deshacer();
@@ -221,6 +229,10 @@ bool frm_datos::grabar() {
     grabado();
     cerrar();
     return true;
+}
+
+QString frm_datos::nueva_clave() {
+    return app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
 }
 
 int frm_datos::escribir() {

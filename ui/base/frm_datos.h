@@ -90,12 +90,19 @@ protected:
     virtual bool preparar() { return true; }
     // Rules of the window's own, after the required fields.
     virtual bool validar() { return true; }
+    // The key of a new record, once the checks passed: by default the next
+    // key of the table code; "X" when none was issued.
+    virtual QString nueva_clave();
     // Fields the window sets itself, after the controls were copied in.
     virtual void completar() {}
     // Inserts in mode "N", modifies in mode "E"; the result code.
     virtual int escribir();
     // After a save that the database took, before the window closes.
     virtual void grabado() {}
+
+    // A new record keeps the first key it took for every later attempt (by
+    // default each attempt takes a new one).
+    void conservar_clave() { conservar_clave_ = true; }
 
     // A new blank record in mode "N", shown in the controls.
     void nuevo_registro();
@@ -115,6 +122,8 @@ private:
     std::unique_ptr<Entidades::aabasent> modelo_;
     enlace enlace_;
     std::vector<Requerido> requeridos_;
+    bool conservar_clave_ = false;
+    QString clave_tomada_;
 };
 
 // The text of an opening argument: a false or absent argument is empty.

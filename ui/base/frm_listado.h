@@ -3,6 +3,7 @@
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QList>
 #include <functional>
 
@@ -13,13 +14,15 @@
 namespace controles_base {
 
 // A column a grid shows: the result-set column, its header, its width (0:
-// from the width of the column in the result set), and whether its 0/1
-// values show as a check box.
+// from the width of the column in the result set), whether its 0/1 values
+// show as a check box, and the places its numbers show with, thousands
+// grouped (-1: as they come).
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
     bool casilla = false;
+    int decimales = -1;
 };
 
 // Binds the grid to the rows with those columns, headers and widths.
@@ -50,12 +53,23 @@ public:
     btn* agregar_boton(const char* nombre, const QString& texto);
     // The footer row, for a window's own controls at its left.
     QHBoxLayout* pie() const { return pie_; }
+    // A labelled row above the grid (what the list belongs to).
+    void cabecera(const char* texto, QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
     btn* btneditar;
 
 protected:
+    // The arguments the record dialog is opened with, for a new record and
+    // for the current row's key.
+    virtual QVariantList argumentos_nuevo() const { return {}; }
+    virtual QVariantList argumentos_editar(const QString& clave) const { return {clave}; }
+    // "Editar" without a current row opens a new record (otherwise nothing).
+    bool editar_sin_fila_es_nuevo = false;
+    // After a save the first row is current, not the saved key.
+    bool recargar_en_primera_fila = false;
+
     // Opens the named window with the arguments; a key it hands back (not
     // "X") reloads the list standing on it.
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
@@ -70,6 +84,7 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
+    QVBoxLayout* cabecera_ = nullptr;
 };
 
 }  // namespace controles_base
