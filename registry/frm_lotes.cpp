@@ -95,7 +95,7 @@ frm_sublote_listado::frm_sublote_listado()
               return todos;
           },
           {{"Id_SubLote", QStringLiteral("Id."), 100},
-           {"Descripcion", QString::fromUtf8("Descripción"), 420},
+           {"Descripcion", QString::fromUtf8("Descripción"), 380},
            {"Estado", QStringLiteral("Activo"), 50, true}},
           QStringLiteral("Id_SubLote"), QStringLiteral("frm_sublote_datos")) {
     setWindowTitle(QStringLiteral("Listado de Sublotes"));

@@ -507,6 +507,24 @@ void png_buscar(QPainter& p) {
 
 void png_add(QPainter& p) { mas(p, QPointF(8, 8), 7, kVerde); }
 
+// A map pin over a patch of map: the property's place on the web map.
+void png_georeferencia(QPainter& p) {
+    relleno(p, kAguaClara);
+    p.drawRect(QRectF(1, 10, 14, 5));
+    trazo(p, kAzul, 1);
+    p.drawLine(QPointF(1, 12.5), QPointF(15, 12.5));
+    relleno(p, kRojo);
+    QPainterPath alfiler;
+    alfiler.moveTo(8, 14.5);
+    alfiler.cubicTo(4, 9, 3.2, 7.5, 3.2, 5.8);
+    alfiler.arcTo(QRectF(3.2, 1, 9.6, 9.6), 180, -180);
+    alfiler.cubicTo(12.8, 7.5, 12, 9, 8, 14.5);
+    alfiler.closeSubpath();
+    p.drawPath(alfiler);
+    relleno(p, kClaro);
+    p.drawEllipse(QPointF(8, 5.8), 1.8, 1.8);
+}
+
 void png_cancelar(QPainter& p) {
     relleno(p, kRojo);
     p.drawEllipse(QPointF(8, 8), 7, 7);
@@ -796,6 +814,7 @@ int main(int argc, char** argv) {
     const std::vector<std::tuple<const char*, Dibujo, int>> pngs = {
         {"buscar.png", png_buscar, 24},
         {"add.png", png_add, 24},
+        {"georeferencia.png", png_georeferencia, 24},
         {"editar.png", png_editar, 24},
         {"grabar.png", png_grabar, 24},
         {"cancelar.png", png_cancelar, 24},
