@@ -1,8 +1,9 @@
 // virl-vistas: renders registered windows to PNG files under the offscreen
 // platform, so that they can be looked at without a display.
-//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]
+//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --escribir CAJA TEXTO ...]
 //                                               one window, with text arguments,
-//                                               after a click on each named button
+//                                               after a click on each named button and
+//                                               the text typed into each named box, in order
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
@@ -42,8 +44,15 @@ void esperar_vista(const QWidget& w) {
     }
 }
 
+// A step before the picture: a click on a button, or a text typed into a box.
+struct Paso {
+    QString control;
+    bool escribir = false;
+    QString texto;
+};
+
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
-             const QStringList& pulsar = {}) {
+             const QList<Paso>& pasos = {}) {
     std::unique_ptr<controles_base::frm_base> w;
     try {
         w = ventanas::crear(nombre, argumentos);
@@ -61,13 +70,23 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     w->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     esperar_vista(*w);
-    for (const QString& boton : pulsar) {
-        auto* b = w->findChild<QAbstractButton*>(boton);
-        if (!b) {
-            std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(boton));
-            return false;
+    for (const Paso& paso : pasos) {
+        if (paso.escribir) {
+            auto* caja = w->findChild<QLineEdit*>(paso.control);
+            if (!caja) {
+                std::fprintf(stderr, "%s: no tiene la caja %s\n", qPrintable(nombre), qPrintable(paso.control));
+                return false;
+            }
+            caja->setFocus();
+            for (const QChar c : paso.texto) caja->insert(QString(c));  // as typed, a character at a time
+        } else {
+            auto* b = w->findChild<QAbstractButton*>(paso.control);
+            if (!b) {
+                std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(paso.control));
+                return false;
+            }
+            b->click();
         }
-        b->click();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
     const QPixmap cuerpo = w->grab();
@@ -104,7 +123,7 @@ int main(int argc, char** argv) {
     if (desarrollo) a.removeFirst();
     if (a.size() < 2) {
         std::fprintf(stderr,
-                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]\n"
+                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --escribir CAJA TEXTO ...]\n"
                      "     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
@@ -140,16 +159,20 @@ int main(int argc, char** argv) {
         return hechas == nombres.size() ? 0 : 1;
     }
     QVariantList argumentos;
-    QStringList pulsar;
+    QList<Paso> pasos;
     for (int i = 2; i < a.size(); ++i) {
-        if (a[i] == "--pulsar" && i + 1 < a.size())
-            pulsar << a[++i];
-        else
+        if (a[i] == "--pulsar" && i + 1 < a.size()) {
+            pasos << Paso{a[++i]};
+        } else if (a[i] == "--escribir" && i + 2 < a.size()) {
+            pasos << Paso{a[i + 1], true, a[i + 2]};
+            i += 2;
+        } else {
             argumentos << a[i];
+        }
     }
     if (!ventanas::existe_ventana(a[0])) {
         std::fprintf(stderr, "No hay una ventana registrada con el nombre %s\n", qPrintable(a[0]));
         return 2;
     }
-    return dibujar(a[0], argumentos, a[1], pulsar) ? 0 : 1;
+    return dibujar(a[0], argumentos, a[1], pasos) ? 0 : 1;
 }

@@ -11,7 +11,7 @@ namespace controles_base {
 
 namespace {
 // Labels of a card line up under the code row's label.
-constexpr int kAnchoRotulo = 96;
+constexpr int kAnchoRotulo = 130;
 }  // namespace
 
 cnt_selector::cnt_selector(const QString& ventana, QWidget* padre) : cnt(padre), ventana_(ventana) {
