@@ -58,18 +58,19 @@ TEXTO_LIBRE = "varchar(240)"
 # condition is the first key alone (the plate and the login name are second
 # key columns and may change), the insert of the contracts, which refuses
 # a second active contract of one member, the insert of the persons, which
-# refuses a second person with the same document, and the insert of the
-# concept prices, which refuses a second price in force of one concept, and
-# the saves of the tariff schedules, their details and consumption blocks,
+# refuses a second person with the same document, the insert of the
+# concept prices, which refuses a second price in force of one concept, the
+# saves of the tariff schedules, their details and consumption blocks,
 # which keep a branch to one active schedule, a schedule to one detail per
-# tariff and a detail's blocks from overlapping.
+# tariff and a detail's blocks from overlapping, and the modify of the
+# billing runs, which never takes an approved run back.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
-    "facconceptosmontos_insertar",
+    "facconceptosmontos_insertar", "facciclosprogramacion_modificar",
     "factarifarios_insertar", "factarifarios_modificar",
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
