@@ -62,8 +62,10 @@ TEXTO_LIBRE = "varchar(240)"
 # concept prices, which refuses a second price in force of one concept, the
 # saves of the tariff schedules, their details and consumption blocks,
 # which keep a branch to one active schedule, a schedule to one detail per
-# tariff and a detail's blocks from overlapping, and the modify of the
-# billing runs, which never takes an approved run back.
+# tariff and a detail's blocks from overlapping, the modify of the billing
+# runs, which never takes an approved run back, and the insert and modify of
+# the service connections, which install the connection's meter in the same
+# transaction.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -74,6 +76,7 @@ PROCEDIMIENTOS_A_MANO = {
     "factarifarios_insertar", "factarifarios_modificar",
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
+    "gensuministros_insertar", "gensuministros_modificar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.
