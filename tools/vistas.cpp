@@ -1,9 +1,13 @@
 // virl-vistas: renders registered windows to PNG files under the offscreen
 // platform, so that they can be looked at without a display.
-//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --escribir CAJA TEXTO ...]
-//                                               one window, with text arguments,
-//                                               after a click on each named button and
-//                                               the text typed into each named box, in order
+//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO
+//                                             | --escribir CAJA=TEXTO ...]
+//                                               one window, with text arguments, after
+//                                               the steps in their order: a click on a
+//                                               named button; the answer of the next
+//                                               modal window a click opens (a chooser's
+//                                               choice); a code chosen in a named list;
+//                                               a text typed into a named box
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
@@ -23,6 +27,7 @@
 
 #include "core/contexto.h"
 #include "core/mensajes.h"
+#include "ui/base/controles.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
@@ -32,6 +37,20 @@ namespace {
 
 constexpr int kAltoTitulo = 26;
 constexpr int kEsperaVista = 30000;  // ms a window may take to finish its look
+
+// One step done on the window before it is drawn.
+struct Paso {
+    enum class Tipo { Pulsar, Responder, Poner, Escribir } tipo;
+    QString objeto;  // the button, the list or the box
+    QString valor;   // the answer, the code or the text
+};
+
+// The answers the next modal windows give, in order; without one a modal
+// window is closed as soon as it shows.
+QStringList& respuestas() {
+    static QStringList r;
+    return r;
+}
 
 
 // A window whose look is still on its way (a page loading) is waited for.
@@ -44,15 +63,8 @@ void esperar_vista(const QWidget& w) {
     }
 }
 
-// A step before the picture: a click on a button, or a text typed into a box.
-struct Paso {
-    QString control;
-    bool escribir = false;
-    QString texto;
-};
-
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
-             const QList<Paso>& pasos = {}) {
+             const std::vector<Paso>& pasos = {}) {
     std::unique_ptr<controles_base::frm_base> w;
     try {
         w = ventanas::crear(nombre, argumentos);
@@ -71,22 +83,36 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     esperar_vista(*w);
     for (const Paso& paso : pasos) {
-        if (paso.escribir) {
-            auto* caja = w->findChild<QLineEdit*>(paso.control);
+        if (paso.tipo == Paso::Tipo::Responder) {
+            respuestas() << paso.valor;
+            continue;
+        }
+        if (paso.tipo == Paso::Tipo::Escribir) {
+            auto* caja = w->findChild<QLineEdit*>(paso.objeto);
             if (!caja) {
-                std::fprintf(stderr, "%s: no tiene la caja %s\n", qPrintable(nombre), qPrintable(paso.control));
+                std::fprintf(stderr, "%s: no tiene la caja %s\n", qPrintable(nombre), qPrintable(paso.objeto));
                 return false;
             }
             caja->setFocus();
-            for (const QChar c : paso.texto) caja->insert(QString(c));  // as typed, a character at a time
-        } else {
-            auto* b = w->findChild<QAbstractButton*>(paso.control);
-            if (!b) {
-                std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(paso.control));
+            for (const QChar c : paso.valor) caja->insert(QString(c));  // as typed, a character at a time
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            continue;
+        }
+        if (paso.tipo == Paso::Tipo::Poner) {
+            auto* lista = w->findChild<controles_base::cmb*>(paso.objeto);
+            if (!lista || !lista->poner_valor(paso.valor)) {
+                std::fprintf(stderr, "%s: la lista %s no tiene %s\n", qPrintable(nombre), qPrintable(paso.objeto),
+                             qPrintable(paso.valor));
                 return false;
             }
-            b->click();
+            continue;
         }
+        auto* b = w->findChild<QAbstractButton*>(paso.objeto);
+        if (!b) {
+            std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(paso.objeto));
+            return false;
+        }
+        b->click();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
     const QPixmap cuerpo = w->grab();
@@ -123,7 +149,8 @@ int main(int argc, char** argv) {
     if (desarrollo) a.removeFirst();
     if (a.size() < 2) {
         std::fprintf(stderr,
-                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --escribir CAJA TEXTO ...]\n"
+                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]"
+                     " [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO | --escribir CAJA=TEXTO ...]\n"
                      "     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
@@ -145,7 +172,11 @@ int main(int argc, char** argv) {
     // wait for it: such windows are closed as soon as they show.
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* v = qobject_cast<controles_base::frm_base*>(d);
+        if (v && !respuestas().isEmpty()) v->retorno = respuestas().takeFirst();
+        d->done(0);
     });
     vigia.start(200);
 
@@ -159,13 +190,18 @@ int main(int argc, char** argv) {
         return hechas == nombres.size() ? 0 : 1;
     }
     QVariantList argumentos;
-    QList<Paso> pasos;
+    std::vector<Paso> pasos;
     for (int i = 2; i < a.size(); ++i) {
         if (a[i] == "--pulsar" && i + 1 < a.size()) {
-            pasos << Paso{a[++i]};
-        } else if (a[i] == "--escribir" && i + 2 < a.size()) {
-            pasos << Paso{a[i + 1], true, a[i + 2]};
-            i += 2;
+            pasos.push_back({Paso::Tipo::Pulsar, a[++i], {}});
+        } else if (a[i] == "--responder" && i + 1 < a.size()) {
+            pasos.push_back({Paso::Tipo::Responder, {}, a[++i]});
+        } else if (a[i] == "--poner" && i + 1 < a.size() && a[i + 1].contains('=')) {
+            const QString v = a[++i];
+            pasos.push_back({Paso::Tipo::Poner, v.section('=', 0, 0), v.section('=', 1)});
+        } else if (a[i] == "--escribir" && i + 1 < a.size() && a[i + 1].contains('=')) {
+            const QString v = a[++i];
+            pasos.push_back({Paso::Tipo::Escribir, v.section('=', 0, 0), v.section('=', 1)});
         } else {
             argumentos << a[i];
         }
