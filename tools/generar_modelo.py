@@ -58,15 +58,16 @@ TEXTO_LIBRE = "varchar(240)"
 # condition is the first key alone (the plate and the login name are second
 # key columns and may change), the insert of the contracts, which refuses
 # a second active contract of one member, the insert of the persons, which
-# refuses a second person with the same document, and the insert of the
-# concept prices, which refuses a second price in force of one concept.
+# refuses a second person with the same document, the insert of the
+# concept prices, which refuses a second price in force of one concept, and
+# the modify of the meters, which keeps an installed meter installed.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
-    "facconceptosmontos_insertar",
+    "facconceptosmontos_insertar", "catmedidores_modificar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

@@ -128,6 +128,70 @@ bool txthora::validar() {
     return true;
 }
 
+// ---------------------------------------------------------------- txtnumero
+
+namespace {
+
+// Digits (with "," between them when the box groups thousands), at most one
+// point and the box's decimals; anything else is refused as typed.
+class Numero : public QValidator {
+public:
+    Numero(QObject* padre, int enteros, int decimales, bool miles)
+        : QValidator(padre), enteros_(enteros), decimales_(decimales), miles_(miles) {}
+    State validate(QString& s, int&) const override {
+        const qsizetype punto = s.indexOf('.');
+        if (punto >= 0 && (decimales_ == 0 || s.indexOf('.', punto + 1) >= 0)) return Invalid;
+        const QString entera = punto < 0 ? s : s.left(punto), fraccion = punto < 0 ? QString() : s.mid(punto + 1);
+        int cifras = 0;
+        for (const QChar c : entera) {
+            if (c.isDigit()) ++cifras;
+            else if (!(miles_ && c == ',')) return Invalid;
+        }
+        for (const QChar c : fraccion)
+            if (!c.isDigit()) return Invalid;
+        return cifras <= enteros_ && fraccion.size() <= decimales_ ? Acceptable : Invalid;
+    }
+
+private:
+    int enteros_, decimales_;
+    bool miles_;
+};
+
+}  // namespace
+
+txtnumero::txtnumero(QWidget* padre, int enteros, int decimales, bool miles)
+    : txt(padre), decimales_(decimales), miles_(miles) {
+    poner_mayusculas(false);
+    setValidator(new Numero(this, enteros, decimales, miles));
+    setAlignment(Qt::AlignRight);
+    poner_valor(Decimal(0));
+}
+
+Decimal txtnumero::valor() const {
+    QString t = text().trimmed();
+    t.remove(',');
+    if (t.startsWith('.')) t.prepend('0');
+    if (t.endsWith('.')) t.chop(1);
+    const auto d = Decimal::leer(t);
+    return d && d->valido() ? *d : Decimal(0);
+}
+
+void txtnumero::poner_valor(const Decimal& v) {
+    QString t = v.redondeado(decimales_).con_escala(decimales_).texto();
+    if (miles_) {
+        const qsizetype punto = t.indexOf('.');
+        const qsizetype fin = punto < 0 ? t.size() : punto;
+        const qsizetype inicio = t.startsWith('-') ? 1 : 0;
+        for (qsizetype i = fin - 3; i > inicio; i -= 3) t.insert(i, ',');
+    }
+    setText(t);
+}
+
+void txtnumero::focusOutEvent(QFocusEvent* e) {
+    txt::focusOutEvent(e);
+    if (deja_el_control(e)) poner_valor(valor());
+}
+
 // ---------------------------------------------------------------- edt
 
 edt::edt(QWidget* padre) : QPlainTextEdit(padre) {
@@ -307,7 +371,8 @@ opts::opts(QWidget* padre, const QStringList& textos) : QWidget(padre), grupo_(n
     setAttribute(Qt::WA_TranslucentBackground);
     // Only the colour: a background rule makes the style drop the circle of
     // an unchosen option, and the buttons fill no background of their own.
-    setStyleSheet(QStringLiteral("QRadioButton { color: rgb(%1,%2,%3); }")
+    // A disabled option is drawn grey, as every disabled control is.
+    setStyleSheet(QStringLiteral("QRadioButton { color: rgb(%1,%2,%3); } QRadioButton:disabled { color: rgb(128,128,128); }")
                       .arg(kAzulRojo)
                       .arg(kAzulVerde)
                       .arg(kAzulAzul));

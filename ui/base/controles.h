@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include "core/cursor.h"
+#include "core/decimal.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -70,6 +71,26 @@ protected:
 
 private:
     bool validando_ = false;
+};
+
+// An exact non-negative number: at most `enteros` integer digits and
+// `decimales` decimals, right-aligned, shown with all its decimals (and with
+// thousands separators when `miles`: the mask 999,999,999.99) once set or
+// left. An empty box is 0.
+class txtnumero : public txt {
+    Q_OBJECT
+public:
+    explicit txtnumero(QWidget* padre = nullptr, int enteros = 9, int decimales = 2, bool miles = false);
+    Decimal valor() const;
+    void poner_valor(const Decimal& valor);
+    int decimales() const { return decimales_; }
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int decimales_;
+    bool miles_;
 };
 
 // Multi-line text of at most 240 characters, trimmed and upper-cased when it

@@ -44,7 +44,9 @@ void enlace::agregar(QWidget* control, const Entidades::aabasent& modelo, const 
 void enlace::a_controles(const Entidades::aabasent& r) const {
     for (const Par& p : pares_) {
         const Valor& v = r[p.columna];
-        if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
+        if (auto* n = qobject_cast<txtnumero*>(p.control)) {
+            n->poner_valor(v.numero());
+        } else if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
             t->setText(texto(v, p.tipo));
         } else if (auto* e = qobject_cast<edt*>(p.control)) {
             e->poner_valor(texto(v, p.tipo));
@@ -64,7 +66,9 @@ bool enlace::a_registro(Entidades::aabasent& r) const {
     for (const Par& p : pares_) {
         if (p.solo_mostrar) continue;
         Valor v;
-        if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
+        if (auto* n = qobject_cast<txtnumero*>(p.control)) {
+            v = n->valor();
+        } else if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
             v = t->text().trimmed();
         } else if (auto* e = qobject_cast<edt*>(p.control)) {
             v = e->valor().trimmed();
@@ -135,7 +139,11 @@ void frm_datos::mostrar(QWidget* control, const char* columna) {
     enlace_.agregar(control, *modelo_, QString::fromLatin1(columna), true);
 }
 
-void frm_datos::requerir(QWidget* control, const QString& mensaje) { requeridos_.push_back({control, mensaje}); }
+void frm_datos::requerir(QWidget* control, const QString& mensaje) { requeridos_.push_back({control, mensaje, {}}); }
+
+void frm_datos::requerir(QWidget* control, const QString& mensaje, std::function<bool()> falta) {
+    requeridos_.push_back({control, mensaje, std::move(falta)});
+}
 
 bool frm_datos::leer_argumentos(const QVariantList& a, QString& clave) {
     clave = texto_argumento(a.value(0));
@@ -187,7 +195,7 @@ bool frm_datos::vacio(const QWidget* control) {
 bool frm_datos::grabar() {
     if (!oreg) return false;
     for (const Requerido& r : requeridos_) {
-        if (vacio(r.control)) {
+        if (r.falta ? r.falta() : vacio(r.control)) {
             decir(r.mensaje);
             r.control->setFocus();
             return false;

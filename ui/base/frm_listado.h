@@ -24,6 +24,9 @@ struct columna_grilla {
 
 // Binds the grid to the rows with those columns, headers and widths.
 void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas);
+// Orders the rows by the text of the column, in Spanish order; rows with
+// equal texts keep their order.
+void ordenar_filas(Cursor& filas, const QString& columna);
 // The row whose column holds the key; -1 when none.
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave);
 
@@ -43,7 +46,10 @@ public:
     // first row when it is empty or absent).
     void cargar(const QString& elegir = {});
     void nuevo();
+    // With no current row it does nothing, unless the window asked that it
+    // open the dialog for a new record.
     void editar();
+    void editar_sin_fila_es_nuevo(bool si) { editar_sin_fila_es_nuevo_ = si; }
     // The key of the current row; empty when none.
     QString clave_actual() const;
     // A button of the window's own at the end of the footer.
@@ -70,6 +76,7 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
+    bool editar_sin_fila_es_nuevo_ = false;
 };
 
 }  // namespace controles_base
