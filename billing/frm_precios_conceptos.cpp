@@ -1,6 +1,5 @@
 #include "billing/frm_precios_conceptos.h"
 
-#include <QDoubleValidator>
 #include <QLabel>
 #include <algorithm>
 
@@ -34,29 +33,7 @@ QString descripcion_concepto(const QString& concepto) {
 
 }  // namespace
 
-txt* caja_fecha(QWidget* ventana, const char* nombre) {
-    auto* t = new txt(ventana);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    t->setMaxLength(10);
-    t->setFixedWidth(100);
-    return t;
-}
-
-txt* caja_monto(QWidget* ventana, const char* nombre, int decimales) {
-    auto* t = new txt(ventana);
-    t->setObjectName(QString::fromLatin1(nombre));
-    auto* v = new QDoubleValidator(0, 999999999.0, decimales, t);
-    v->setNotation(QDoubleValidator::StandardNotation);
-    v->setLocale(QLocale::c());
-    t->setValidator(v);
-    t->setAlignment(Qt::AlignRight);
-    t->setFixedWidth(130);
-    t->setText(Decimal(0).con_escala(decimales).texto());
-    return t;
-}
-
-QDate fecha_de(const txt* caja) { return QDate::fromString(caja->text().trimmed(), QString::fromLatin1(kFormatoFecha)); }
+txt* caja_monto(QWidget* ventana, const char* nombre, int decimales) { return caja_decimal(ventana, nombre, 9, decimales); }
 
 Decimal monto_de(const txt* caja) {
     const auto d = Decimal::leer(caja->text().trimmed());

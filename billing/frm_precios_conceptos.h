@@ -87,11 +87,8 @@ private:
     QString vigente_ = QStringLiteral("X");
 };
 
-// A date box dd/mm/yyyy, empty until typed, and an amount box.
-controles_base::txt* caja_fecha(QWidget* ventana, const char* nombre);
+// An amount box of up to nine digits before the point.
 controles_base::txt* caja_monto(QWidget* ventana, const char* nombre, int decimales);
-// The date typed; invalid when empty or not a date.
-QDate fecha_de(const controles_base::txt* caja);
 // The amount typed; 0 when empty.
 Decimal monto_de(const controles_base::txt* caja);
 

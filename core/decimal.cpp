@@ -90,6 +90,15 @@ Decimal Decimal::leer_inicio(const QString& texto) {
     return d ? *d : Decimal();
 }
 
+QString Decimal::con_miles() const {
+    QString t = texto();
+    const bool negativo = t.startsWith('-');
+    if (negativo) t.remove(0, 1);
+    const qsizetype punto = t.indexOf('.');
+    for (qsizetype i = (punto < 0 ? t.size() : punto) - 3; i > 0; i -= 3) t.insert(i, ',');
+    return negativo ? "-" + t : t;
+}
+
 QString Decimal::texto() const {
     if (!valido_) return QString();
     const bool negativo = m_ < 0;

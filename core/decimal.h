@@ -27,6 +27,9 @@ public:
     // Plain decimal text with "." and the places the value carries; empty
     // when invalid.
     QString texto() const;
+    // The same with the digits before the point in groups of three joined
+    // by "," (1,234.500), as the masks of amounts and volumes show them.
+    QString con_miles() const;
     // Rounded half away from zero to the given places.
     Decimal redondeado(int escala) const;
     Decimal con_escala(int escala) const;   // exact when widening

@@ -167,7 +167,7 @@ frm_reservorio_datos::frm_reservorio_datos() : frm_datos("cat_reservorios", "CAT
     CntUbigeo = f.fila("UbiGeo", new cntrs_especificos::cntubigeo(this));
     CntUbigeo->setObjectName(QStringLiteral("CntUbigeo"));
     EdtAnotacion = f.fila("Anotación", f.nota("EdtAnotacion", 64));
-    TxtCapacidad = f.fila("Capac. (MT3)", new txtnumero(this, 9, 2, true));
+    TxtCapacidad = f.fila("Capac. (MT3)", new txtdecimal(this, 9, 2, true));
     TxtCapacidad->setObjectName(QStringLiteral("TxtCapacidad"));
     TxtCapacidad->setFixedWidth(130);
     ChkActivo = f.fila("", f.casilla("ChkActivo"));

@@ -51,7 +51,7 @@ public:
     controles_base::edt* EdtDireccion;
     cntrs_especificos::cntubigeo* CntUbigeo;
     controles_base::edt* EdtAnotacion;
-    controles_base::txtnumero* TxtCapacidad;
+    controles_base::txtdecimal* TxtCapacidad;
     controles_base::chk* ChkActivo;
 
 protected:

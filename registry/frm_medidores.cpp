@@ -80,7 +80,7 @@ frm_modelos_medidor::frm_modelos_medidor() : frm_datos("cat_modelos_medidor", "C
     auto* flujos = new QHBoxLayout;
     auto flujo = [&](const char* rotulo, const char* nombre) {
         flujos->addWidget(new etiqueta(this, QString::fromUtf8(rotulo)));
-        auto* t = f.control<txtnumero>(nombre);
+        auto* t = f.control<txtdecimal>(nombre);
         t->setFixedWidth(80);
         flujos->addWidget(t);
         return t;
@@ -112,7 +112,7 @@ frm_modelos_medidor::frm_modelos_medidor() : frm_datos("cat_modelos_medidor", "C
     enlazar(CmbMaterial, "Id_Material");
     enlazar(CmbNorma, "Id_NormaFav");
     enlazar(ChkActivo, "Estado");
-    auto cero = [](const txtnumero* t) { return [t] { return t->valor() == Decimal(0); }; };
+    auto cero = [](const txtdecimal* t) { return [t] { return t->valor() == Decimal(0); }; };
     requerir(CmbMarca, QStringLiteral("Seleccione marca"));
     requerir(TxtDescLarga, QString::fromUtf8("Ingrese descripción larga"));
     requerir(TxtDescCorta, QString::fromUtf8("Ingrese descripción corta"));

@@ -28,9 +28,9 @@ public:
     cntrs_especificos::cmbtcomun* CmbMaterial;
     cntrs_especificos::cmbtcomun* CmbNorma;
     cntrs_especificos::cmbtcomun* CmbTipo;
-    controles_base::txtnumero* TxtCMin;
-    controles_base::txtnumero* TxtCMax;
-    controles_base::txtnumero* TxtCNom;
+    controles_base::txtdecimal* TxtCMin;
+    controles_base::txtdecimal* TxtCMax;
+    controles_base::txtdecimal* TxtCNom;
     controles_base::chk* ChkActivo;
 
 protected:

@@ -26,9 +26,27 @@ public:
     // The service-connection roll of a branch ("XXX": every branch), one row
     // per connection from row 8 of the roll template. An empty key does nothing.
     void padron_suministro(const QString& sucursal);
+
+    // The summary of what a cycle billed, one row per concept in three
+    // blocks: every receipt (row 6), measured connections (row 19) and
+    // connections without a reading (row 32), the latter two split into base
+    // and IGV at the rate CTB01; the counts of the water (FAC01) and sewer
+    // (FAC02) concepts in H6:I7, the two totals in H13 and H14. Only the
+    // cycle's key reaches the database; the names are written in B2 and D2.
+    void facturado_x_ciclo_resumen(const QString& ciclo, const QString& nombre_ciclo, const QString& nombre_periodo);
+    // The cycle's receipts, one row each from row 7 sorted by sector, zone
+    // and address, with a quantity ("Mt3") and an amount ("Monto") column per
+    // concept from column G and the receipt's total last.
+    void facturado_detallado(const QString& ciclo, const QString& nombre_ciclo, const QString& nombre_periodo);
+
+    static constexpr int kConceptosPorBloque = 13;
 };
 
 inline const char* kPlantillaPadron = "Pln_Padron_Suministros";
 inline const char* kArchivoNoExiste = "El archivo no existe";
+inline const char* kPlantillaResumenCiclo = "PlResCiclo";
+inline const char* kPlantillaFacturadoDetallado = "plFacDetallado";
+// The fill of the detailed export's concept headings.
+inline constexpr int kEncabezadoRojo = 21, kEncabezadoVerde = 96, kEncabezadoAzul = 130;
 
 }  // namespace Datos

@@ -244,43 +244,58 @@ QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QStrin
         return salida;
     }
     const QString plantilla = ajustes::ruta(kPlantillaRecibo);
+    mensajes::Mensajero& m = mensajes::actual();
 
-    // The workbooks first, then one export for all of them.
+    // The workbooks first, then one export for all of them. A receipt that
+    // cannot be written is named at the end; the others go on.
     QStringList libros;        // per receipt; empty where none was written
+    QStringList nombres;       // per receipt, as the user knows it
     QStringList distintos;
-    for (const QString& id : ids) {
+    QStringList fallidos;
+    auto fallo = [&fallidos](const QString& recibo) {
+        if (!fallidos.contains(recibo)) fallidos << recibo;
+    };
+    for (int i = 0; i < ids.size(); ++i) {
+        m.progreso(i + 1, int(ids.size()));
         libros << QString();
-        const Cursor& rs = guardar("qRptRS", llamar_cursor("fac_rpt_recibo_servicio", {id}));
-        const QString nombre = nombre_seguro(rs.texto(0, "SerNum"));
-        if (rs.vacio() || nombre.isEmpty()) continue;
+        const Cursor& rs = guardar("qRptRS", llamar_cursor("fac_rpt_recibo_servicio", {ids[i]}));
+        const QString sernum = rs.texto(0, "SerNum").trimmed();
+        nombres << (sernum.isEmpty() ? ids[i].trimmed() : sernum);
+        const QString nombre = nombre_seguro(sernum);
+        if (rs.vacio() || nombre.isEmpty()) {
+            fallo(nombres.last());
+            continue;
+        }
         const Cursor& hist = guardar("qHist", Facturacion().hist_consumo(rs.texto(0, "Id_Suministro"),
                                                                         rs.texto(0, "Id_Periodo")));
         reportes::LibroXlsx libro;
         QString error;
         if (!libro.abrir(plantilla, &error)) {
-            mensajes::actual().aviso_simple("No se puede usar la plantilla del recibo: " + error);
+            m.aviso_progreso(QString());
+            m.aviso_simple("No se puede usar la plantilla del recibo: " + error);
             return salida;
         }
         llenar_recibo(libro, rs, hist);
         const QString ruta = destino + nombre + ".xlsx";
         if (!libro.guardar(ruta, &error)) {
-            mensajes::actual().aviso_simple(error);
+            fallo(nombres.last());
             continue;
         }
         libros.last() = ruta;
         if (!distintos.contains(ruta)) distintos << ruta;
     }
-    if (distintos.isEmpty()) return salida;
-    const QStringList pdfs = reportes::exportador().exportar(distintos);
-    QStringList fallidos;
+    const QStringList pdfs = distintos.isEmpty() ? QStringList() : reportes::exportador().exportar(distintos);
     for (int i = 0; i < ids.size(); ++i) {
         if (libros[i].isEmpty()) continue;
         salida[i] = pdfs.value(int(distintos.indexOf(libros[i])));
-        if (salida[i].isEmpty() && !fallidos.contains(QFileInfo(libros[i]).completeBaseName()))
-            fallidos << QFileInfo(libros[i]).completeBaseName();
+        if (salida[i].isEmpty()) fallo(nombres[i]);
     }
-    if (!fallidos.isEmpty())
-        mensajes::actual().aviso_simple("No se pudo crear el PDF de los recibos: " + fallidos.join(", "));
+    m.aviso_progreso(QString());
+    if (!fallidos.isEmpty()) {
+        QStringList lineas;
+        for (const QString& f : fallidos) lineas << "No se pudo generar el recibo " + f;
+        m.aviso_simple(lineas.join('\n'));
+    }
     return salida;
 }
 

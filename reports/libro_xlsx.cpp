@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -59,6 +60,37 @@ std::string bajo_xl(std::string destino) {
     return "xl/" + destino;
 }
 
+// The elements a worksheet may hold after its merged cells, in the schema's
+// order: mergeCells goes before the first of them.
+const char* const kDespuesDeCombinadas[] = {
+    "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions", "pageMargins",
+    "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches", "ignoredErrors",
+    "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "picture", "oleObjects", "controls",
+    "webPublishItems", "tableParts", "extLst"};
+
+pugi::xml_node hijo_numero(pugi::xml_node padre, const char* nombre, int n) {
+    int i = 0;
+    for (pugi::xml_node x : padre.children(nombre))
+        if (i++ == n) return x;
+    return {};
+}
+
+void poner_cuenta(pugi::xml_node padre, const char* hijos) {
+    int n = 0;
+    for (pugi::xml_node x : padre.children(hijos)) (void)x, ++n;
+    if (!padre.attribute("count")) padre.append_attribute("count");
+    padre.attribute("count") = n;
+}
+
+std::string argb(const QColor& c) {
+    return QStringLiteral("FF%1%2%3")
+        .arg(c.red(), 2, 16, QLatin1Char('0'))
+        .arg(c.green(), 2, 16, QLatin1Char('0'))
+        .arg(c.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper()
+        .toStdString();
+}
+
 }  // namespace
 
 struct LibroXlsx::Estado {
@@ -66,6 +98,9 @@ struct LibroXlsx::Estado {
     std::string entrada_hoja;          // "xl/worksheets/sheet1.xml"
     pugi::xml_document hoja;
     std::vector<std::string> compartidas;  // shared strings, for reading
+    pugi::xml_document estilos;        // xl/styles.xml; empty when the workbook has none
+    bool estilos_cambiados = false;
+    std::map<std::pair<int, std::string>, int> rellenos;  // (style, colour) -> style made for it
 
     pugi::xml_node datos() const { return hoja.document_element().child("sheetData"); }
 
@@ -116,6 +151,12 @@ LibroXlsx::~LibroXlsx() = default;
 LibroXlsx::LibroXlsx(LibroXlsx&&) noexcept = default;
 LibroXlsx& LibroXlsx::operator=(LibroXlsx&&) noexcept = default;
 
+QString LibroXlsx::letras_columna(int columna) {
+    QString r;
+    for (int n = columna; n > 0; n = (n - 1) / 26) r.prepend(QChar('A' + (n - 1) % 26));
+    return r;
+}
+
 qint64 LibroXlsx::numero_de_dia(const QDate& fecha) { return QDate(1899, 12, 30).daysTo(fecha); }
 
 bool LibroXlsx::abrir(const QString& ruta, QString* error) {
@@ -163,6 +204,10 @@ bool LibroXlsx::abrir(const QString& ruta, QString* error) {
                 e_->compartidas.push_back(t);
             }
     }
+    if (const auto st = leer_entrada(zip.z, "xl/styles.xml"))
+        if (!e_->estilos.load_buffer(st->data(), st->size(),
+                                     pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single))
+            return fallar("estilos del libro dañados: " + ruta);
     e_->origen = ruta;
     return true;
 }
@@ -224,6 +269,91 @@ int LibroXlsx::estilo(const QString& celda) const {
     return e_->buscar(col, fila).attribute("s").as_int(0);
 }
 
+bool LibroXlsx::poner_estilo(const QString& celda, int estilo) {
+    int col = 0, fila = 0;
+    if (e_->origen.isEmpty() || !referencia(celda, &col, &fila) || estilo < 0) return false;
+    if (estilo > 0 && !hijo_numero(e_->estilos.document_element().child("cellXfs"), "xf", estilo)) return false;
+    pugi::xml_node c = e_->asegurar(col, fila, celda.trimmed().toUpper());
+    if (!c.attribute("s")) c.append_attribute("s");
+    c.attribute("s") = estilo;
+    return true;
+}
+
+bool LibroXlsx::rellenar(const QString& celda, const QColor& color) {
+    int col = 0, fila = 0;
+    pugi::xml_node hoja_estilos = e_->estilos.document_element();
+    pugi::xml_node xfs = hoja_estilos.child("cellXfs");
+    if (e_->origen.isEmpty() || !referencia(celda, &col, &fila) || !xfs || !color.isValid()) return false;
+    pugi::xml_node c = e_->asegurar(col, fila, celda.trimmed().toUpper());
+    const int base = c.attribute("s").as_int(0);
+    const std::string rgb = argb(color);
+    auto hecho = e_->rellenos.find({base, rgb});
+    int nuevo = 0;
+    if (hecho != e_->rellenos.end()) {
+        nuevo = hecho->second;
+    } else {
+        pugi::xml_node original = hijo_numero(xfs, "xf", base);
+        if (!original) return false;
+        pugi::xml_node fills = hoja_estilos.child("fills");
+        if (!fills) fills = hoja_estilos.insert_child_after("fills", hoja_estilos.child("fonts"));
+        pugi::xml_node patron = fills.append_child("fill").append_child("patternFill");
+        patron.append_attribute("patternType") = "solid";
+        patron.append_child("fgColor").append_attribute("rgb") = rgb.c_str();
+        patron.append_child("bgColor").append_attribute("indexed") = 64;
+        poner_cuenta(fills, "fill");
+        pugi::xml_node xf = xfs.append_copy(original);
+        if (!xf.attribute("fillId")) xf.append_attribute("fillId");
+        xf.attribute("fillId") = fills.attribute("count").as_int() - 1;
+        if (!xf.attribute("applyFill")) xf.append_attribute("applyFill");
+        xf.attribute("applyFill") = 1;
+        poner_cuenta(xfs, "xf");
+        nuevo = xfs.attribute("count").as_int() - 1;
+        e_->rellenos[{base, rgb}] = nuevo;
+        e_->estilos_cambiados = true;
+    }
+    if (!c.attribute("s")) c.append_attribute("s");
+    c.attribute("s") = nuevo;
+    return true;
+}
+
+QColor LibroXlsx::relleno(const QString& celda) const {
+    const pugi::xml_node raiz = e_->estilos.document_element();
+    const pugi::xml_node xf = hijo_numero(raiz.child("cellXfs"), "xf", estilo(celda));
+    const pugi::xml_node patron = hijo_numero(raiz.child("fills"), "fill", xf.attribute("fillId").as_int(0)).child("patternFill");
+    if (std::string(patron.attribute("patternType").value()) != "solid") return {};
+    const QString rgb = QString::fromLatin1(patron.child("fgColor").attribute("rgb").value());
+    return rgb.size() == 8 ? QColor(QStringLiteral("#") + rgb.mid(2)) : QColor();
+}
+
+bool LibroXlsx::combinar(const QString& rango) {
+    const QStringList partes = rango.trimmed().toUpper().split(':');
+    int c1 = 0, f1 = 0, c2 = 0, f2 = 0;
+    if (e_->origen.isEmpty() || partes.size() != 2 || !referencia(partes[0], &c1, &f1) ||
+        !referencia(partes[1], &c2, &f2) || c2 < c1 || f2 < f1)
+        return false;
+    pugi::xml_node raiz = e_->hoja.document_element();
+    pugi::xml_node combinadas = raiz.child("mergeCells");
+    if (!combinadas) {
+        pugi::xml_node despues;
+        for (pugi::xml_node x : raiz.children()) {
+            for (const char* n : kDespuesDeCombinadas)
+                if (std::string(x.name()) == n) despues = x;
+            if (despues) break;
+        }
+        combinadas = despues ? raiz.insert_child_before("mergeCells", despues) : raiz.append_child("mergeCells");
+    }
+    combinadas.append_child("mergeCell").append_attribute("ref") = partes.join(':').toStdString().c_str();
+    poner_cuenta(combinadas, "mergeCell");
+    return true;
+}
+
+QStringList LibroXlsx::combinadas() const {
+    QStringList r;
+    for (pugi::xml_node m : e_->hoja.document_element().child("mergeCells").children("mergeCell"))
+        r << QString::fromLatin1(m.attribute("ref").value());
+    return r;
+}
+
 bool LibroXlsx::guardar(const QString& ruta, QString* error) const {
     auto fallar = [error](const QString& m) {
         if (error) *error = m;
@@ -239,21 +369,31 @@ bool LibroXlsx::guardar(const QString& ruta, QString* error) const {
         std::string datos;
         void write(const void* d, size_t n) override { datos.append(static_cast<const char*>(d), n); }
     };
-    auto* escritor = new Escritor;  // owned by the buffer source below until the archive closes
-    e_->hoja.save(*escritor, "", pugi::format_raw | pugi::format_no_declaration);
+    // The parts written back; their texts live until the archive closes.
+    std::vector<std::pair<std::string, Escritor>> partes;
+    partes.emplace_back(e_->entrada_hoja, Escritor{});
+    e_->hoja.save(partes.back().second, "", pugi::format_raw | pugi::format_no_declaration);
+    if (e_->estilos_cambiados) {
+        partes.emplace_back("xl/styles.xml", Escritor{});
+        e_->estilos.save(partes.back().second, "", pugi::format_raw | pugi::format_no_declaration);
+    }
 
     int codigo = 0;
     zip_t* z = zip_open(QFile::encodeName(temporal).constData(), 0, &codigo);
     bool ok = z != nullptr;
     if (ok) {
-        zip_source_t* fuente = zip_source_buffer(z, escritor->datos.data(), escritor->datos.size(), 0);
-        const zip_int64_t indice = zip_name_locate(z, e_->entrada_hoja.c_str(), 0);
-        ok = fuente && indice >= 0 && zip_file_replace(z, zip_uint64_t(indice), fuente, ZIP_FL_ENC_UTF_8) == 0;
-        if (!ok && fuente) zip_source_free(fuente);
+        for (auto& [entrada, escritor] : partes) {
+            zip_source_t* fuente = zip_source_buffer(z, escritor.datos.data(), escritor.datos.size(), 0);
+            const zip_int64_t indice = zip_name_locate(z, entrada.c_str(), 0);
+            ok = fuente && indice >= 0 && zip_file_replace(z, zip_uint64_t(indice), fuente, ZIP_FL_ENC_UTF_8) == 0;
+            if (!ok) {
+                if (fuente) zip_source_free(fuente);
+                break;
+            }
+        }
         if (ok) ok = zip_close(z) == 0;
         else zip_discard(z);
     }
-    delete escritor;
     if (!ok || std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0) {
         QFile::remove(temporal);
         return fallar("no se pudo guardar el libro " + ruta);

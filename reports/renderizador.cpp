@@ -35,16 +35,6 @@ Qt::Alignment alinear(Alineacion a) {
     return Qt::AlignLeft;
 }
 
-// Groups of three digits with ",", and "." before the decimals.
-QString con_miles(const Decimal& d) {
-    QString t = d.texto();
-    const bool negativo = t.startsWith('-');
-    if (negativo) t.remove(0, 1);
-    const int punto = t.indexOf('.');
-    for (int i = (punto < 0 ? t.size() : punto) - 3; i > 0; i -= 3) t.insert(i, ',');
-    return negativo ? "-" + t : t;
-}
-
 // Painting in millimetres on a device that counts pixels.
 class Pintor {
 public:
@@ -105,8 +95,8 @@ QString Renderizador::formatear(const Valor& v, const QString& formato) {
         if (v.es_falso() || v.es_nulo()) return {};
         return v.t();
     }
-    if (formato == "monto") return "S/. " + con_miles(v.numero().redondeado(2));
-    if (formato == "decimal2") return con_miles(v.numero().redondeado(2));
+    if (formato == "monto") return "S/. " + v.numero().redondeado(2).con_miles();
+    if (formato == "decimal2") return v.numero().redondeado(2).con_miles();
     if (formato == "entero") return QString::number(v.numero().redondeado(0).parte_entera());
     if (formato == "fecha") return v.fecha().isValid() ? v.fecha().toString("dd/MM/yyyy") : QString();
     if (formato == "hora") return Proc_Sistema::Sistema::numeros_a_hora(v.numero());

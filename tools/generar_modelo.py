@@ -59,8 +59,11 @@ TEXTO_LIBRE = "varchar(240)"
 # key columns and may change), the insert of the contracts, which refuses
 # a second active contract of one member, the insert of the persons, which
 # refuses a second person with the same document, the insert of the
-# concept prices, which refuses a second price in force of one concept, and
-# the modify of the meters, which keeps an installed meter installed.
+# concept prices, which refuses a second price in force of one concept, the
+# saves of the tariff schedules, their details and consumption blocks,
+# which keep a branch to one active schedule, a schedule to one detail per
+# tariff and a detail's blocks from overlapping, and the modify of the
+# meters, which keeps an installed meter installed.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -68,6 +71,9 @@ PROCEDIMIENTOS_A_MANO = {
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
     "facconceptosmontos_insertar", "catmedidores_modificar",
+    "factarifarios_insertar", "factarifarios_modificar",
+    "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
+    "factarifariosdetallebloque_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

@@ -54,7 +54,8 @@ INSERT INTO ope_rutas_cab (Id_Ruta, Desc_Ruta, Codigo, Anotacion, Medicion, Repa
   ('0000000001', 'RUTA CENTRO 01', 'RC01', '', 1, 1, 1, 1),
   ('0000000002', 'RUTA NORTE 01', 'RN01', '', 1, 1, 1, 1);
 
--- ---- Tariffs: two types, three categories, three tariffs; a schedule per branch
+-- ---- Tariffs: two types, three categories, three tariffs; one schedule in force per branch (with one
+-- detail per tariff) and the main branch's closed schedule of the year before
 
 INSERT INTO fac_tarifa_tipocategoria (Id_Tipo, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000001', 'RESIDENCIAL', 'RESID.', 1), ('0000000002', 'NO RESIDENCIAL', 'NO RESID.', 1);
@@ -69,7 +70,8 @@ INSERT INTO fac_tarifas (Id_Tarifa, Id_Categoria, Desc_Larga, Desc_Corta, Estado
 
 INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Desc_Corta, Resol_Sunass, Fec_Inicio, Fec_Fin, Estado) VALUES
   ('0000000001', 'S01', 'ESTRUCTURA TARIFARIA SEDE PRINCIPAL', 'TARIFARIO SEDE', 'RCD 010-2025-SUNASS-CD', '2025-01-01', '1900-01-01', 1),
-  ('0000000002', 'S02', 'ESTRUCTURA TARIFARIA SUCURSAL NORTE', 'TARIFARIO NORTE', 'RCD 010-2025-SUNASS-CD', '2025-01-01', '1900-01-01', 1);
+  ('0000000002', 'S02', 'ESTRUCTURA TARIFARIA SUCURSAL NORTE', 'TARIFARIO NORTE', 'RCD 010-2025-SUNASS-CD', '2025-01-01', '1900-01-01', 1),
+  ('0000000003', 'S01', 'ESTRUCTURA TARIFARIA SEDE PRINCIPAL 2024', 'TARIFARIO SEDE 2024', 'RCD 025-2023-SUNASS-CD', '2024-01-01', '2024-12-31', 0);
 
 -- Details: schedule x tariff, key 0000000001 to 0000000006.
 INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_Fijo, factor_vma, Vma, Porc_desgue, mtAsigna) VALUES
@@ -290,7 +292,7 @@ UPDATE prg_tablas t
         UNION ALL SELECT 'CAT04', 2 UNION ALL SELECT 'CAT05', 2 UNION ALL SELECT 'CAT06', 2 UNION ALL SELECT 'CAT07', 4
         UNION ALL SELECT 'CAT39', 415 UNION ALL SELECT 'ALM02', 2 UNION ALL SELECT 'ALM05', 2 UNION ALL SELECT 'ALM06', 387
         UNION ALL SELECT 'FAC01', 1 UNION ALL SELECT 'FAC02', 2 UNION ALL SELECT 'FAC03', 8 UNION ALL SELECT 'FAC04', 1
-        UNION ALL SELECT 'FAC05', 2 UNION ALL SELECT 'FAC06', 3 UNION ALL SELECT 'FAC07', 3 UNION ALL SELECT 'FAC08', 2
+        UNION ALL SELECT 'FAC05', 2 UNION ALL SELECT 'FAC06', 3 UNION ALL SELECT 'FAC07', 3 UNION ALL SELECT 'FAC08', 3
         UNION ALL SELECT 'FAC09', 6 UNION ALL SELECT 'FAC12', 18 UNION ALL SELECT 'CTB01', 1
         UNION ALL SELECT 'CTB04', 2 UNION ALL SELECT 'OPE05', 2
         UNION ALL SELECT 'GEN07', 3 UNION ALL SELECT 'ATC03', 4) k ON k.c = t.Id_Tabla

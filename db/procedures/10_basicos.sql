@@ -1989,28 +1989,6 @@ Select * from fac_tarifarios;
 End;
 //
 
-DROP PROCEDURE IF EXISTS factarifarios_insertar//
-Create Procedure factarifarios_insertar(pIdTarifario char(10),pIdSucursal char(3),pDescLarga varchar(120),pDescCorta varchar(30),pResolSunass varchar(40),pFecInicio date,pFecFin date,pEstado int(11))
-Begin
-Insert Into fac_tarifarios(Id_Tarifario,Id_Sucursal,Desc_Larga,Desc_Corta,Resol_Sunass,Fec_Inicio,Fec_Fin,Estado) Values (pIdTarifario,pIdSucursal,pDescLarga,pDescCorta,pResolSunass,pFecInicio,pFecFin,pEstado);
-End;
-//
-
-DROP PROCEDURE IF EXISTS factarifarios_modificar//
-Create Procedure factarifarios_modificar(pIdTarifario char(10),pIdSucursal char(3),pDescLarga varchar(120),pDescCorta varchar(30),pResolSunass varchar(40),pFecInicio date,pFecFin date,pEstado int(11))
-Begin
-Update fac_tarifarios Set 
-Id_Sucursal = pIdSucursal,
-Desc_Larga = pDescLarga,
-Desc_Corta = pDescCorta,
-Resol_Sunass = pResolSunass,
-Fec_Inicio = pFecInicio,
-Fec_Fin = pFecFin,
-Estado = pEstado
-Where Id_Tarifario = pIdTarifario;
-End;
-//
-
 DROP PROCEDURE IF EXISTS factarifarios_obtener_x_id_tarifario//
 Create Procedure factarifarios_obtener_x_id_tarifario(pIdTarifario char(10))
 Begin
@@ -2025,28 +2003,6 @@ Select * from fac_tarifarios_detalle;
 End;
 //
 
-DROP PROCEDURE IF EXISTS factarifariosdetalle_insertar//
-Create Procedure factarifariosdetalle_insertar(pIdRegistro char(10),pIdTarifario char(10),pIdTarifa char(10),pCargoFijo decimal(18,6),pfactorvma decimal(18,6),pVma decimal(18,6),pPorcdesgue decimal(14,2),pmtAsigna decimal(18,6))
-Begin
-Insert Into fac_tarifarios_detalle(Id_Registro,Id_Tarifario,Id_Tarifa,Cargo_Fijo,factor_vma,Vma,Porc_desgue,mtAsigna) Values (pIdRegistro,pIdTarifario,pIdTarifa,pCargoFijo,pfactorvma,pVma,pPorcdesgue,pmtAsigna);
-End;
-//
-
-DROP PROCEDURE IF EXISTS factarifariosdetalle_modificar//
-Create Procedure factarifariosdetalle_modificar(pIdRegistro char(10),pIdTarifario char(10),pIdTarifa char(10),pCargoFijo decimal(18,6),pfactorvma decimal(18,6),pVma decimal(18,6),pPorcdesgue decimal(14,2),pmtAsigna decimal(18,6))
-Begin
-Update fac_tarifarios_detalle Set 
-Id_Tarifario = pIdTarifario,
-Id_Tarifa = pIdTarifa,
-Cargo_Fijo = pCargoFijo,
-factor_vma = pfactorvma,
-Vma = pVma,
-Porc_desgue = pPorcdesgue,
-mtAsigna = pmtAsigna
-Where Id_Registro = pIdRegistro;
-End;
-//
-
 DROP PROCEDURE IF EXISTS factarifariosdetalle_obtener_x_id_registro//
 Create Procedure factarifariosdetalle_obtener_x_id_registro(pIdRegistro char(10))
 Begin
@@ -2058,13 +2014,6 @@ DROP PROCEDURE IF EXISTS factarifariosdetallebloque_listado//
 Create Procedure factarifariosdetallebloque_listado()
 Begin
 Select * from fac_tarifarios_detalle_bloque;
-End;
-//
-
-DROP PROCEDURE IF EXISTS factarifariosdetallebloque_insertar//
-Create Procedure factarifariosdetallebloque_insertar(pIdRegistro char(10),pIdDetalle char(10),pRangoInicio decimal(14,3),pRangoFin decimal(14,3),pAguaPotable decimal(18,6),pSaneamiento decimal(18,6))
-Begin
-Insert Into fac_tarifarios_detalle_bloque(Id_Registro,Id_Detalle,Rango_Inicio,Rango_Fin,Agua_Potable,Saneamiento) Values (pIdRegistro,pIdDetalle,pRangoInicio,pRangoFin,pAguaPotable,pSaneamiento);
 End;
 //
 

@@ -236,6 +236,147 @@ Begin
 End;
 //
 
+-- Tariff schedules: a branch has at most one active schedule, since
+-- pre-billing prices each connection by the one schedule of its branch. The
+-- branch's row is locked first, so that two saves for one branch take turns
+-- and the second sees the first; a second active schedule is refused and
+-- nothing is written (fac_tarifario_activo_unico, 60_facturacion.sql).
+DROP PROCEDURE IF EXISTS factarifarios_insertar//
+Create Procedure factarifarios_insertar(pIdTarifario char(10),pIdSucursal char(3),pDescLarga varchar(120),pDescCorta varchar(30),pResolSunass varchar(40),pFecInicio date,pFecFin date,pEstado int(11))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  CALL fac_tarifario_activo_unico(pIdTarifario, pIdSucursal, pEstado);
+  Insert Into fac_tarifarios(Id_Tarifario,Id_Sucursal,Desc_Larga,Desc_Corta,Resol_Sunass,Fec_Inicio,Fec_Fin,Estado) Values (pIdTarifario,pIdSucursal,pDescLarga,pDescCorta,pResolSunass,pFecInicio,pFecFin,pEstado);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+DROP PROCEDURE IF EXISTS factarifarios_modificar//
+Create Procedure factarifarios_modificar(pIdTarifario char(10),pIdSucursal char(3),pDescLarga varchar(120),pDescCorta varchar(30),pResolSunass varchar(40),pFecInicio date,pFecFin date,pEstado int(11))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  CALL fac_tarifario_activo_unico(pIdTarifario, pIdSucursal, pEstado);
+  Update fac_tarifarios Set 
+  Id_Sucursal = pIdSucursal,
+  Desc_Larga = pDescLarga,
+  Desc_Corta = pDescCorta,
+  Resol_Sunass = pResolSunass,
+  Fec_Inicio = pFecInicio,
+  Fec_Fin = pFecFin,
+  Estado = pEstado
+  Where Id_Tarifario = pIdTarifario;
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+-- Tariff details: a schedule prices a tariff once, since pre-billing takes
+-- the one detail of the connection's tariff. The schedule's row is locked
+-- first, so that two saves in one schedule take turns; a second detail of
+-- the tariff is refused and nothing is written (fac_detalle_tarifa_unico,
+-- 60_facturacion.sql).
+DROP PROCEDURE IF EXISTS factarifariosdetalle_insertar//
+Create Procedure factarifariosdetalle_insertar(pIdRegistro char(10),pIdTarifario char(10),pIdTarifa char(10),pCargoFijo decimal(18,6),pfactorvma decimal(18,6),pVma decimal(18,6),pPorcdesgue decimal(14,2),pmtAsigna decimal(18,6))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  CALL fac_detalle_tarifa_unico(pIdRegistro, pIdTarifario, pIdTarifa);
+  Insert Into fac_tarifarios_detalle(Id_Registro,Id_Tarifario,Id_Tarifa,Cargo_Fijo,factor_vma,Vma,Porc_desgue,mtAsigna) Values (pIdRegistro,pIdTarifario,pIdTarifa,pCargoFijo,pfactorvma,pVma,pPorcdesgue,pmtAsigna);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+DROP PROCEDURE IF EXISTS factarifariosdetalle_modificar//
+Create Procedure factarifariosdetalle_modificar(pIdRegistro char(10),pIdTarifario char(10),pIdTarifa char(10),pCargoFijo decimal(18,6),pfactorvma decimal(18,6),pVma decimal(18,6),pPorcdesgue decimal(14,2),pmtAsigna decimal(18,6))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  CALL fac_detalle_tarifa_unico(pIdRegistro, pIdTarifario, pIdTarifa);
+  Update fac_tarifarios_detalle Set 
+  Id_Tarifario = pIdTarifario,
+  Id_Tarifa = pIdTarifa,
+  Cargo_Fijo = pCargoFijo,
+  factor_vma = pfactorvma,
+  Vma = pVma,
+  Porc_desgue = pPorcdesgue,
+  mtAsigna = pmtAsigna
+  Where Id_Registro = pIdRegistro;
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+-- Consumption blocks: a new block starts at or above the highest end of
+-- its detail's blocks, so that no volume is charged twice. The detail's row
+-- is locked first, so that two workstations adding blocks to one detail
+-- take turns and the second sees the first's end.
+DROP PROCEDURE IF EXISTS factarifariosdetallebloque_insertar//
+Create Procedure factarifariosdetallebloque_insertar(pIdRegistro char(10),pIdDetalle char(10),pRangoInicio decimal(14,3),pRangoFin decimal(14,3),pAguaPotable decimal(18,6),pSaneamiento decimal(18,6))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE vMayor DECIMAL(14,3) DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  SELECT COUNT(*) INTO vFilas FROM fac_tarifarios_detalle WHERE Id_Registro = pIdDetalle FOR UPDATE;
+  SELECT IFNULL(MAX(Rango_Fin), 0) INTO vMayor FROM fac_tarifarios_detalle_bloque WHERE Id_Detalle = pIdDetalle FOR UPDATE;
+  IF IFNULL(pRangoInicio, 0) < vMayor THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Error de ingreso de inicio de rango';
+  END IF;
+  Insert Into fac_tarifarios_detalle_bloque(Id_Registro,Id_Detalle,Rango_Inicio,Rango_Fin,Agua_Potable,Saneamiento) Values (pIdRegistro,pIdDetalle,pRangoInicio,pRangoFin,pAguaPotable,pSaneamiento);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
 -- Meters: a meter installed at a property (state 2) stays installed; only the
 -- service connection moves a meter into that state, and nothing moves it out.
 -- A dialog opened before the installation and saved after it would otherwise

@@ -197,6 +197,43 @@ BEGIN
 END
 //
 
+-- The checks the hand-written saves of schedules and details make under
+-- their lock (15_basicos_a_mano.sql), inside the caller's transaction.
+-- A branch keeps one active schedule: its row is locked, and another active
+-- schedule of it refuses the save.
+DROP PROCEDURE IF EXISTS fac_tarifario_activo_unico//
+Create Procedure fac_tarifario_activo_unico(pIdTarifario char(10),pIdSucursal char(3),pEstado int(11))
+Begin
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE vOtro VARCHAR(120) DEFAULT NULL;
+  DECLARE vMensaje VARCHAR(200) DEFAULT '';
+  IF pEstado = 1 THEN
+    SELECT COUNT(*) INTO vFilas FROM gen_sucursal WHERE Id_Sucursal = pIdSucursal FOR UPDATE;
+    SELECT MIN(TRIM(IFNULL(Desc_Larga, ''))) INTO vOtro FROM fac_tarifarios
+     WHERE Id_Sucursal = pIdSucursal AND Estado = 1 AND Id_Tarifario <> pIdTarifario FOR UPDATE;
+    IF vOtro IS NOT NULL THEN
+      SET vMensaje = CONCAT('La sucursal ya tiene un tarifario activo: ', vOtro);
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
+    END IF;
+  END IF;
+End;
+//
+
+-- A schedule prices a tariff once: the schedule's row is locked, and
+-- another detail of the tariff in it refuses the save.
+DROP PROCEDURE IF EXISTS fac_detalle_tarifa_unico//
+Create Procedure fac_detalle_tarifa_unico(pIdRegistro char(10),pIdTarifario char(10),pIdTarifa char(10))
+Begin
+  DECLARE vFilas INT DEFAULT 0;
+  SELECT COUNT(*) INTO vFilas FROM fac_tarifarios WHERE Id_Tarifario = pIdTarifario FOR UPDATE;
+  SELECT COUNT(*) INTO vFilas FROM fac_tarifarios_detalle
+   WHERE Id_Tarifario = pIdTarifario AND Id_Tarifa = pIdTarifa AND Id_Registro <> pIdRegistro FOR UPDATE;
+  IF vFilas > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La tarifa ya tiene valores en este tarifario';
+  END IF;
+End;
+//
+
 -- The schedule list: key, branch, description, resolution, active flag.
 DROP PROCEDURE IF EXISTS fac_listado_tarifarios//
 CREATE PROCEDURE fac_listado_tarifarios()

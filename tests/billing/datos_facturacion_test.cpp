@@ -242,13 +242,17 @@ struct MundoFacturacion {
         alta<fac_tarifarios_detalle>({{"Id_Registro", detalle}, {"Id_Tarifario", tarifario}, {"Id_Tarifa", tarifa},
                                       {"Cargo_Fijo", dec("4.5")}, {"factor_vma", dec("0.002")}, {"Vma", dec("1.1")},
                                       {"Porc_desgue", dec("80")}, {"mtAsigna", dec("12")}});
-        // The later block first: the list orders them by their start.
+        // The later block first: the list orders them by their start. The
+        // earlier one is written straight to the table, since the insert
+        // procedure takes a detail's blocks only in rising order.
         alta<fac_tarifarios_detalle_bloque>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Detalle", detalle},
                                              {"Rango_Inicio", dec("10")}, {"Rango_Fin", dec("20")},
                                              {"Agua_Potable", dec("2")}, {"Saneamiento", dec("1")}});
-        alta<fac_tarifarios_detalle_bloque>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Detalle", detalle},
-                                             {"Rango_Inicio", dec("0")}, {"Rango_Fin", dec("10")},
-                                             {"Agua_Potable", dec("1")}, {"Saneamiento", dec("0.5")}});
+        EXPECT_EQ(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+                      "Insert Into fac_tarifarios_detalle_bloque (Id_Registro, Id_Detalle, Rango_Inicio, Rango_Fin, Agua_Potable,"
+                      " Saneamiento) Values (?, ?, 0, 10, 1, 0.5)",
+                      {Valor(prueba::clave_unica("Z", 10)), Valor(detalle)}),
+                  1);
         alta<fac_ciclos>({{"Id_Ciclo", ciclo}, {"Desc_Larga", "CICLO " + ciclo}, {"Inicio", 1}, {"Estado", 1}});
         for (const auto& [run, periodo, estado] : {std::tuple{run_facturado, "203001", "P"},
                                                     std::tuple{run_libre, "203002", "P"},

@@ -325,6 +325,7 @@ TEST(ReciboMensual, UnaExportacionFallidaNoDevuelveRutaYLoDice) {
     EXPECT_EQ(Datos::Reportes().genera_recibo_mensual(r.documento), "");
     EXPECT_FALSE(QFile::exists(ajustes::ruta("TmpFiles") + "/" + r.sernum + ".pdf"));
     EXPECT_EQ(guion.guion.contar("aviso"), 1);
+    EXPECT_TRUE(guion.guion.textos().contains("No se pudo generar el recibo " + r.sernum)) << guion.guion.textos().join(" | ").toStdString();
 
     // Without its template nothing is written and nothing exported.
     QFile::remove(ajustes::ruta(Datos::kPlantillaRecibo));

@@ -85,3 +85,69 @@ TEST(LibroXlsx, UnaCarpetaQueNoExisteNoDejaArchivo) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QDir(ajustes::ruta("NoHay")).exists());
 }
+
+namespace {
+
+QString padron() { return QStringLiteral(VIRL_FUENTES "/recursos/Plantillas/Pln_Padron_Suministros.xlsx"); }
+
+// The worksheet part of a saved workbook, as the spreadsheet application reads it.
+QString xml_hoja(const QString& ruta) {
+    QProcess p;
+    p.start("unzip", {"-p", ruta, "xl/worksheets/sheet1.xml"});
+    EXPECT_TRUE(p.waitForFinished(10000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(LibroXlsx, RellenosEstilosYCeldasCombinadasSeGuardan) {
+    QString error;
+    LibroXlsx libro;
+    // The roll template has no merged cells of its own, the receipt template has.
+    for (const QString& origen : {padron(), plantilla()}) {
+        SCOPED_TRACE(origen.toStdString());
+        ASSERT_TRUE(libro.abrir(origen, &error)) << error.toStdString();
+        const QStringList antes = libro.combinadas();
+        const int titulo = libro.estilo("A7") ? libro.estilo("A7") : libro.estilo("J14");
+        ASSERT_NE(titulo, 0);
+        const QColor azul(21, 96, 130), rojo(200, 0, 0);
+
+        EXPECT_TRUE(libro.poner_estilo("X5", titulo));
+        EXPECT_TRUE(libro.poner_estilo("Y5", titulo));
+        EXPECT_TRUE(libro.rellenar("X5", azul));
+        EXPECT_TRUE(libro.rellenar("Y5", azul));
+        EXPECT_TRUE(libro.rellenar("X6", rojo));
+        // One style per base style and colour, never the base itself.
+        EXPECT_EQ(libro.estilo("X5"), libro.estilo("Y5"));
+        EXPECT_NE(libro.estilo("X5"), titulo);
+        EXPECT_NE(libro.estilo("X6"), libro.estilo("X5"));
+        EXPECT_FALSE(libro.poner_estilo("X7", 100000));
+        EXPECT_FALSE(libro.rellenar("5X", azul));
+
+        EXPECT_TRUE(libro.combinar("X5:Y5"));
+        EXPECT_TRUE(libro.combinar("z5:z6"));
+        for (const char* malo : {"X5", "Y5:X5", "X6:X5", "A:B", ""}) EXPECT_FALSE(libro.combinar(malo)) << malo;
+        EXPECT_TRUE(libro.escribir("X5", "CONSUMO"));
+
+        const QString ruta = ajustes::ruta("TmpFiles/rellenos.xlsx");
+        ASSERT_TRUE(libro.guardar(ruta, &error)) << error.toStdString();
+        LibroXlsx leido;
+        ASSERT_TRUE(leido.abrir(ruta, &error)) << error.toStdString();
+        EXPECT_EQ(leido.combinadas(), antes + QStringList({"X5:Y5", "Z5:Z6"}));
+        EXPECT_EQ(leido.relleno("X5"), azul);
+        EXPECT_EQ(leido.relleno("Y5"), azul);
+        EXPECT_EQ(leido.relleno("X6"), rojo);
+        EXPECT_FALSE(leido.relleno("B1").isValid());
+        EXPECT_EQ(leido.leer("X5"), "CONSUMO");
+        // The merged cells stand where the schema has them: before the page margins.
+        const QString hoja = xml_hoja(ruta);
+        ASSERT_FALSE(hoja.isEmpty());
+        EXPECT_LT(hoja.indexOf("<mergeCells"), hoja.indexOf("<pageMargins"));
+        EXPECT_GT(hoja.indexOf("<mergeCells"), hoja.indexOf("</sheetData>"));
+        EXPECT_EQ(hoja.count("<mergeCells"), 1);
+    }
+    EXPECT_EQ(LibroXlsx::letras_columna(1), "A");
+    EXPECT_EQ(LibroXlsx::letras_columna(26), "Z");
+    EXPECT_EQ(LibroXlsx::letras_columna(27), "AA");
+    EXPECT_EQ(LibroXlsx::letras_columna(53), "BA");
+}

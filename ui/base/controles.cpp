@@ -16,7 +16,10 @@
 #include <QStylePainter>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 
 #include "ui/base/frm_base.h"
@@ -83,6 +86,44 @@ void txt::poner_mayusculas(bool si) {
     }
 }
 
+// ---------------------------------------------------------------- txtdecimal
+
+txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales, bool miles)
+    : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)), miles_(miles) {
+    poner_mayusculas(false);
+    // Grouped: one to three digits, then groups of three after a comma, or
+    // the digits alone; never more integer digits than the box takes.
+    QString patron = miles_ ? QStringLiteral("(?=(\\d,?){0,%1}(\\.|$))(\\d{1,3}(,\\d{3})*,?|\\d*)").arg(enteros_)
+                            : QStringLiteral("\\d{0,%1}").arg(enteros_);
+    if (decimales_ > 0) patron += QStringLiteral("(\\.\\d{0,%1})?").arg(decimales_);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(patron), this));
+    setAlignment(Qt::AlignRight);
+    poner_valor(Decimal(0));
+}
+
+Decimal txtdecimal::valor() const {
+    QString t = text().trimmed();
+    if (miles_) t.remove(',');
+    const auto d = Decimal::leer(t);
+    return d && d->valido() ? *d : Decimal(0);
+}
+
+void txtdecimal::poner_valor(const Decimal& d) {
+    const Decimal v = d.valido() ? d : Decimal(0);
+    QString t = v.redondeado(decimales_) == v ? v.con_escala(decimales_).texto() : v.texto();
+    if (miles_) {
+        const qsizetype punto = t.indexOf('.');
+        const qsizetype inicio = t.startsWith('-') ? 1 : 0;
+        for (qsizetype i = (punto < 0 ? t.size() : punto) - 3; i > inicio; i -= 3) t.insert(i, ',');
+    }
+    setText(t);
+}
+
+void txtdecimal::focusOutEvent(QFocusEvent* e) {
+    txt::focusOutEvent(e);
+    if (miles_ && deja_el_control(e)) poner_valor(valor());
+}
+
 // ---------------------------------------------------------------- txthora
 
 txthora::txthora(QWidget* padre) : txt(padre) {
@@ -126,70 +167,6 @@ bool txthora::validar() {
     }
     setText(QString::number(horas).rightJustified(2, '0') + ':' + QString::number(minutos).rightJustified(2, '0'));
     return true;
-}
-
-// ---------------------------------------------------------------- txtnumero
-
-namespace {
-
-// Digits (with "," between them when the box groups thousands), at most one
-// point and the box's decimals; anything else is refused as typed.
-class Numero : public QValidator {
-public:
-    Numero(QObject* padre, int enteros, int decimales, bool miles)
-        : QValidator(padre), enteros_(enteros), decimales_(decimales), miles_(miles) {}
-    State validate(QString& s, int&) const override {
-        const qsizetype punto = s.indexOf('.');
-        if (punto >= 0 && (decimales_ == 0 || s.indexOf('.', punto + 1) >= 0)) return Invalid;
-        const QString entera = punto < 0 ? s : s.left(punto), fraccion = punto < 0 ? QString() : s.mid(punto + 1);
-        int cifras = 0;
-        for (const QChar c : entera) {
-            if (c.isDigit()) ++cifras;
-            else if (!(miles_ && c == ',')) return Invalid;
-        }
-        for (const QChar c : fraccion)
-            if (!c.isDigit()) return Invalid;
-        return cifras <= enteros_ && fraccion.size() <= decimales_ ? Acceptable : Invalid;
-    }
-
-private:
-    int enteros_, decimales_;
-    bool miles_;
-};
-
-}  // namespace
-
-txtnumero::txtnumero(QWidget* padre, int enteros, int decimales, bool miles)
-    : txt(padre), decimales_(decimales), miles_(miles) {
-    poner_mayusculas(false);
-    setValidator(new Numero(this, enteros, decimales, miles));
-    setAlignment(Qt::AlignRight);
-    poner_valor(Decimal(0));
-}
-
-Decimal txtnumero::valor() const {
-    QString t = text().trimmed();
-    t.remove(',');
-    if (t.startsWith('.')) t.prepend('0');
-    if (t.endsWith('.')) t.chop(1);
-    const auto d = Decimal::leer(t);
-    return d && d->valido() ? *d : Decimal(0);
-}
-
-void txtnumero::poner_valor(const Decimal& v) {
-    QString t = v.redondeado(decimales_).con_escala(decimales_).texto();
-    if (miles_) {
-        const qsizetype punto = t.indexOf('.');
-        const qsizetype fin = punto < 0 ? t.size() : punto;
-        const qsizetype inicio = t.startsWith('-') ? 1 : 0;
-        for (qsizetype i = fin - 3; i > inicio; i -= 3) t.insert(i, ',');
-    }
-    setText(t);
-}
-
-void txtnumero::focusOutEvent(QFocusEvent* e) {
-    txt::focusOutEvent(e);
-    if (deja_el_control(e)) poner_valor(valor());
 }
 
 // ---------------------------------------------------------------- edt

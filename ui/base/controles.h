@@ -55,6 +55,30 @@ private:
 // The background of a search box whose text matches nothing.
 inline constexpr int kSinCoincidenciaRojo = 178, kSinCoincidenciaVerde = 10, kSinCoincidenciaAzul = 10;
 
+// An exact decimal: at most `enteros` digits before the point and
+// `decimales` after it, so that nothing typed is rounded when it is stored.
+// Shown with its places ("0.000"); an empty box reads as 0.
+// With `miles` the integer part is shown in groups of three ("999,999,999.99"),
+// may be typed so, and is grouped again when the box is left.
+class txtdecimal : public txt {
+    Q_OBJECT
+public:
+    explicit txtdecimal(QWidget* padre = nullptr, int enteros = 9, int decimales = 2, bool miles = false);
+    int enteros() const { return enteros_; }
+    int decimales() const { return decimales_; }
+    Decimal valor() const;
+    // A value with more places than the box takes is shown whole, never rounded.
+    void poner_valor(const Decimal& d);
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int enteros_;
+    int decimales_;
+    bool miles_;
+};
+
 // Time of day "HH:MM", checked when the box is left: an hour above 23 or
 // minutes above 59 are refused with a message, the box goes back to "00:00"
 // and keeps the focus; otherwise the value is rewritten with two digits each.
@@ -71,26 +95,6 @@ protected:
 
 private:
     bool validando_ = false;
-};
-
-// An exact non-negative number: at most `enteros` integer digits and
-// `decimales` decimals, right-aligned, shown with all its decimals (and with
-// thousands separators when `miles`: the mask 999,999,999.99) once set or
-// left. An empty box is 0.
-class txtnumero : public txt {
-    Q_OBJECT
-public:
-    explicit txtnumero(QWidget* padre = nullptr, int enteros = 9, int decimales = 2, bool miles = false);
-    Decimal valor() const;
-    void poner_valor(const Decimal& valor);
-    int decimales() const { return decimales_; }
-
-protected:
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    int decimales_;
-    bool miles_;
 };
 
 // Multi-line text of at most 240 characters, trimmed and upper-cased when it

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 
 #include "ui/base/estilo.h"
+#include "ui/base/frm_base.h"
 
 namespace controles_base {
 
@@ -62,6 +63,24 @@ txt* caja_solo_lectura(QWidget* ventana, const char* nombre) {
     t->setObjectName(QString::fromLatin1(nombre));
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+txt* caja_fecha(QWidget* ventana, const char* nombre) {
+    auto* t = new txt(ventana);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    t->setMaxLength(10);
+    t->setFixedWidth(100);
+    return t;
+}
+
+QDate fecha_de(const txt* caja) { return QDate::fromString(caja->text().trimmed(), QString::fromLatin1(kFormatoFecha)); }
+
+txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales) {
+    auto* t = new txtdecimal(ventana, enteros, decimales);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setFixedWidth(130);
     return t;
 }
 

@@ -2,6 +2,7 @@
 // The builder of a window's layout: the data grid of label-and-control rows
 // with the house margins, the footer of buttons, and the named controls the
 // windows repeat (read-only boxes, the password box, buttons).
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <initializer_list>
@@ -18,6 +19,12 @@ inline constexpr int kMargen = 14, kMargenPie = 12, kEspacioColumnas = 10, kEspa
 txt* caja_clave(QWidget* ventana, const char* nombre, int maximo = 20);
 // A box that shows data: read only, takes no focus.
 txt* caja_solo_lectura(QWidget* ventana, const char* nombre);
+// A date box dd/mm/yyyy, empty until typed.
+txt* caja_fecha(QWidget* ventana, const char* nombre);
+// The date typed; invalid when empty or not a date.
+QDate fecha_de(const txt* caja);
+// A box of an exact decimal with the places of its column (txtdecimal).
+txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales);
 
 class formulario {
 public:
@@ -56,6 +63,10 @@ public:
     }
     txt* caja(const char* nombre, int maximo = 0);
     txt* solo_lectura(const char* nombre) { return caja_solo_lectura(ventana_, nombre); }
+    txt* fecha(const char* nombre) { return caja_fecha(ventana_, nombre); }
+    txtdecimal* decimal(const char* nombre, int enteros, int decimales) {
+        return caja_decimal(ventana_, nombre, enteros, decimales);
+    }
     edt* nota(const char* nombre, int alto, bool de_lectura = false);
     // A check box with its caption ("Activo" by default).
     chk* casilla(const char* nombre, const QString& texto = QStringLiteral("Activo"));

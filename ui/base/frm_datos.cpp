@@ -44,8 +44,8 @@ void enlace::agregar(QWidget* control, const Entidades::aabasent& modelo, const 
 void enlace::a_controles(const Entidades::aabasent& r) const {
     for (const Par& p : pares_) {
         const Valor& v = r[p.columna];
-        if (auto* n = qobject_cast<txtnumero*>(p.control)) {
-            n->poner_valor(v.numero());
+        if (auto* d = qobject_cast<txtdecimal*>(p.control)) {
+            d->poner_valor(v.numero());
         } else if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
             t->setText(texto(v, p.tipo));
         } else if (auto* e = qobject_cast<edt*>(p.control)) {
@@ -66,8 +66,8 @@ bool enlace::a_registro(Entidades::aabasent& r) const {
     for (const Par& p : pares_) {
         if (p.solo_mostrar) continue;
         Valor v;
-        if (auto* n = qobject_cast<txtnumero*>(p.control)) {
-            v = n->valor();
+        if (auto* d = qobject_cast<txtdecimal*>(p.control)) {
+            v = d->valor();
         } else if (auto* t = qobject_cast<QLineEdit*>(p.control)) {
             v = t->text().trimmed();
         } else if (auto* e = qobject_cast<edt*>(p.control)) {
@@ -212,8 +212,13 @@ bool frm_datos::grabar() {
         deshacer();
         return false;
     }
-    if (accion == "N" && !columna_clave_.isEmpty())
-        (*oreg)[columna_clave_] = app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
+    if (accion == "N" && !columna_clave_.isEmpty()) {
+        if (!conservar_clave_ || clave_tomada_.isEmpty())
+            clave_tomada_ = app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
+        (*oreg)[columna_clave_] = clave_tomada_;
+        // "X" is no key: the next attempt asks again.
+        if (clave_tomada_ == "X") clave_tomada_.clear();
+    }
     // A key service that issued no key: nothing is written under "X".
     if (accion == "N" && !columna_clave_.isEmpty() && clave() == "X") {
         deshacer();

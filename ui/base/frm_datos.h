@@ -101,6 +101,10 @@ protected:
     // After a save that the database took, before the window closes.
     virtual void grabado() {}
 
+    // A new record keeps the first key it took for every later attempt (by
+    // default each attempt takes a new one).
+    void conservar_clave() { conservar_clave_ = true; }
+
     // A new blank record in mode "N", shown in the controls.
     void nuevo_registro();
     // Loads the record of the key in mode "E" and shows it; false when there is none.
@@ -120,6 +124,8 @@ private:
     std::unique_ptr<Entidades::aabasent> modelo_;
     enlace enlace_;
     std::vector<Requerido> requeridos_;
+    bool conservar_clave_ = false;
+    QString clave_tomada_;
 };
 
 // The text of an opening argument: a false or absent argument is empty.

@@ -23,6 +23,7 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
         const columna_grilla& c = columnas[i];
         if (!c.encabezado.isEmpty()) grilla->encabezado(i, c.encabezado);
         if (c.casilla) grilla->modelo()->casilla(i);
+        if (c.decimales >= 0) grilla->modelo()->mascara(i, c.decimales);
         int ancho = c.ancho;
         if (ancho <= 0) {
             // As wide as the column's characters, within reason, and never

@@ -16,6 +16,7 @@ void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     origen_.clear();
     encabezados_.clear();
     casillas_.clear();
+    mascaras_.clear();
     if (columnas.isEmpty()) {
         for (int i = 0; i < cursor_.num_columnas(); ++i) {
             origen_ << i;
@@ -46,6 +47,10 @@ void modelo_cursor::por_bloques(int filas, Lector traer) {
 }
 
 int modelo_cursor::mostradas() const { return bloque_ > 0 ? mostradas_ : cursor_.filas(); }
+
+void modelo_cursor::mascara(int columna, int decimales) {
+    if (columna >= 0 && columna < origen_.size()) mascaras_.insert(columna, decimales);
+}
 
 bool modelo_cursor::canFetchMore(const QModelIndex& padre) const {
     if (padre.isValid() || bloque_ <= 0) return false;
@@ -104,7 +109,11 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
         if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
         return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     }
-    if (rol == Qt::DisplayRole) return texto(v);
+    if (rol == Qt::DisplayRole) {
+        if (const auto m = mascaras_.constFind(i.column()); m != mascaras_.cend() && v.es_numero())
+            return v.numero().redondeado(*m).con_escala(*m).con_miles();
+        return texto(v);
+    }
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     return {};

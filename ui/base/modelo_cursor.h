@@ -3,6 +3,7 @@
 // result set it is bound to, so that the set lives as long as the grid and
 // its window.
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -28,6 +29,9 @@ public:
     // (unchecked) and show as a check box that cannot be changed; until the
     // next binding.
     void casilla(int columna);
+    // The shown column's numbers show with that many places and their
+    // thousands grouped (1,234.500000), as its mask; until the next binding.
+    void mascara(int columna, int decimales);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
     bool es_casilla(int columna) const { return casillas_.contains(columna); }
@@ -61,6 +65,7 @@ private:
     QVector<int> origen_;
     QStringList encabezados_;
     QSet<int> casillas_;
+    QHash<int, int> mascaras_;
 };
 
 }  // namespace controles_base

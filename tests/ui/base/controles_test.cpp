@@ -138,10 +138,10 @@ TEST(CajaMultilinea, AlSalirRecortaYPasaAMayusculas) {
     EXPECT_EQ(e->valor(), QString(230, 'a') + QString(10, 'b'));
 }
 
-// The number box of the mask 999,999,999.99: what may be typed, the exact
+// The decimal box grouped by thousands (the mask 999,999,999.99): what may be typed, the exact
 // value read, and the text it shows once set or left.
-TEST(CajaDeNumero, MascaraValorExactoYTextoAlSalir) {
-    auto* n = new txtnumero(nullptr, 9, 2, true);
+TEST(CajaDecimal, AgrupadaPorMilesValorExactoYTextoAlSalir) {
+    auto* n = new txtdecimal(nullptr, 9, 2, true);
     Ventana v(n);
     EXPECT_EQ(n->text(), "0.00");
     struct Caso {
@@ -166,7 +166,7 @@ TEST(CajaDeNumero, MascaraValorExactoYTextoAlSalir) {
     n->poner_valor(Decimal::leer("1000000").value());
     EXPECT_EQ(n->text(), "1,000,000.00");
 
-    txtnumero sin_miles(nullptr, 9, 2);
+    txtdecimal sin_miles(nullptr, 9, 2);
     sin_miles.poner_valor(Decimal::leer("3.1").value());
     EXPECT_EQ(sin_miles.text(), "3.10");
     QString coma = "1,000";

@@ -1,0 +1,357 @@
+#include "billing/frm_control_tarifario.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "billing/datos_facturacion.h"
+#include "core/contexto.h"
+#include "core/entidades/entidades.h"
+#include "core/sistema.h"
+#include "ui/base/formulario.h"
+#include "ui/base/frm_listado.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+// The samples are the first branch, schedule and detail of the demonstration data.
+ventanas::Registro<frm_control_tarifario> registro_control("frm_control_tarifario", ventanas::Modo::NoModal,
+                                                           {QStringLiteral("S01")});
+ventanas::Registro<frm_detalle_tarifario_datos> registro_detalle("frm_detalle_tarifario_datos", ventanas::Modo::Modal,
+                                                                 {QStringLiteral("0000000001"), QStringLiteral("0000000001")});
+ventanas::Registro<frm_bloque_detalle_tarifa> registro_bloque("frm_bloque_detalle_tarifa", ventanas::Modo::Modal,
+                                                              {QStringLiteral("0000000001")});
+
+const QList<columna_grilla> kColumnasDetalle = {
+    {"Desc_Tarifa", QString::fromUtf8("Descripción de Tarifa"), 220},
+    {"Cargo_Fijo", "Cargo Fijo", 100, false, 6},
+    {"Vma", "Precio V.M.A.", 100, false, 6},
+    {"factor_vma", "Factor V.M.A.", 100, false, 6},
+    {"Porc_desgue", "Porc. Alcantarillado", 100, false, 2},
+    {"mtAsigna", "Metraje asignar sin medida", 110, false, 3},
+};
+
+const QList<columna_grilla> kColumnasBloque = {
+    {"Rango_Inicio", "Desde", 110, false, 3},
+    {"Rango_Fin", "Hasta", 110, false, 3},
+    {"Agua_Potable", "Servicio Agua", 150, false, 6},
+    {"Saneamiento", "Servicio Alcantarillado", 150, false, 6},
+};
+
+// The key a dialog hands back; empty for "X" or no answer.
+QString clave_devuelta(const QVariant& r) {
+    if (r.typeId() != QMetaType::QString) return {};
+    const QString clave = r.toString().trimmed();
+    return clave == "X" ? QString() : clave;
+}
+
+QString clave_de_fila(const grd* grilla) {
+    const int fila = grilla->fila_actual();
+    return fila < 0 ? QString() : grilla->cursor().texto(fila, QStringLiteral("Id_Registro")).trimmed();
+}
+
+// A framed group of label-and-box rows under a caption.
+QGroupBox* grupo(QWidget* ventana, const QString& titulo, const std::function<void(formulario&)>& filas) {
+    auto* g = new QGroupBox(titulo, ventana);
+    formulario f(g);
+    filas(f);
+    return g;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- frm_control_tarifario
+
+frm_control_tarifario::frm_control_tarifario() {
+    setWindowTitle(QStringLiteral("Control de Tarifarios"));
+    formulario f(this);
+    cmbsucursal = f.fila("Seleccione Sucursal", new cntrs_especificos::cmbsucursales(this));
+    cmbsucursal->setObjectName(QStringLiteral("cmbsucursal"));
+    cmbtarifario = f.fila("Seleccione Tarifario", f.control<cmb>("cmbtarifario"));
+    cmbtarifario->setEnabled(false);
+
+    grddetalle = f.control<grd>("grddetalle");
+    grddetalle->setMinimumSize(760, 180);
+    f.fila_entera(grddetalle, true);
+    btnagregar = f.boton("btnagregar", QStringLiteral("&Agregar"));
+    btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
+    auto* nota = f.rotulo("lblnota");
+    nota->setText(QStringLiteral("* Montos mostrado no incluyen el IGV"));
+    f.pie({btnagregar, btneditar}, {nota});
+
+    grdbloques = f.control<grd>("grdbloques");
+    grdbloques->setMinimumSize(560, 150);
+    btnagregarbloque = new btnimg(this, QStringLiteral("add.png"), QStringLiteral("Agregar bloque tarifario"));
+    btnagregarbloque->setObjectName(QStringLiteral("btnagregarbloque"));
+    btneliminarbloque = new btnimg(this, QStringLiteral("cancelar.png"), QStringLiteral("Eliminar bloque tarifario"));
+    btneliminarbloque->setObjectName(QStringLiteral("btneliminarbloque"));
+    for (btnimg* b : {btnagregarbloque, btneliminarbloque}) b->setFixedSize(32, 32);
+    auto* bloques = new QWidget(this);
+    auto* capa = new QHBoxLayout(bloques);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(grdbloques, 1);
+    auto* botones = new QVBoxLayout;
+    botones->addWidget(btnagregarbloque);
+    botones->addWidget(btneliminarbloque);
+    botones->addStretch();
+    capa->addLayout(botones);
+    f.fila_entera(bloques, true);
+    f.ancho_controles(420);
+
+    connect(cmbsucursal, &cntrs_especificos::lista_catalogo::eleccion, this, &frm_control_tarifario::elegir_sucursal);
+    connect(cmbtarifario, qOverload<int>(&QComboBox::activated), this, [this](int) { cargar_detalles(); });
+    connect(grddetalle->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) { cargar_bloques(); });
+    connect(btnagregar, &QPushButton::clicked, this, &frm_control_tarifario::agregar_detalle);
+    connect(btneditar, &QPushButton::clicked, this, &frm_control_tarifario::editar_detalle);
+    connect(btnagregarbloque, &QPushButton::clicked, this, &frm_control_tarifario::agregar_bloque);
+    connect(btneliminarbloque, &QPushButton::clicked, this, &frm_control_tarifario::eliminar_bloque);
+}
+
+bool frm_control_tarifario::iniciar(const QVariantList& argumentos) {
+    mostrar_columnas(grddetalle, Cursor(), kColumnasDetalle);
+    mostrar_columnas(grdbloques, Cursor(), kColumnasBloque);
+    // The menu opens the window with nothing chosen; the rendering tool's
+    // sample names a branch, chosen as the operator would.
+    if (const QString sucursal = texto_argumento(argumentos.value(0)); !sucursal.isEmpty() && cmbsucursal->poner_valor(sucursal))
+        cmbsucursal->ejecutar_eleccion();
+    return true;
+}
+
+void frm_control_tarifario::elegir_sucursal(const QString& sucursal) {
+    mostrar_columnas(grddetalle, Cursor(), kColumnasDetalle);
+    mostrar_columnas(grdbloques, Cursor(), kColumnasBloque);
+    cmbtarifario->clear();
+    cmbtarifario->setCurrentIndex(-1);
+    cmbtarifario->setEnabled(!sucursal.trimmed().isEmpty());
+    if (sucursal.trimmed().isEmpty()) return;
+    const Cursor c = Datos::Facturacion().tarifario_listado();
+    for (int i = 0; i < c.filas(); ++i) {
+        if (c.texto(i, QStringLiteral("Id_Sucursal")).trimmed() != sucursal.trimmed()) continue;
+        if (c.valor(i, QStringLiteral("Estado")).entero() != 1) continue;
+        cmbtarifario->agregar(c.texto(i, QStringLiteral("Desc_Larga")).trimmed(), c.texto(i, QStringLiteral("Id_Tarifario")).trimmed());
+    }
+    cmbtarifario->setCurrentIndex(-1);
+    if (cmbtarifario->count() == 1) {
+        cmbtarifario->setCurrentIndex(0);
+        cmbtarifario->setEnabled(false);
+        cargar_detalles();
+    }
+}
+
+QString frm_control_tarifario::tarifario() const { return cmbtarifario->valor().trimmed(); }
+QString frm_control_tarifario::detalle_actual() const { return clave_de_fila(grddetalle); }
+QString frm_control_tarifario::bloque_actual() const { return clave_de_fila(grdbloques); }
+
+void frm_control_tarifario::cargar_detalles(const QString& elegir) {
+    const QString t = tarifario();
+    mostrar_columnas(grddetalle, t.isEmpty() ? Cursor() : Datos::Facturacion().detalle_control_tarifario(t), kColumnasDetalle);
+    int fila = fila_de_clave(grddetalle->cursor(), QStringLiteral("Id_Registro"), elegir);
+    if (fila < 0 && grddetalle->cursor().filas() > 0) fila = 0;
+    if (fila >= 0) {
+        grddetalle->selectRow(fila);
+        grddetalle->scrollTo(grddetalle->model()->index(fila, 0));
+    }
+    cargar_bloques();
+}
+
+void frm_control_tarifario::cargar_bloques() {
+    const QString d = detalle_actual();
+    mostrar_columnas(grdbloques, d.isEmpty() ? Cursor() : Datos::Facturacion().bloque_detalle_tarifa(d), kColumnasBloque);
+}
+
+void frm_control_tarifario::abrir_detalle(const QVariantList& argumentos) {
+    const QString clave = clave_devuelta(ventanas::abrir(QStringLiteral("frm_detalle_tarifario_datos"), argumentos));
+    if (!clave.isEmpty()) cargar_detalles(clave);
+}
+
+void frm_control_tarifario::agregar_detalle() {
+    if (tarifario().isEmpty()) return;
+    abrir_detalle({tarifario()});
+}
+
+void frm_control_tarifario::editar_detalle() {
+    if (tarifario().isEmpty()) return;
+    // With no detail listed the dialog takes a new one.
+    abrir_detalle({tarifario(), detalle_actual()});
+}
+
+void frm_control_tarifario::agregar_bloque() {
+    const QString d = detalle_actual();
+    if (d.isEmpty()) return;
+    if (!clave_devuelta(ventanas::abrir(QStringLiteral("frm_bloque_detalle_tarifa"), {d})).isEmpty()) cargar_bloques();
+}
+
+void frm_control_tarifario::eliminar_bloque() {
+    const QString b = bloque_actual();
+    if (detalle_actual().isEmpty() || b.isEmpty() || !app().oSistema) return;
+    if (app().oSistema->mensaje(QStringLiteral("Seguro de eliminar el bloque tarifario"), QStringLiteral("P")) != "S") return;
+    const int r = Datos::Facturacion().ejecuta_sql(QStringLiteral("Delete From fac_tarifarios_detalle_bloque Where Id_Registro = ?"),
+                                                   {Valor(b)});
+    if (r >= 0) cargar_bloques();
+}
+
+// ---------------------------------------------------------------- frm_detalle_tarifario_datos
+
+frm_detalle_tarifario_datos::frm_detalle_tarifario_datos() : frm_datos("fac_tarifarios_detalle", "FAC09") {
+    boton_unico(QStringLiteral("&Registrar"), "btnregistrar");
+    // A retry after a refused write keeps the key the first attempt took.
+    conservar_clave();
+    formulario f(this);
+    cnttarifa = f.fila("Seleccione Tarifa", new cntrs_especificos::cnttarrifa(this));
+    cnttarifa->setObjectName(QStringLiteral("cnttarifa"));
+    txtcargofijo = f.fila("Cargo Fijo Mensual", f.decimal("txtcargofijo", 2, 6));
+    txtvma = f.fila("Tarifa Demanda Bioquímica de Oxígeno", f.decimal("txtvma", 2, 6));
+    txtfactorvma = f.fila("Factor de Conversion Volumen Máximo Admisible", f.decimal("txtfactorvma", 2, 6));
+    txtporcdesgue = f.fila("%  de Consumo para el Calc. de Uso de Alcantarillado", f.decimal("txtporcdesgue", 3, 2));
+    txtmtasigna = f.fila("Cantidad de Mt3 para la asignación sin medida ", f.decimal("txtmtasigna", 5, 2));
+    f.pie({btngrabar});
+    f.ancho_controles(320);
+
+    enlazar(txtcargofijo, "Cargo_Fijo");
+    enlazar(txtvma, "Vma");
+    enlazar(txtfactorvma, "factor_vma");
+    enlazar(txtporcdesgue, "Porc_desgue");
+    enlazar(txtmtasigna, "mtAsigna");
+    // Another tariff, or none, starts from no values.
+    connect(cnttarifa, &cntrs_especificos::cnttarrifa::buscado, this, &frm_detalle_tarifario_datos::valores_a_cero);
+}
+
+bool frm_detalle_tarifario_datos::leer_argumentos(const QVariantList& a, QString& clave) {
+    tarifario_ = texto_argumento(a.value(0));
+    if (tarifario_.isEmpty()) return false;
+    clave = texto_argumento(a.value(1));
+    return true;
+}
+
+bool frm_detalle_tarifario_datos::preparar() {
+    if (accion == "N") {
+        setWindowTitle(QStringLiteral("Registro de valores tarifarios"));
+        cnttarifa->Id_Tarifa.clear();
+    } else {
+        setWindowTitle(QString::fromUtf8("Edición de registro de detalle tarifario"));
+        cnttarifa->Id_Tarifa = registro<Entidades::fac_tarifarios_detalle>().Id_Tarifa().t().trimmed();
+    }
+    cnttarifa->cargar_tarifa();
+    return true;
+}
+
+void frm_detalle_tarifario_datos::valores_a_cero() {
+    for (txtdecimal* t : {txtcargofijo, txtvma, txtfactorvma, txtporcdesgue, txtmtasigna}) t->poner_valor(Decimal(0));
+}
+
+bool frm_detalle_tarifario_datos::validar() {
+    const QString tarifa = cnttarifa->Id_Tarifa.trimmed();
+    if (tarifa.isEmpty() || tarifa == "X") {
+        decir(QStringLiteral("Seleccione Tarifa"));
+        cnttarifa->Btnimg1->setFocus();
+        return false;
+    }
+    const struct {
+        txtdecimal* caja;
+        const char* mensaje;
+    } ceros[] = {
+        {txtcargofijo, "El cargo fijo mensual no puede ser 0.000000"},
+        {txtvma, "El Tarifa Demanda Bioquímica de Oxígeno no puede ser 0.000000"},
+        {txtfactorvma, "El Factor de Conversion Volumen Máximo Admisible no puede ser 0.000000"},
+        {txtporcdesgue, "El %  de Consumo para el Calc. de Uso de Alcantarillado no puede ser 0.000000"},
+        {txtmtasigna, "La Cantidad de Mt3 para la asignación sin medida  no puede ser 0.000000"},
+    };
+    for (const auto& c : ceros) {
+        if (c.caja->valor() == Decimal(0)) {
+            decir(QString::fromUtf8(c.mensaje));
+            c.caja->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frm_detalle_tarifario_datos::completar() {
+    auto& r = registro<Entidades::fac_tarifarios_detalle>();
+    // An existing detail stays in its own schedule.
+    if (accion == "N") r.Id_Tarifario() = tarifario_;
+    r.Id_Tarifa() = cnttarifa->Id_Tarifa.trimmed();
+}
+
+int frm_detalle_tarifario_datos::escribir() {
+    const auto& r = registro<Entidades::fac_tarifarios_detalle>();
+    Datos::Facturacion d;
+    return accion == "N" ? d.detallatarifario_insertar(r) : d.detallatarifario_modificar(r);
+}
+
+void frm_detalle_tarifario_datos::grabado() {
+    decir(QStringLiteral("Datos del detalle del tarifario grabados / actualizados"));
+}
+
+// ---------------------------------------------------------------- frm_bloque_detalle_tarifa
+
+frm_bloque_detalle_tarifa::frm_bloque_detalle_tarifa() : frm_datos("fac_tarifarios_detalle_bloque", "FAC12") {
+    boton_unico(QStringLiteral("&Registrar"), "btnregistrar");
+    formulario f(this);
+    f.fila_entera(grupo(this, QStringLiteral("Rango de Consumo"), [this](formulario& g) {
+        txtdesde = g.fila("Desde", g.decimal("txtdesde", 4, 3));
+        txthasta = g.fila("Hasta", g.decimal("txthasta", 4, 3));
+    }));
+    f.fila_entera(grupo(this, QStringLiteral("Costos de Servicios"), [this](formulario& g) {
+        txtagua = g.fila("Costo Afecto del Mt3 Consumo Agua", g.decimal("txtagua", 4, 6));
+        txtsaneamiento = g.fila("Costo Afecto del Mt3 Alacantarillado", g.decimal("txtsaneamiento", 4, 6));
+    }));
+    f.pie({btngrabar});
+
+    enlazar(txtdesde, "Rango_Inicio");
+    enlazar(txthasta, "Rango_Fin");
+    enlazar(txtagua, "Agua_Potable");
+    enlazar(txtsaneamiento, "Saneamiento");
+}
+
+bool frm_bloque_detalle_tarifa::leer_argumentos(const QVariantList& a, QString& clave) {
+    detalle_ = texto_argumento(a.value(0));
+    clave.clear();  // blocks are only created here
+    return !detalle_.isEmpty();
+}
+
+bool frm_bloque_detalle_tarifa::preparar() {
+    setWindowTitle(QStringLiteral("Registro de nuevo rango"));
+    return true;
+}
+
+bool frm_bloque_detalle_tarifa::validar() {
+    const Cursor c = Datos::Facturacion().ejecuta_sql_cursor(
+        QStringLiteral("Select IFNULL(Max(Rango_Fin), 0) As Mayor From fac_tarifarios_detalle_bloque Where Id_Detalle = ?"),
+        {Valor(detalle_)});
+    // A read that failed counts as no block: the insert checks the start again under the detail's lock.
+    const Decimal mayor = c.filas() > 0 ? c.valor(0, 0).numero() : Decimal(0);
+    const Decimal desde = txtdesde->valor(), hasta = txthasta->valor();
+    const struct {
+        bool falla;
+        txtdecimal* caja;
+        const char* mensaje;
+    } reglas[] = {
+        {desde + hasta == Decimal(0), txtdesde, "El rango no es valido"},
+        {hasta < desde, txthasta, "Error en el rango"},
+        {desde < mayor, txtdesde, "Error de ingreso de inicio de rango"},
+        {txtagua->valor() == Decimal(0), txtagua, "Ingrese Costo Afecto del Mt3 Consumo Agua"},
+        {txtsaneamiento->valor() == Decimal(0), txtsaneamiento, "Costo Afecto del Mt3 Alacantarillado"},
+    };
+    for (const auto& r : reglas) {
+        if (r.falla) {
+            decir(QString::fromUtf8(r.mensaje));
+            r.caja->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frm_bloque_detalle_tarifa::completar() { registro<Entidades::fac_tarifarios_detalle_bloque>().Id_Detalle() = detalle_; }
+
+int frm_bloque_detalle_tarifa::escribir() {
+    return Datos::Facturacion().dettarifbloque_insertar(registro<Entidades::fac_tarifarios_detalle_bloque>());
+}
+
+void frm_bloque_detalle_tarifa::grabado() { decir(QStringLiteral("Registro de bloque tarifario grabado")); }

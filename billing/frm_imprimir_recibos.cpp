@@ -1,0 +1,136 @@
+#include "billing/frm_imprimir_recibos.h"
+
+#include <QDir>
+#include <QSet>
+#include <QSignalBlocker>
+
+#include "billing/datos_facturacion.h"
+#include "billing/frm_generar_facturacion.h"
+#include "core/mensajes.h"
+#include "reports/datos_reportes.h"
+#include "reports/escritorio.h"
+#include "ui/base/formulario.h"
+#include "ui/base/frm_listado.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_imprimir_recibos> registro("frm_imprimir_recibos", ventanas::Modo::NoModal);
+
+}  // namespace
+
+frm_imprimir_recibos::frm_imprimir_recibos() {
+    setWindowTitle(QString::fromUtf8("Impresión de Recibos Emitidos"));
+    formulario f(this);
+    cmbperiodo = f.fila("Seleccione Periodo", f.control<cmb>("cmbperiodo"));
+    cmbciclo = f.fila("Seleccione Cliclo", f.control<cmb>("cmbciclo"));
+    cmbciclo->setEnabled(false);
+    grdrecibos = f.control<grd>("grdrecibos");
+    grdrecibos->setMinimumSize(640, 320);
+    f.fila_entera(grdrecibos, true);
+    btnimprimir = f.boton("btnimprimir", QStringLiteral("Imprimir Recibo &Seleccionado"), 200);
+    btngenerar = f.boton("btngenerar", QStringLiteral("Generar &Archivos de Recibos"), 200);
+    f.pie({btnimprimir, btngenerar});
+    f.ancho_controles(320);
+    connect(cmbperiodo, &QComboBox::currentIndexChanged, this, [this] { elegir_periodo(); });
+    connect(cmbciclo, &QComboBox::currentIndexChanged, this, [this] { elegir_ciclo(); });
+    connect(btnimprimir, &QPushButton::clicked, this, &frm_imprimir_recibos::imprimir_seleccionado);
+    connect(btngenerar, &QPushButton::clicked, this, &frm_imprimir_recibos::generar_archivos);
+}
+
+bool frm_imprimir_recibos::iniciar(const QVariantList& argumentos) {
+    if (!frm_base::iniciar(argumentos)) return false;
+    // The procedure answers newest period first; each period once.
+    aprobados_ = Datos::Facturacion().ciclos_periodos_facturados_x_aprobar(QString::fromLatin1(kEstadoAprobado));
+    const QSignalBlocker callado(cmbperiodo);
+    cmbperiodo->clear();
+    QSet<QString> vistos;
+    for (int i = 0; i < aprobados_.filas(); ++i) {
+        const QString periodo = aprobados_.texto(i, "Id_Periodo").trimmed();
+        if (vistos.contains(periodo)) continue;
+        vistos.insert(periodo);
+        cmbperiodo->agregar(aprobados_.texto(i, "Nom_Periodo").trimmed(), periodo);
+    }
+    cmbperiodo->setCurrentIndex(-1);
+    return true;
+}
+
+void frm_imprimir_recibos::elegir_periodo() {
+    const QString periodo = cmbperiodo->valor();
+    {
+        const QSignalBlocker callado(cmbciclo);
+        cmbciclo->clear();
+        cmbciclo->setEnabled(true);
+        recibos_ = Cursor();
+        grdrecibos->enlazar(Cursor());
+        for (int i = 0; i < aprobados_.filas(); ++i)
+            if (aprobados_.texto(i, "Id_Periodo").trimmed() == periodo)
+                cmbciclo->agregar(aprobados_.texto(i, "Desc_Ciclo").trimmed(), aprobados_.texto(i, "Id_Registro").trimmed());
+        cmbciclo->setCurrentIndex(-1);
+    }
+    if (cmbciclo->count() == 0) {
+        cmbciclo->setEnabled(false);
+    } else if (cmbciclo->count() == 1) {
+        cmbciclo->setEnabled(false);
+        cmbciclo->setCurrentIndex(0);  // the run is read at once
+    }
+}
+
+void frm_imprimir_recibos::elegir_ciclo() {
+    auto& m = mensajes::actual();
+    m.aviso_progreso(QString::fromUtf8("Cargado Información"));
+    recibos_ = Cursor();
+    grdrecibos->enlazar(Cursor());
+    const QString run = cmbciclo->valor();
+    if (run.isEmpty()) {
+        m.aviso_progreso(QString());
+        return;
+    }
+    recibos_ = Datos::Facturacion().ciclos_facturados_x_aprobar(run, QString::fromLatin1(kEstadoAprobado));
+    Cursor mostrada(recibos_.nombre());
+    mostrada.columnas() = recibos_.columnas();
+    const int afecto = recibos_.indice("Total_Afecto"), igv = recibos_.indice("Total_Igv"),
+              total = recibos_.indice("Total_Documento");
+    for (int i = 0; i < recibos_.filas(); ++i) {
+        std::vector<Valor> fila = recibos_.filas_mut()[size_t(i)];
+        for (int c : {afecto, igv, total})
+            if (c >= 0) fila[size_t(c)] = Valor(con_mascara(recibos_.valor(i, c).numero()));
+        mostrada.filas_mut().push_back(std::move(fila));
+    }
+    mostrar_columnas(grdrecibos, std::move(mostrada),
+                     {{"NumDoc", "Recibo", 120},
+                      {"RazonSocial", QString::fromUtf8("Razón Social"), 260},
+                      {"Total_Afecto", "Afecto", 80},
+                      {"Total_Igv", "Impuesto", 80},
+                      {"Total_Documento", "Total", 80}});
+    if (recibos_.filas() > 0) grdrecibos->selectRow(0);
+    m.aviso_pasajero(QString::fromUtf8("Información Mostrada"), 200);
+}
+
+void frm_imprimir_recibos::imprimir_seleccionado() {
+    const int fila = grdrecibos->fila_actual();
+    if (fila < 0 || fila >= recibos_.filas()) return;
+    const QString pdf = Datos::Reportes().genera_recibo_mensual(QStringList{recibos_.texto(fila, "Id_Documento").trimmed()})
+                            .value(0);
+    if (!pdf.isEmpty()) reportes::escritorio().abrir_archivo(pdf);
+}
+
+void frm_imprimir_recibos::generar_archivos() {
+    if (recibos_.filas() == 0) return;
+    // The home folder stands where the workstation's first drive stood; a
+    // cancelled chooser leaves the folder empty, and the files go to TmpFiles.
+    const QString carpeta = reportes::escritorio().elegir_carpeta(
+        QDir::homePath(), QString::fromUtf8("Seleccione la carpeta donde se guardarán los archivos"),
+        QStringLiteral("Seleccionar carpeta"));
+    QStringList ids;
+    for (int i = 0; i < recibos_.filas(); ++i) ids << recibos_.texto(i, "Id_Documento").trimmed();
+    const QStringList pdfs = Datos::Reportes().genera_recibo_mensual(ids, carpeta);
+    mensajes::actual().aviso_pasajero(QString::fromUtf8("Creación terminada"), 200);
+    for (qsizetype i = pdfs.size() - 1; i >= 0; --i)
+        if (!pdfs[i].isEmpty()) {
+            reportes::escritorio().abrir_archivo(pdfs[i]);
+            break;
+        }
+}
