@@ -37,17 +37,16 @@ void teclear_horas(frm_horaabast_datos* w, const Horas& h) {
     w->TxtNcIni->setText(h.nc_ini), w->TxtNcFin->setText(h.nc_fin);
 }
 
-// A district of its own, 97 and four digits, under its department and province.
+// A district of its own, 97 and four digits, under its department and
+// province; cases running at once share the department, so a row that is
+// already there is left as it is.
 QString distrito() {
     const QString codigo = "97" + QString::number(prueba::numero_unico() % 9000 + 1000);
     Datos::aa_clase_base_datos_aa d;
     for (const auto& [id, desc, tipo] : std::vector<std::tuple<QString, QString, QString>>{
-             {codigo.left(2), "DEPTO RESERVORIO", "DP"}, {codigo.left(4), "PROV RESERVORIO", "PV"}, {codigo, "DIST RESERVORIO", "DT"}}) {
-        if (d.cargar<Entidades::gen_ubigeo>(id).Valido) continue;
-        Entidades::gen_ubigeo u;
-        u.Id_Ubigeo() = id, u.Descripcion() = desc, u.Tipo() = tipo, u.Cobertura() = 0;
-        d.insertar(u);
-    }
+             {codigo.left(2), "DEPTO RESERVORIO", "DP"}, {codigo.left(4), "PROV RESERVORIO", "PV"}, {codigo, "DIST RESERVORIO", "DT"}})
+        d.ejecuta_sql("Insert Ignore Into gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) Values (?, ?, ?, 0)",
+                      {Valor(id), Valor(desc), Valor(tipo)});
     return codigo;
 }
 
