@@ -27,12 +27,12 @@ ventanas::Registro<frm_bloque_detalle_tarifa> registro_bloque("frm_bloque_detall
                                                               {QStringLiteral("0000000001")});
 
 const QList<columna_grilla> kColumnasDetalle = {
-    {"Desc_Tarifa", QString::fromUtf8("Descripción de Tarifa"), 220},
+    {"Desc_Tarifa", QString::fromUtf8("Descripción de Tarifa"), 200},
     {"Cargo_Fijo", "Cargo Fijo", 100, false, 6},
     {"Vma", "Precio V.M.A.", 100, false, 6},
     {"factor_vma", "Factor V.M.A.", 100, false, 6},
-    {"Porc_desgue", "Porc. Alcantarillado", 100, false, 2},
-    {"mtAsigna", "Metraje asignar sin medida", 110, false, 3},
+    {"Porc_desgue", "Porc. Alcantarillado", 140, false, 2},
+    {"mtAsigna", "Metraje asignar sin medida", 185, false, 3},
 };
 
 const QList<columna_grilla> kColumnasBloque = {
@@ -75,7 +75,7 @@ frm_control_tarifario::frm_control_tarifario() {
     cmbtarifario->setEnabled(false);
 
     grddetalle = f.control<grd>("grddetalle");
-    grddetalle->setMinimumSize(760, 180);
+    grddetalle->setMinimumSize(860, 180);
     f.fila_entera(grddetalle, true);
     btnagregar = f.boton("btnagregar", QStringLiteral("&Agregar"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));

@@ -28,6 +28,11 @@ QString Instalacion::direccion_consulta_ruc() const {
     return v.isEmpty() ? QString::fromLatin1(kConsultaRucPorDefecto) : v;
 }
 
+QString Instalacion::direccion_mapa() const {
+    const QString v = valor(clave::kMapa);
+    return v.isEmpty() ? QString::fromLatin1(kMapaPorDefecto) : v;
+}
+
 QString Instalacion::plantilla_teselas() const {
     const QString v = valor(clave::kMapaTeselas);
     return v.isEmpty() ? QString::fromLatin1(kMapaTeselasPorDefecto) : v;

@@ -28,6 +28,7 @@ inline const char* kCertificados = "Certificados";         // trusted authoritie
 
 inline const char* kConsultaRucPorDefecto = "https://api.factiliza.com";
 inline const char* kGeocodificacionPorDefecto = "https://api.geoapify.com";
+inline const char* kMapaPorDefecto = "https://www.google.com";
 // Raster tiles by subdomain ({s}), zoom and position.
 inline const char* kMapaTeselasPorDefecto = "https://{s}.tile.openstreetmap.org/{z}/{x}/{y}.png";
 inline constexpr int kTiempoGeocodificacionPorDefecto = 10;
@@ -41,7 +42,7 @@ public:
     static Instalacion leer_de(const QString& ruta_archivo, const QByteArray& frase);
 
     QString direccion_consulta_ruc() const;
-    QString direccion_mapa() const { return valor(clave::kMapa); }
+    QString direccion_mapa() const;
     QString plantilla_teselas() const;
     QString direccion_geocodificacion() const;
     // Deciphered at each call; never keep it, log it or show it.

@@ -41,8 +41,14 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
             res.sqlstate = QString::fromUtf16(reinterpret_cast<const char16_t*>(estado), 5);
             res.nativo = int(nativo);
         }
+        QString linea = QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        // A refusal of our own procedures (SIGNAL '45000') is a message for the
+        // operator: the driver's and server's tags in brackets go.
+        if (res.sqlstate == QLatin1String("45000"))
+            while (linea.startsWith(QLatin1Char('[')) && linea.indexOf(QLatin1Char(']')) > 0)
+                linea = linea.mid(linea.indexOf(QLatin1Char(']')) + 1);
         if (!res.error.isEmpty()) res.error += '\n';
-        res.error += QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        res.error += linea;
     }
     return res;
 }

@@ -89,6 +89,12 @@ public:
     Cursor datos_predio(const QString& predio) { return llamar_cursor("gen_datos_predio", {predio}); }
     // Every property, with the columns of predios_x_ubigeo.
     Cursor todos_predios() { return llamar_cursor("gen_listado_predios_all"); }
+    // The same two reads with their rows handed to `receptor` one by one
+    // (the property search keeps them in a compact store of its own).
+    int todos_predios(const odbc::Receptor& receptor) { return llamar_por_filas("gen_listado_predios_all", {}, receptor); }
+    int predios_x_ubigeo(const QString& ubigeo, const odbc::Receptor& receptor) {
+        return llamar_por_filas("gen_listado_predios_x_ubigeo", {ubigeo}, receptor);
+    }
     // The property card: Id_Predio, Ubigeo, TipVia, NomVia, NumOperacion,
     // TipZona, NomZona, Sector, Tipo_Predio, Estado_Habitable, Piscina, Pozo,
     // Num_Pisos, Tipo_Suelo, Mat_Vereda, NomsPropietario, Doc_Identidad.

@@ -61,7 +61,7 @@ frm_horaabast_listado::frm_horaabast_listado()
                    {"Estado", QStringLiteral("Activo"), 50, true}},
                   QStringLiteral("Id_Horario"), QStringLiteral("frm_horaabast_datos")) {
     setWindowTitle(QStringLiteral("Listado de Horarios de Abastecimiento"));
-    editar_sin_fila_es_nuevo(true);
+    editar_sin_fila_es_nuevo = true;
 }
 
 frm_horaabast_datos::frm_horaabast_datos() : frm_datos("cat_horabast", "CAT03") {
@@ -154,7 +154,7 @@ frm_reservorio_listado::frm_reservorio_listado()
                   QStringLiteral("Id_Reservorio"), QStringLiteral("frm_reservorio_datos")) {
     setWindowTitle(QStringLiteral("Registro de Catastros"));
     btnnuevo->setText(QStringLiteral("&Agregar"));
-    editar_sin_fila_es_nuevo(true);
+    editar_sin_fila_es_nuevo = true;
 }
 
 frm_reservorio_datos::frm_reservorio_datos() : frm_datos("cat_reservorios", "CAT01") {

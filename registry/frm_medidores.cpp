@@ -59,7 +59,7 @@ frm_modelos_medidor_listado::frm_modelos_medidor_listado()
                   QStringLiteral("Id_Modelo"), QStringLiteral("frm_modelos_medidor")) {
     setWindowTitle(QStringLiteral("Listado de Modelos de Medidor"));
     btnnuevo->setText(QStringLiteral("&Agregar"));
-    editar_sin_fila_es_nuevo(true);
+    editar_sin_fila_es_nuevo = true;
 }
 
 frm_modelos_medidor::frm_modelos_medidor() : frm_datos("cat_modelos_medidor", "CAT39") {
@@ -153,7 +153,7 @@ frm_medidores_listado::frm_medidores_listado()
                    {"Estado", QStringLiteral("Estado"), 140}},
                   QStringLiteral("Id_Medidor"), QStringLiteral("frm_medidores")) {
     setWindowTitle(QStringLiteral("Listado de Medidores Registrados"));
-    editar_sin_fila_es_nuevo(true);
+    editar_sin_fila_es_nuevo = true;
 }
 
 frm_medidores::frm_medidores() : frm_datos("cat_medidores", "CAT39") {

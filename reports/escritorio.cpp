@@ -16,6 +16,12 @@ bool Escritorio::abrir_archivo(const QString& ruta) {
     return QProcess::startDetached(QStringLiteral("xdg-open"), {QFileInfo(ruta).absoluteFilePath()});
 }
 
+bool Escritorio::abrir_direccion(const QUrl& direccion) {
+    const QString esquema = direccion.scheme().toLower();
+    if (!direccion.isValid() || direccion.host().isEmpty() || (esquema != "http" && esquema != "https")) return false;
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {direccion.toString(QUrl::FullyEncoded)});
+}
+
 Escritorio& escritorio() {
     static Escritorio del_sistema;
     return g_instalado ? *g_instalado : del_sistema;

@@ -1,8 +1,9 @@
 #pragma once
-// Two services of the desktop that windows use around reports, behind an
-// interface that tests answer: opening a file with the program associated
-// with its kind, and the folder and file choosers.
+// The services of the desktop that windows use, behind an interface that
+// tests answer: opening a file with the program associated with its kind or
+// a web address with the browser, and the folder and file choosers.
 #include <QString>
+#include <QUrl>
 
 namespace reportes {
 
@@ -12,6 +13,9 @@ public:
     // Opens the file with its associated program (xdg-open); false when it
     // could not be started.
     virtual bool abrir_archivo(const QString& ruta);
+    // Opens a web address with the workstation's browser; only http and
+    // https addresses, false otherwise or when it could not be started.
+    virtual bool abrir_direccion(const QUrl& direccion);
     // The chosen folder ending with "/", or empty when cancelled. Without
     // windows there is nothing to choose from.
     virtual QString elegir_carpeta(const QString& inicio, const QString& texto, const QString& titulo) { return {}; }

@@ -449,6 +449,52 @@ void icono_tarifas(QPainter& p) {
     texto(p, QRectF(0.5, 1.5, 15, 13), "S/", kAzul, 8.5);
 }
 
+// The three levels of the property-use tree: a house (a class of use), a
+// house with a tag beside it (a type within the class), a drop over a
+// tap (a use).
+void casa(QPainter& p, const QRectF& r, const QColor& techo, const QColor& muro) {
+    relleno(p, techo);
+    QPainterPath t;
+    t.moveTo(r.left(), r.top() + r.height() * 0.45);
+    t.lineTo(r.center().x(), r.top());
+    t.lineTo(r.right(), r.top() + r.height() * 0.45);
+    t.closeSubpath();
+    p.drawPath(t);
+    relleno(p, muro);
+    p.drawRect(QRectF(r.left() + r.width() * 0.14, r.top() + r.height() * 0.45, r.width() * 0.72, r.height() * 0.55));
+}
+
+void icono_uso_clase(QPainter& p) {
+    casa(p, QRectF(0.8, 1, 14.4, 14), kAgua, kAzul);
+    relleno(p, kAguaClara);
+    p.drawRect(QRectF(6.6, 10.2, 2.8, 4.8));
+}
+
+void icono_uso_subclase(QPainter& p) {
+    casa(p, QRectF(0.6, 3.4, 10, 11.6), kAguaClara, kAzul);
+    QPainterPath etiqueta;
+    etiqueta.moveTo(9.2, 1);
+    etiqueta.lineTo(15.2, 1);
+    etiqueta.lineTo(15.2, 7);
+    etiqueta.lineTo(12.2, 9.4);
+    etiqueta.lineTo(9.2, 7);
+    etiqueta.closeSubpath();
+    relleno(p, kNaranja);
+    p.drawPath(etiqueta);
+    relleno(p, kPapel);
+    p.drawEllipse(QPointF(12.2, 3.6), 1.1, 1.1);
+}
+
+void icono_uso(QPainter& p) {
+    relleno(p, kGris);
+    p.drawRoundedRect(QRectF(1, 2, 9, 3.4), 1, 1);
+    p.drawRect(QRectF(7, 2, 3, 6));
+    relleno(p, kAzul);
+    p.drawRect(QRectF(3.2, 0.6, 2.2, 1.6));
+    relleno(p, kAgua);
+    p.drawPath(gota(QRectF(6.6, 8.4, 5.2, 7.2)));
+}
+
 // ---- button and list pictures ----------------------------------------------
 
 void png_buscar(QPainter& p) {
@@ -460,6 +506,24 @@ void png_buscar(QPainter& p) {
 }
 
 void png_add(QPainter& p) { mas(p, QPointF(8, 8), 7, kVerde); }
+
+// A map pin over a patch of map: the property's place on the web map.
+void png_georeferencia(QPainter& p) {
+    relleno(p, kAguaClara);
+    p.drawRect(QRectF(1, 10, 14, 5));
+    trazo(p, kAzul, 1);
+    p.drawLine(QPointF(1, 12.5), QPointF(15, 12.5));
+    relleno(p, kRojo);
+    QPainterPath alfiler;
+    alfiler.moveTo(8, 14.5);
+    alfiler.cubicTo(4, 9, 3.2, 7.5, 3.2, 5.8);
+    alfiler.arcTo(QRectF(3.2, 1, 9.6, 9.6), 180, -180);
+    alfiler.cubicTo(12.8, 7.5, 12, 9, 8, 14.5);
+    alfiler.closeSubpath();
+    p.drawPath(alfiler);
+    relleno(p, kClaro);
+    p.drawEllipse(QPointF(8, 5.8), 1.8, 1.8);
+}
 
 void png_cancelar(QPainter& p) {
     relleno(p, kRojo);
@@ -743,10 +807,14 @@ int main(int argc, char** argv) {
         {"CatTipos.ico", icono_tipos_categoria},
         {"Categoria.ico", icono_categoria},
         {"tarifas.ico", icono_tarifas},
+        {"UsoClase.ico", icono_uso_clase},
+        {"UsoSubClase.ico", icono_uso_subclase},
+        {"uso.ico", icono_uso},
     };
     const std::vector<std::tuple<const char*, Dibujo, int>> pngs = {
         {"buscar.png", png_buscar, 24},
         {"add.png", png_add, 24},
+        {"georeferencia.png", png_georeferencia, 24},
         {"editar.png", png_editar, 24},
         {"grabar.png", png_grabar, 24},
         {"cancelar.png", png_cancelar, 24},

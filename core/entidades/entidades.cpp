@@ -334,7 +334,7 @@ const Columna cat_tservic::kColumnas[] = {
 
 const Columna cat_usopredio::kColumnas[] = {
     {"Id_Registro", TipoCol::Texto, 0, true},
-    {"Descripcion", TipoCol::Texto, 0, false},
+    {"Descripcion", TipoCol::Texto, 240, false},
     {"Tipo", TipoCol::Texto, 0, false},
     {"Estado", TipoCol::Entero, 0, false},
 };

@@ -269,6 +269,56 @@ INSERT INTO atc_contactos (Id_Registro, Id_Tabla, Id_Vinculo, Descripcion, Id_MC
   ('0000000003', 'GEN07', '0000000001', 'VENTAS', '0000000002', 'ventas@tuberias.com.pe', 1),
   ('0000000004', 'GEN07', '0000000001', 'CENTRAL', '0000000003', '4251234', 1);
 
+-- ---- Lots and sublots, the property-use tree and the service types
+
+INSERT INTO cat_lotes (Id_Lote, Descripcion, Estado) VALUES
+  ('0000000001', 'LOTE A - URB. LOS JARDINES', 1),
+  ('0000000002', 'LOTE B - URB. SANTA ROSA', 1),
+  ('0000000003', 'LOTE C - A.H. EL PROGRESO', 0);
+INSERT INTO cat_sublote (Id_SubLote, Id_Lote, Descripcion, Estado) VALUES
+  ('0000000001', '0000000001', 'SUBLOTE A1 - MZ. A A LA D', 1),
+  ('0000000002', '0000000001', 'SUBLOTE A2 - MZ. E A LA H', 1),
+  ('0000000003', '0000000001', 'SUBLOTE A3 - PARQUE CENTRAL', 0),
+  ('0000000004', '0000000002', 'SUBLOTE B1 - AV. PRINCIPAL', 1),
+  ('0000000005', '0000000002', 'SUBLOTE B2 - CALLES INTERIORES', 1),
+  ('0000000006', '0000000003', 'SUBLOTE C1 - ZONA ALTA', 1);
+
+-- A type's key is its class's key and a code of its own, a use's key its
+-- type's key and a code of its own; types and uses share one counter.
+INSERT INTO cat_usopredio (Id_Registro, Descripcion, Tipo, Estado) VALUES
+  ('001', 'DOMESTICO', 'C', 1),
+  ('002', 'COMERCIAL', 'C', 1),
+  ('003', 'INDUSTRIAL', 'C', 1),
+  ('004', 'ESTATAL', 'C', 1),
+  ('005', 'SOCIAL', 'C', 1),
+  ('001001', 'VIVIENDA UNIFAMILIAR', 'T', 1),
+  ('001002', 'VIVIENDA MULTIFAMILIAR', 'T', 1),
+  ('002003', 'COMERCIO MENOR', 'T', 1),
+  ('002004', 'COMERCIO MAYOR', 'T', 1),
+  ('003005', 'INDUSTRIA LIGERA', 'T', 1),
+  ('004006', 'INSTITUCION PUBLICA', 'T', 1),
+  ('005007', 'ASISTENCIA SOCIAL', 'T', 1),
+  ('001008', 'VIVIENDA RURAL', 'T', 0),
+  ('001001009', 'CASA HABITACION', 'U', 1),
+  ('001001010', 'CASA HUERTA', 'U', 1),
+  ('001002011', 'DEPARTAMENTO', 'U', 1),
+  ('001002012', 'QUINTA', 'U', 1),
+  ('002003013', 'BODEGA', 'U', 1),
+  ('002003014', 'FARMACIA', 'U', 1),
+  ('002004015', 'SUPERMERCADO', 'U', 1),
+  ('003005016', 'TALLER', 'U', 1),
+  ('003005017', 'PANADERIA', 'U', 1),
+  ('004006018', 'COLEGIO', 'U', 1),
+  ('004006019', 'POSTA MEDICA', 'U', 1),
+  ('005007020', 'COMEDOR POPULAR', 'U', 1),
+  ('002003021', 'LIBRERIA', 'U', 0);
+
+INSERT INTO cat_tservic (Id_TServic, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', 'AGUA POTABLE', 'AGUA', 1),
+  ('0000000002', 'ALCANTARILLADO', 'DESAGUE', 1),
+  ('0000000003', 'AGUA POTABLE Y ALCANTARILLADO', 'AGUA+DESAG', 1),
+  ('0000000004', 'CONEXION TEMPORAL DE OBRA', 'TEMPORAL', 0);
+
 -- ---- Supply schedules and reservoirs
 
 INSERT INTO cat_horabast (Id_Horario, Descripcion, Mn_HorIni, Mn_HorFin, Td_HorIni, Td_HorFin, Nc_HorIni, Nc_HorFin, Estado) VALUES
@@ -295,5 +345,7 @@ UPDATE prg_tablas t
         UNION ALL SELECT 'FAC05', 2 UNION ALL SELECT 'FAC06', 3 UNION ALL SELECT 'FAC07', 3 UNION ALL SELECT 'FAC08', 3
         UNION ALL SELECT 'FAC09', 6 UNION ALL SELECT 'FAC12', 18 UNION ALL SELECT 'CTB01', 1
         UNION ALL SELECT 'CTB04', 2 UNION ALL SELECT 'OPE05', 2
-        UNION ALL SELECT 'GEN07', 3 UNION ALL SELECT 'ATC03', 4) k ON k.c = t.Id_Tabla
+        UNION ALL SELECT 'GEN07', 3 UNION ALL SELECT 'ATC03', 4
+        UNION ALL SELECT 'CAT40', 3 UNION ALL SELECT 'CAT41', 6 UNION ALL SELECT 'CAT13', 5
+        UNION ALL SELECT 'CAT14', 21 UNION ALL SELECT 'CAT11', 4) k ON k.c = t.Id_Tabla
    SET t.Valor_Indice = GREATEST(IFNULL(t.Valor_Indice, 0), k.v);

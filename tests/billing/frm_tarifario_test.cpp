@@ -93,7 +93,8 @@ struct Tarifario_prueba {
     QString tarifario(const QString& sucursal, const QString& descripcion, int estado = 1) {
         const QString t = k + "T" + QString::number(++n);
         sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Desc_Corta, Resol_Sunass, Fec_Inicio, Fec_Fin, Estado)"
-            " VALUES (?, ?, ?, 'CORTA', 'RCD 001', '2024-01-01', '1900-01-01', ?)", {t, sucursal, descripcion, estado});
+            " VALUES (?, ?, ?, 'CORTA', 'RCD 001', '2024-01-01', ?, ?)",
+            {t, sucursal, descripcion, estado == 1 ? QDate(1900, 1, 1) : QDate(2024, 12, 31), estado});
         return t;
     }
     QString detalle(const QString& tarifario, const QString& tarifa, const char* cargo = "4.5") {
@@ -242,6 +243,36 @@ TEST_F(Tarifarios, UnaSucursalTieneUnSoloTarifarioActivo) {
     v->txtresolucion->setText("RCD 099");
     EXPECT_TRUE(v->grabar());
     EXPECT_EQ(t.activos(t.suc), 1);
+}
+
+TEST_F(Tarifarios, ElListadoMuestraLosTarifariosYQuedaEnElEditado) {
+    Tarifario_prueba t;
+    const QString cerrado = t.tarifario(t.suc, "TARIFARIO CERRADO", 0);
+    auto w = abrir<frm_tarifario_listado>("frm_tarifario_listado");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Tarifarios del Servicio");
+    EXPECT_EQ(w->btnnuevo->text(), "&Agregar");
+    EXPECT_EQ(encabezados(w->grilla, 5), QStringList({"Id. Tarifario", "Sucursal", "Descripcion", "Res. Sustento", "Activo"}));
+    const int fila = controles_base::fila_de_clave(w->grilla->cursor(), "Id_Tarifario", cerrado);
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(fila_mostrada(w->grilla, fila, 4), QStringList({cerrado, "SUCURSAL UNO", "TARIFARIO CERRADO", "RCD 001"}));
+    EXPECT_EQ(w->grilla->model()->index(fila, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+    // "Editar" opens the dialog on the current row; its save reloads the list standing on it.
+    w->grilla->selectRow(fila);
+    QString abierto;
+    prueba_ui::cuando_abra([&](QWidget* d) {
+        auto* dlg = static_cast<frm_tarifario_datos*>(d);
+        abierto = dlg->txtid->text();
+        dlg->txtresolucion->setText("RCD 777");
+        dlg->grabar();
+    });
+    w->btneditar->click();
+    EXPECT_EQ(abierto, cerrado);
+    const int ahora = w->grilla->fila_actual();
+    ASSERT_GE(ahora, 0);
+    EXPECT_EQ(w->grilla->cursor().texto(ahora, "Id_Tarifario"), cerrado);
+    EXPECT_EQ(w->grilla->cursor().texto(ahora, "Resol_Sunass"), "RCD 777");
 }
 
 // The call text the program sends for a record, run on a connection of its
@@ -533,6 +564,27 @@ TEST_F(Tarifarios, ElDetalleRevisaTarifaYCerosEnOrdenYConservaSuClave) {
     ASSERT_TRUE(e->grabar());
     EXPECT_EQ(texto_de(e->retorno), detalle);
     EXPECT_EQ(uno("SELECT Cargo_Fijo FROM fac_tarifarios_detalle WHERE Id_Registro = ?", {detalle}), "7.000000");
+}
+
+// A key service that issues no key: nothing is written under "X", and the
+// kept key of the dialog is not "X", so the next attempt asks again.
+TEST_F(Tarifarios, SinClaveNuevaElDetalleNoSeGrabaYElSiguienteIntentoLaPide) {
+    Tarifario_prueba t;
+    const QString tarifario = t.tarifario(t.suc, "TARIFARIO");
+    auto w = abrir<frm_detalle_tarifario_datos>("frm_detalle_tarifario_datos", {tarifario});
+    ASSERT_TRUE(w);
+    t.elegir_en_buscador(w->cnttarifa, t.tarifa_a);
+    for (auto* c : {w->txtcargofijo, w->txtvma, w->txtfactorvma, w->txtporcdesgue, w->txtmtasigna}) c->setText("2");
+    {
+        prueba::Limpieza devolver({"Update prg_tablas Set Id_Tabla = 'FAC09' Where Id_Tabla = 'FAC9X'"});
+        ASSERT_EQ(bd.ejecuta_sql("Update prg_tablas Set Id_Tabla = 'FAC9X' Where Id_Tabla = 'FAC09'"), 1);
+        EXPECT_FALSE(w->grabar());
+        EXPECT_EQ(vistos(), QStringList({QString::fromUtf8(Datos::kSinClave)}));
+    }
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_tarifarios_detalle WHERE Id_Tarifario = ?", {tarifario}), "0");
+    ASSERT_TRUE(w->grabar());
+    EXPECT_NE(texto_de(w->retorno), "X");
+    EXPECT_EQ(uno("SELECT Id_Registro FROM fac_tarifarios_detalle WHERE Id_Tarifario = ?", {tarifario}), texto_de(w->retorno));
 }
 
 // What can be typed: at most the column's places and the mask's digits.

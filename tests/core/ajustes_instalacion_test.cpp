@@ -21,6 +21,7 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
         EXPECT_TRUE(a.clave_geocodificacion().isEmpty());
         EXPECT_EQ(a.direccion_geocodificacion(), ajustes::kGeocodificacionPorDefecto);
         EXPECT_EQ(a.plantilla_teselas(), ajustes::kMapaTeselasPorDefecto);
+        EXPECT_EQ(a.direccion_mapa(), ajustes::kMapaPorDefecto);
         EXPECT_EQ(a.tiempo_geocodificacion_ms(), 10000);
     }
     instalacion::ValoresServicios v;
@@ -31,6 +32,7 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
     v.tiempo_conexion = 4;
     v.tiempo_total = 12;
     v.mapa_teselas = "https://teselas.example.pe/{z}/{x}/{y}.png";
+    v.mapa = "https://mapas.example.pe";
     v.tiempo_geocodificacion = 3;
     v.certificados = "/etc/ssl/certs/ca-certificates.crt";
     ASSERT_TRUE(instalacion::escribir_servicios(prueba::carpeta(), v, ajustes::frase_clave()));
@@ -48,6 +50,7 @@ TEST(AjustesInstalacion, ElInstaladorEscribeYLaClaseLee) {
     EXPECT_EQ(a.tiempo_conexion_ms(), 4000);
     EXPECT_EQ(a.tiempo_total_ms(), 12000);
     EXPECT_EQ(a.plantilla_teselas(), v.mapa_teselas);
+    EXPECT_EQ(a.direccion_mapa(), v.mapa);
     EXPECT_EQ(a.tiempo_geocodificacion_ms(), 3000);
     EXPECT_EQ(a.certificados(), v.certificados);
     // A wrong phrase still gives valid padding about once in 256: take one

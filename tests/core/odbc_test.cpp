@@ -27,6 +27,9 @@ TEST(Odbc, ElResultadoLlevaElEstadoYElNumeroDelServidor) {
         EXPECT_EQ(r.interbloqueo(), caso.interbloqueo);
         EXPECT_FALSE(r.conexion_perdida());
         EXPECT_FALSE(r.error.isEmpty());
+        // Our own refusals reach the operator as their text alone; other errors keep the driver's tags.
+        if (caso.sqlstate == std::string("45000")) EXPECT_EQ(r.error, "Falla provocada");
+        else EXPECT_TRUE(r.error.startsWith(QLatin1Char('['))) << r.error.toStdString();
     }
     EXPECT_TRUE(c.ejecutar("SELECT 1").ok) << "la conexión sigue útil tras los errores";
 }

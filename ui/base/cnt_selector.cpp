@@ -1,10 +1,18 @@
 #include "ui/base/cnt_selector.h"
 
-#include <QHBoxLayout>
+#include <QAbstractScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
 namespace controles_base {
+
+namespace {
+// Labels of a card line up under the code row's label.
+constexpr int kAnchoRotulo = 96;
+}  // namespace
 
 cnt_selector::cnt_selector(const QString& ventana, QWidget* padre) : cnt(padre), ventana_(ventana) {
     setFrameShape(QFrame::NoFrame);
@@ -18,16 +26,21 @@ cnt_selector::cnt_selector(const QString& ventana, QWidget* padre) : cnt(padre),
     descripcion->setObjectName(QStringLiteral("txtdescripcion"));
     descripcion->setReadOnly(true);
     descripcion->setFocusPolicy(Qt::NoFocus);
-    auto* capa = new QHBoxLayout(this);
+    auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
-    capa->setSpacing(4);
-    capa->addWidget(codigo);
-    capa->addWidget(boton);
-    capa->addWidget(descripcion, 1);
+    capa->setSpacing(kEspacioFilas);
+    fila_codigo_ = new QHBoxLayout;
+    fila_codigo_->setSpacing(4);
+    fila_codigo_->addWidget(codigo);
+    fila_codigo_->addWidget(boton);
+    fila_codigo_->addWidget(descripcion, 1);
+    capa->addLayout(fila_codigo_);
     connect(boton, &QPushButton::clicked, this, &cnt_selector::buscar);
-    connect(codigo, &QLineEdit::editingFinished, this, [this] {
-        if (codigo->text().trimmed() != clave_ && completo(codigo->text().trimmed())) poner_valor(codigo->text());
-    });
+    connect(codigo, &QLineEdit::editingFinished, this, &cnt_selector::codigo_dejado);
+}
+
+void cnt_selector::codigo_dejado() {
+    if (codigo->text().trimmed() != clave_ && completo(codigo->text().trimmed())) poner_valor(codigo->text());
 }
 
 void cnt_selector::poner_valor(const QString& clave) {
@@ -46,7 +59,61 @@ void cnt_selector::buscar() {
     if (r.typeId() != QMetaType::QString) return;
     const QString clave = r.toString().trimmed();
     if (clave.isEmpty() || clave == "X") return;
-    poner_valor(clave);
+    elegido(clave);
+}
+
+void cnt_selector::como_tarjeta(const char* rotulo, int pares) {
+    pares_ = std::max(1, pares);
+    descripcion->hide();
+    fila_codigo_->removeWidget(descripcion);
+    auto* r = new etiqueta(this, QString::fromUtf8(rotulo));
+    r->setFixedWidth(kAnchoRotulo);
+    fila_codigo_->insertWidget(0, r);
+    fila_codigo_->addStretch(1);
+    tarjeta_ = new QGridLayout;
+    tarjeta_->setHorizontalSpacing(kEspacioColumnas);
+    tarjeta_->setVerticalSpacing(4);
+    static_cast<QVBoxLayout*>(layout())->addLayout(tarjeta_);
+}
+
+void cnt_selector::poner_dato(const char* rotulo, QWidget* caja, int ancho) {
+    if (!tarjeta_) como_tarjeta("");
+    ancho = std::clamp(ancho, 1, pares_);
+    if (celda_ % pares_ + ancho > pares_) celda_ += pares_ - celda_ % pares_;  // to the next row
+    const int fila = celda_ / pares_, columna = (celda_ % pares_) * 2;
+    auto* r = new etiqueta(this, QString::fromUtf8(rotulo));
+    if (columna == 0) r->setFixedWidth(kAnchoRotulo);
+    const bool alto = qobject_cast<QAbstractScrollArea*>(caja) != nullptr;
+    tarjeta_->addWidget(r, fila, columna, alto ? Qt::AlignTop : Qt::AlignVCenter);
+    tarjeta_->addWidget(caja, fila, columna + 1, 1, ancho * 2 - 1);
+    tarjeta_->setColumnStretch(columna + 1, 1);
+    celda_ += ancho;
+    caja->setEnabled(false);
+    datos_ << caja;
+}
+
+txt* cnt_selector::dato(const char* rotulo, const char* nombre, int ancho) {
+    auto* t = new txt(this);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setReadOnly(true);
+    poner_dato(rotulo, t, ancho);
+    return t;
+}
+
+edt* cnt_selector::dato_nota(const char* rotulo, const char* nombre, int alto, int ancho) {
+    auto* e = new edt(this);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setReadOnly(true);
+    e->setFixedHeight(alto);
+    poner_dato(rotulo, e, ancho);
+    return e;
+}
+
+void cnt_selector::vaciar_datos() {
+    for (QWidget* w : datos_) {
+        if (auto* t = qobject_cast<QLineEdit*>(w)) t->clear();
+        else if (auto* e = qobject_cast<edt*>(w)) e->clear();
+    }
 }
 
 }  // namespace controles_base

@@ -3,6 +3,13 @@
 // selection window by name, and the description of the chosen entry. The
 // panel holds a key only with its description; it signals every change of
 // its key, whether typed, found or set by the host.
+//
+// A card panel shows its entry in read-only boxes below the code row instead
+// of one description (a property card, a meter card); it keeps its key in the
+// way its hosts expect and takes the search result and the left code box
+// through the two hooks below.
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVariantList>
 
 #include "ui/base/controles.h"
@@ -33,14 +40,35 @@ signals:
 
 protected:
     // The description of a key; empty when the key is unknown.
-    virtual QString describir(const QString& clave) = 0;
+    virtual QString describir(const QString& /*clave*/) { return {}; }
     // Whether a typed code is complete enough to be looked up when the box
     // is left; an incomplete one stays in the box and nothing is looked up.
     virtual bool completo(const QString& /*codigo*/) const { return true; }
+    // A search that answered a key (not "X").
+    virtual void elegido(const QString& clave) { poner_valor(clave); }
+    // The code box was left: a complete code other than the key is looked up.
+    virtual void codigo_dejado();
+
+    // The card: the code row gets `rotulo` as its label, the description
+    // box goes, and the rows of `dato` follow, `pares` label-and-box pairs a
+    // row. The card's boxes only show data, so they are disabled.
+    void como_tarjeta(const char* rotulo, int pares = 1);
+    // A box of the card in the next free pair; `ancho` pairs wide.
+    txt* dato(const char* rotulo, const char* nombre, int ancho = 1);
+    edt* dato_nota(const char* rotulo, const char* nombre, int alto, int ancho = 1);
+    // Empties every box of the card.
+    void vaciar_datos();
 
 private:
+    void poner_dato(const char* rotulo, QWidget* caja, int ancho);
+
     QString ventana_;
     QString clave_;
+    QHBoxLayout* fila_codigo_;
+    QGridLayout* tarjeta_ = nullptr;
+    int pares_ = 1;
+    int celda_ = 0;  // next free pair of the card, counted row by row
+    QList<QWidget*> datos_;
 };
 
 }  // namespace controles_base

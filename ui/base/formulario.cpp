@@ -38,6 +38,8 @@ void formulario::fila_entera(QWidget* control, bool crece) {
     rejilla_->addWidget(control, fila_++, 0, 1, 2);
 }
 
+void formulario::fila_entera(QLayout* capa) { rejilla_->addLayout(capa, fila_++, 0, 1, 2); }
+
 QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
                              const char* texto) {
     auto* p = new QHBoxLayout;

@@ -47,6 +47,7 @@ public:
     // A control across the grid on the next row (a tree, a grid); with
     // `crece` the row takes the height the window gains.
     void fila_entera(QWidget* control, bool crece = false);
+    void fila_entera(QLayout* capa);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},

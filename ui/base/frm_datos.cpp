@@ -213,8 +213,7 @@ bool frm_datos::grabar() {
         return false;
     }
     if (accion == "N" && !columna_clave_.isEmpty()) {
-        if (!conservar_clave_ || clave_tomada_.isEmpty())
-            clave_tomada_ = app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
+        if (!conservar_clave_ || clave_tomada_.isEmpty()) clave_tomada_ = nueva_clave();
         (*oreg)[columna_clave_] = clave_tomada_;
         // "X" is no key: the next attempt asks again.
         if (clave_tomada_ == "X") clave_tomada_.clear();
@@ -234,6 +233,10 @@ bool frm_datos::grabar() {
     grabado();
     cerrar();
     return true;
+}
+
+QString frm_datos::nueva_clave() {
+    return app().oSistema ? app().oSistema->generar_indice(codigo_tabla_) : QStringLiteral("X");
 }
 
 int frm_datos::escribir() {

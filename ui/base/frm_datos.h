@@ -94,6 +94,9 @@ protected:
     virtual bool preparar() { return true; }
     // Rules of the window's own, after the required fields.
     virtual bool validar() { return true; }
+    // The key of a new record, once the checks passed: by default the next
+    // key of the table code; "X" when none was issued.
+    virtual QString nueva_clave();
     // Fields the window sets itself, after the controls were copied in.
     virtual void completar() {}
     // Inserts in mode "N", modifies in mode "E"; the result code.

@@ -66,6 +66,9 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
+    cabecera_ = new QVBoxLayout;
+    cabecera_->setSpacing(kEspacioFilas);
+    f.fila_entera(cabecera_);
     f.fila_entera(grilla, true);
     pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
@@ -104,15 +107,23 @@ btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
     return b;
 }
 
-void frm_listado::nuevo() { abrir_dialogo({}); }
+void frm_listado::cabecera(const char* texto, QWidget* control) {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(kEspacioColumnas);
+    fila->addWidget(new etiqueta(this, QString::fromUtf8(texto)));
+    fila->addWidget(control, 1);
+    cabecera_->addLayout(fila);
+}
+
+void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }
 
 void frm_listado::editar() {
     const QString clave = clave_actual();
     if (clave.isEmpty()) {
-        if (editar_sin_fila_es_nuevo_) nuevo();
+        if (editar_sin_fila_es_nuevo) nuevo();
         return;
     }
-    abrir_dialogo({clave});
+    abrir_dialogo(argumentos_editar(clave));
 }
 
 btn* frm_listado::boton_pie(const char* nombre, const QString& texto) {
@@ -128,7 +139,7 @@ void frm_listado::abrir_y_recargar(const QString& ventana, const QVariantList& a
     if (r.typeId() != QMetaType::QString) return;
     const QString clave = r.toString().trimmed();
     if (clave.isEmpty() || clave.startsWith('X')) return;
-    cargar(clave);
+    cargar(recargar_en_primera_fila ? QString() : clave);
 }
 
 }  // namespace controles_base

@@ -3,6 +3,7 @@
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QList>
 #include <functional>
 
@@ -48,22 +49,30 @@ public:
     // first row when it is empty or absent).
     void cargar(const QString& elegir = {});
     void nuevo();
-    // With no current row it does nothing, unless the window asked that it
-    // open the dialog for a new record.
     void editar();
-    void editar_sin_fila_es_nuevo(bool si) { editar_sin_fila_es_nuevo_ = si; }
     // The key of the current row; empty when none.
     QString clave_actual() const;
     // A button of the window's own at the end of the footer.
     btn* agregar_boton(const char* nombre, const QString& texto);
     // The footer row, for a window's own controls at its left.
     QHBoxLayout* pie() const { return pie_; }
+    // A labelled row above the grid (what the list belongs to).
+    void cabecera(const char* texto, QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
     btn* btneditar;
 
 protected:
+    // The arguments the record dialog is opened with, for a new record and
+    // for the current row's key.
+    virtual QVariantList argumentos_nuevo() const { return {}; }
+    virtual QVariantList argumentos_editar(const QString& clave) const { return {clave}; }
+    // "Editar" without a current row opens a new record (otherwise nothing).
+    bool editar_sin_fila_es_nuevo = false;
+    // After a save the first row is current, not the saved key.
+    bool recargar_en_primera_fila = false;
+
     // Opens the named window with the arguments; a key it hands back (not
     // "X") reloads the list standing on it.
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
@@ -78,7 +87,7 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
-    bool editar_sin_fila_es_nuevo_ = false;
+    QVBoxLayout* cabecera_ = nullptr;
 };
 
 }  // namespace controles_base

@@ -60,9 +60,36 @@ void frm_seleccion::poner_filtro(const char* texto, int minimo) {
     connect(filtro, &QLineEdit::returnPressed, this, &frm_seleccion::filtrar);
 }
 
+void frm_seleccion::poner_localizador(const QString& columna) {
+    columna_localizador_ = columna;
+    localizador = new txt(this);
+    localizador->setObjectName(QStringLiteral("txtlocalizar"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, localizador);
+    connect(localizador, &QLineEdit::textChanged, this, &frm_seleccion::localizar);
+}
+
+void frm_seleccion::localizar() {
+    if (!localizador || !grilla) return;
+    const QString buscado = localizador->text().trimmed();
+    const Cursor& filas = grilla->cursor();
+    int fila = buscado.isEmpty() && filas.filas() > 0 ? 0 : -1;
+    for (int i = 0; fila < 0 && i < filas.filas(); ++i)
+        if (filas.texto(i, columna_localizador_).trimmed().startsWith(buscado)) fila = i;
+    localizador->marcar_busqueda(fila >= 0 || filas.filas() == 0);
+    if (fila < 0) return;
+    // Rows reach the grid a block at a time: the row must have arrived.
+    while (grilla->model()->rowCount() <= fila && grilla->model()->canFetchMore({})) grilla->model()->fetchMore({});
+    grilla->selectRow(fila);
+    grilla->scrollTo(grilla->model()->index(fila, 0));
+}
+
 bool frm_seleccion::iniciar(const QVariantList& argumentos) {
     retorno = QStringLiteral("X");
     llenar(leer(argumentos));
+    if (localizador) {
+        localizar();
+        localizador->setFocus();
+    }
     if (filtro) filtro->setFocus();
     return true;
 }

@@ -2,7 +2,9 @@
 // The selection window: a list or a grid of rows, each holding a key; a
 // double-click or Enter on a row hands its key back, the close box hands back
 // "X". With a filter box, the text typed is sent to the server once it has
-// the given number of characters, and the rows come back for that text.
+// the given number of characters, and the rows come back for that text. With
+// a locator box, the rows stay and the text typed moves to the first row
+// whose text begins with it.
 // The grid shows the rows a block at a time, as they are scrolled to.
 #include <QList>
 #include <QTimer>
@@ -37,9 +39,16 @@ public:
     // text column and holds the key column, in the order of the rows.
     virtual void llenar(Cursor filas);
 
+    // The locator's step: the first row whose trimmed text of the locator's
+    // column begins with the trimmed text becomes current and the box is
+    // white; none does: the box turns red and the current row stays; an
+    // empty box goes back to the first row.
+    void localizar();
+
     lst* lista = nullptr;
     grd* grilla = nullptr;
     txt* filtro = nullptr;
+    txt* localizador = nullptr;
 
 protected:
     // The data call and the columns: the key column, and the text column of
@@ -49,6 +58,8 @@ protected:
     // A filter box above the rows: a call once the text has `minimo`
     // characters; below that the view stays empty.
     void poner_filtro(const char* texto, int minimo);
+    // A locator box above the rows of a grid, over the result-set column `columna`.
+    void poner_localizador(const QString& columna);
     // The rows read for the opening's arguments; by default the data call
     // without filter, unless the window filters.
     virtual Cursor leer(const QVariantList& argumentos);
@@ -61,6 +72,7 @@ private:
     QString columna_clave_, columna_texto_;
     QList<columna_grilla> columnas_;
     int minimo_ = 0;
+    QString columna_localizador_;
     QTimer espera_;
 };
 

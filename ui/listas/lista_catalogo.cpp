@@ -22,7 +22,11 @@ lista_catalogo::lista_catalogo(const Definicion& definicion, QWidget* padre, Pro
             this, [this] { if (accion_pendiente_) ejecutar_eleccion(); }, Qt::QueuedConnection);
 }
 
-bool lista_catalogo::Cargar_datos() {
+bool lista_catalogo::Cargar_datos() { return cargar(nullptr); }
+
+bool lista_catalogo::Cargar_datos(const Cursor& filas) { return cargar(&filas); }
+
+bool lista_catalogo::cargar(const Cursor* guardadas) {
     auto vaciar = [this] {
         clear();
         setCurrentIndex(-1);
@@ -36,7 +40,7 @@ bool lista_catalogo::Cargar_datos() {
     if (def_.habilitar) setEnabled(true);
     vaciar();
 
-    if (!def_.operacion) {
+    if (!guardadas && !def_.operacion) {
         llenar(QString::fromUtf8(def_.fijos));
         setCurrentIndex(-1);
         return true;
@@ -46,15 +50,18 @@ bool lista_catalogo::Cargar_datos() {
         QString texto, clave, orden;
     };
     std::vector<Item> items;
-    {
-        const Cursor filas = def_.operacion(props_);
+    auto tomar = [&](const Cursor& filas) {
         for (int i = 0; i < filas.filas(); ++i) {
             if (def_.activas && filas.valor(i, "Estado").numero() != Decimal(1)) continue;
             if (def_.conservar && !def_.conservar(filas, i, props_)) continue;
             items.push_back({def_.texto ? def_.texto(filas, i, props_).trimmed() : filas.texto(i, def_.columna_texto),
                              filas.texto(i, def_.columna_clave), def_.orden ? filas.texto(i, def_.orden) : QString()});
         }
-    }  // the result set is released here
+    };
+    if (guardadas)
+        tomar(*guardadas);
+    else
+        tomar(def_.operacion(props_));  // the result set is released here
     if (def_.orden && (!def_.ordenar || def_.ordenar(props_)))
         std::stable_sort(items.begin(), items.end(),
                          [](const Item& a, const Item& b) { return texto::comparar_local(a.orden, b.orden) < 0; });

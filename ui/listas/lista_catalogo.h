@@ -15,6 +15,8 @@ namespace cntrs_especificos {
 // member shows the ones it reads as properties of its own.
 struct Propiedades {
     QString Id_Area, Id_Tipo, Id_Categoria, Id_Marca, Id_User, Id_Tabla, Id_Vinculo, Tipo, Descripcion;
+    // The key whose children a level of a tree lists.
+    QString Id_Padre;
     bool Requiere_user = false, Mostrar_todos = false, Mostrar_negativos = false;
 };
 
@@ -67,6 +69,9 @@ public:
 
     // The load; false, and the list as it was, when a filter it needs is empty.
     bool Cargar_datos();
+    // The same load over rows the host read before (a panel that reads its
+    // catalogue once and keeps it), without the list operation.
+    bool Cargar_datos(const Cursor& filas);
     // The chosen item's text; empty when none.
     QString texto_elegido() const;
     // The choice action, run from code after choosing an item: the member's
@@ -84,6 +89,7 @@ protected:
     Propiedades props_;
 
 private:
+    bool cargar(const Cursor* guardadas);
     void aplicar_reglas(int filas);
 
     const Definicion& def_;

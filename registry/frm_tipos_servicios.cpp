@@ -1,0 +1,64 @@
+#include "registry/frm_tipos_servicios.h"
+
+#include "core/contexto.h"
+#include "core/datos_base.h"
+#include "core/entidades/entidades.h"
+#include "core/sistema.h"
+#include "registry/datos_catastro.h"
+#include "ui/base/formulario.h"
+#include "ui/base/ventanas.h"
+
+using namespace controles_base;
+
+namespace {
+
+ventanas::Registro<frm_tipos_servicios> registro("frm_tipos_servicios", ventanas::Modo::NoModal);
+
+}  // namespace
+
+frm_tipos_servicios::frm_tipos_servicios() : frm_catalogo("cat_tservic", "Desc_Larga") {
+    lista->setObjectName(QStringLiteral("LstServicios"));
+    formulario f(this, lista);
+    TxtIdServicio = f.fila("Id. Servicio", f.solo_lectura("TxtIdServicio"));
+    TxtIdServicio->setFixedWidth(110);
+    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga"));
+    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta"));
+    TxtDescCorta->setFixedWidth(140);
+    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    f.ancho_controles(320);
+    f.rejilla()->setRowStretch(f.fila_actual(), 1);
+    poner_botones(f);
+
+    mostrar(TxtIdServicio, "Id_TServic");
+    enlazar(TxtDescLarga, "Desc_Larga");
+    enlazar(TxtDescCorta, "Desc_Corta");
+    poner_activo(ChkActivo);
+    requerir(TxtDescLarga, QStringLiteral("Ingrese desecripción larga"));
+    requerir(TxtDescCorta, QStringLiteral("Ingrese descripción corta"));
+    titulo_vista = QStringLiteral("Catalogo de Servicios");
+    titulo_nuevo = QStringLiteral("Agegar Servicio");
+    titulo_edicion = QString::fromUtf8("Edición de servicio");
+}
+
+bool frm_tipos_servicios::iniciar(const QVariantList&) {
+    abrir();
+    return true;
+}
+
+Cursor frm_tipos_servicios::leer() { return Datos::Catastro().tserv_listado(); }
+
+bool frm_tipos_servicios::dar_clave(Entidades::aabasent& e) {
+    const QString clave = app().oSistema ? app().oSistema->generar_indice(QStringLiteral("CAT11")) : QStringLiteral("X");
+    if (clave.trimmed().isEmpty() || clave == "X") {
+        decir(QString::fromUtf8(Datos::kSinClave));
+        return false;
+    }
+    e["Id_TServic"] = clave;
+    return true;
+}
+
+int frm_tipos_servicios::escribir(Entidades::aabasent& e, bool nueva) {
+    auto& tipo = static_cast<Entidades::cat_tservic&>(e);
+    Datos::Catastro d;
+    return nueva ? d.tserv_insertar(tipo) : d.tserv_modificar(tipo);
+}
