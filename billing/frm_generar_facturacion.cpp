@@ -10,7 +10,6 @@
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
-#include "reports/renderizador.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"
@@ -34,8 +33,7 @@ void aviso(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral
 }  // namespace
 
 QString con_mascara(const Decimal& monto, int decimales) {
-    return reportes::Renderizador::formatear(Valor(monto.redondeado(decimales)),
-                                             decimales == 0 ? QStringLiteral("entero") : QStringLiteral("decimal2"));
+    return numero_con_mascara(monto, decimales);
 }
 
 frm_generar_facturacion::frm_generar_facturacion() {

@@ -1700,25 +1700,6 @@ Insert Into fac_ciclos_programacion(Id_Registro,Id_Ciclo,Id_Periodo,Fec_Inicio,F
 End;
 //
 
-DROP PROCEDURE IF EXISTS facciclosprogramacion_modificar//
-Create Procedure facciclosprogramacion_modificar(pIdRegistro char(10),pIdCiclo char(10),pIdPeriodo char(6),pFecInicio date,pFecCierre date,pFecMedInicio date,pFecMedFinal date,pFecEmision date,pFecVencm date,pFecRegistro date,pUserGenera char(5),pEstado varchar(2))
-Begin
-Update fac_ciclos_programacion Set 
-Id_Ciclo = pIdCiclo,
-Id_Periodo = pIdPeriodo,
-Fec_Inicio = pFecInicio,
-Fec_Cierre = pFecCierre,
-Fec_MedInicio = pFecMedInicio,
-Fec_MedFinal = pFecMedFinal,
-Fec_Emision = pFecEmision,
-Fec_Vencm = pFecVencm,
-Fec_Registro = pFecRegistro,
-User_Genera = pUserGenera,
-Estado = pEstado
-Where Id_Registro = pIdRegistro;
-End;
-//
-
 DROP PROCEDURE IF EXISTS facciclosprogramacion_obtener_x_id_registro//
 Create Procedure facciclosprogramacion_obtener_x_id_registro(pIdRegistro char(10))
 Begin

@@ -236,6 +236,28 @@ Begin
 End;
 //
 
+-- Billing runs: approval is for good; a run in "C" keeps its state whatever
+-- state the record written back carries (its other columns are written).
+DROP PROCEDURE IF EXISTS facciclosprogramacion_modificar//
+Create Procedure facciclosprogramacion_modificar(pIdRegistro char(10),pIdCiclo char(10),pIdPeriodo char(6),pFecInicio date,pFecCierre date,pFecMedInicio date,pFecMedFinal date,pFecEmision date,pFecVencm date,pFecRegistro date,pUserGenera char(5),pEstado varchar(2))
+Comment 'escrito a mano'
+Begin
+Update fac_ciclos_programacion Set 
+Id_Ciclo = pIdCiclo,
+Id_Periodo = pIdPeriodo,
+Fec_Inicio = pFecInicio,
+Fec_Cierre = pFecCierre,
+Fec_MedInicio = pFecMedInicio,
+Fec_MedFinal = pFecMedFinal,
+Fec_Emision = pFecEmision,
+Fec_Vencm = pFecVencm,
+Fec_Registro = pFecRegistro,
+User_Genera = pUserGenera,
+Estado = IF(Estado = 'C', 'C', pEstado)
+Where Id_Registro = pIdRegistro;
+End;
+//
+
 -- Tariff schedules: a branch has at most one active schedule, since
 -- pre-billing prices each connection by the one schedule of its branch. The
 -- branch's row is locked first, so that two saves for one branch take turns

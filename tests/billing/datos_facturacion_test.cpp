@@ -5,6 +5,7 @@
 #include "billing/datos_facturacion.h"
 #include "core/mensajes.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/limpieza.h"
 #include "tests/comun/llamadas_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
@@ -479,15 +480,45 @@ TEST(Facturacion, VerificarExistenciaDeProgramacionDaElNumero) {
     EXPECT_EQ(f.verificar_existencia_programacion(ciclo, "203005"), 0);   // period first
 }
 
-// The steps written with run management refuse until then: a failure, the
+// The step written with budget invoicing refuses until then: a failure, the
 // database's text shown, nothing written.
 TEST(Facturacion, PasosPendientesFallanConElTextoDeLaBase) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
     Facturacion f;
-    EXPECT_TRUE(f.eliminar_proceso_facturacion("X", "203001").fallido());
+    EXPECT_TRUE(f.facturar_presupuesto(prueba::clave_unica("Z", 10), "001", "SER1", "PER1", "DI1", "12345678",
+                                       QDate(2026, 2, 3), "US001").fallido());
     ASSERT_EQ(g.guion.contar("aviso"), 1);
     EXPECT_TRUE(g.guion.mostrados[0].texto.contains("no está disponible")) << g.guion.mostrados[0].texto.toStdString();
+}
+
+// Approval is for good: a run in "C" written back with another state keeps
+// "C" and takes the rest of the record; a run in "P" takes the state given.
+TEST(Facturacion, UnaCorridaAprobadaNoVuelveAProgramada) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Facturacion f;
+    const QString ciclo = prueba::clave_unica("Z", 10);
+    prueba::Limpieza limpieza({"DELETE FROM fac_ciclos_programacion WHERE Id_Ciclo = '" + ciclo + "'"});
+    const struct {
+        const char *antes, *escrito, *queda;
+    } casos[] = {{"C", "P", "C"}, {"P", "C", "C"}, {"P", "P", "P"}};
+    int mes = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " <- " + c.escrito);
+        const QString run = prueba::clave_unica("Z", 10), periodo = "2031" + QString::number(mes++).rightJustified(2, '0');
+        alta<Entidades::fac_ciclos_programacion>({{"Id_Registro", run}, {"Id_Ciclo", ciclo}, {"Id_Periodo", periodo},
+                                                  {"Fec_Emision", QDate(2031, 1, 5)}, {"Estado", QString(c.antes)}});
+        auto e = f.cargar<Entidades::fac_ciclos_programacion>(run);
+        ASSERT_TRUE(e.Valido);
+        e.Estado() = QString(c.escrito);
+        e.Fec_Emision() = QDate(2031, 1, 6);
+        EXPECT_GT(f.progcilclo_modificar(e), 0);
+        const auto leido = f.cargar<Entidades::fac_ciclos_programacion>(run);
+        EXPECT_EQ(leido.Estado().t(), c.queda);
+        EXPECT_EQ(leido.Fec_Emision().fecha(), QDate(2031, 1, 6));
+    }
+    EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
 }
 
 }  // namespace

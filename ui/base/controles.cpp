@@ -549,4 +549,8 @@ void decir(const QString& texto) {
         mensajes::actual().mensaje(texto, QStringLiteral("M"), QString());
 }
 
+QString numero_con_mascara(const Decimal& numero, int decimales) {
+    return numero.redondeado(decimales).con_escala(decimales).con_miles();
+}
+
 }  // namespace controles_base

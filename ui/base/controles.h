@@ -308,4 +308,10 @@ private:
 // A notice through the user-message service (kind "M").
 void decir(const QString& texto);
 
+// A number as the display masks of amounts, volumes and counts show it
+// ("99,999,999.99", "9,999.999", "999,999"): rounded half away from zero to
+// `decimales` places, the digits before the point grouped by three with ","
+// (a number wider than its mask shows whole).
+QString numero_con_mascara(const Decimal& numero, int decimales);
+
 }  // namespace controles_base

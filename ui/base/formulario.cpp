@@ -33,6 +33,18 @@ void formulario::fila(const char* texto, QLayout* capa) {
     rejilla_->addLayout(capa, fila_++, 1);
 }
 
+void formulario::fila(const char* texto, QWidget* control, std::initializer_list<al_lado> siguientes) {
+    auto* capa = new QHBoxLayout;
+    capa->setSpacing(kEspacioColumnas);
+    capa->addWidget(control, 1);
+    for (const auto& [rotulo, otro] : siguientes) {
+        capa->addSpacing(kEspacioColumnas);
+        capa->addWidget(new etiqueta(ventana_, QString::fromUtf8(rotulo)));
+        capa->addWidget(otro, 1);
+    }
+    fila(texto, capa);
+}
+
 void formulario::fila_entera(QWidget* control, bool crece) {
     if (crece) rejilla_->setRowStretch(fila_, 1);
     rejilla_->addWidget(control, fila_++, 0, 1, 2);

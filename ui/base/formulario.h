@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include "ui/base/controles.h"
 
@@ -44,6 +45,10 @@ public:
         return control;
     }
     void fila(const char* texto, QLayout* capa);
+    // A row of several labelled controls: the first label in the label
+    // column, the others beside their controls on the same row.
+    using al_lado = std::pair<const char*, QWidget*>;
+    void fila(const char* texto, QWidget* control, std::initializer_list<al_lado> siguientes);
     // A control across the grid on the next row (a tree, a grid); with
     // `crece` the row takes the height the window gains.
     void fila_entera(QWidget* control, bool crece = false);

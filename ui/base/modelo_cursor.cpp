@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
 namespace controles_base {
@@ -109,11 +110,15 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
         if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
         return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     }
-    if (rol == Qt::DisplayRole) {
-        if (const auto m = mascaras_.constFind(i.column()); m != mascaras_.cend() && v.es_numero())
-            return v.numero().redondeado(*m).con_escala(*m).con_miles();
-        return texto(v);
+    if (const auto m = mascaras_.constFind(i.column()); m != mascaras_.cend()) {
+        // A count that arrives as text shows as the number it is.
+        const bool numero = v.es_numero() || (v.es_texto() && Decimal::leer(v.t()));
+        if (rol == Qt::DisplayRole) return numero ? numero_con_mascara(v.numero(), *m) : texto(v);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return {};
     }
+    if (rol == Qt::DisplayRole) return texto(v);
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     return {};

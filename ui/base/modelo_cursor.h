@@ -29,8 +29,9 @@ public:
     // (unchecked) and show as a check box that cannot be changed; until the
     // next binding.
     void casilla(int columna);
-    // The shown column's numbers show with that many places and their
-    // thousands grouped (1,234.500000), as its mask; until the next binding.
+    // The shown column's numbers (and texts that read as numbers) show with
+    // that many places and their thousands grouped (1,234.500000), as its
+    // mask, aligned right; until the next binding.
     void mascara(int columna, int decimales);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
