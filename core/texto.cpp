@@ -75,4 +75,10 @@ int comparar_local(const QString& a, const QString& b) {
     return espanol.compare(a, b);
 }
 
+QString con_miles(qint64 n) {
+    QString cifras = QString::number(n < 0 ? -n : n);
+    for (int i = int(cifras.size()) - 3; i > 0; i -= 3) cifras.insert(i, QLatin1Char(','));
+    return n < 0 ? QLatin1Char('-') + cifras : cifras;
+}
+
 }  // namespace texto

@@ -27,4 +27,7 @@ QString literal(const QString& s);
 void usar_orden_binario();
 int comparar_local(const QString& a, const QString& b);
 
+// A whole number with "," between its thousands: 12,345.
+QString con_miles(qint64 n);
+
 }  // namespace texto

@@ -31,6 +31,14 @@ public:
     Cursor celulares_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
         return llamar_cursor("act_celular_x_vinculo", {id_tabla, id_vinculo});
     }
+    // The summary of a connection and its property, at most one row:
+    // Id_Suministro, Propietario, Titular, Tarifa, UsoInmueble, Agua, Desag,
+    // FecInstala_Agua, FecInstala_Desg, Via, Numeracion, Zona, NomSector,
+    // Referencia, MatContucc, TSuelo, Id_Predio, Id_Titular, Id_Propietario,
+    // Id_SucAtencion.
+    Cursor datos_suministro_predio_x_id_suministro(const QString& suministro) {
+        return llamar_cursor("gen_datos_suministro_predio_x_id_suministro", {suministro});
+    }
     // The regulator's formats: Descripcion, Formato (the key).
     Cursor opcsunass_formatos() { return llamar_cursor("atc_lista_formatos_sunass"); }
 };

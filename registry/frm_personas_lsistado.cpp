@@ -35,20 +35,7 @@ frm_personas_lsistado::frm_personas_lsistado()
     connect(btncontactos, &QPushButton::clicked, this, &frm_personas_lsistado::contactos);
 }
 
-void frm_personas_lsistado::buscar(const QString& texto) {
-    const QString buscado = texto.trimmed();
-    const Cursor& filas = grilla->cursor();
-    int fila = -1;
-    if (!buscado.isEmpty()) {
-        for (int i = 0; i < filas.filas() && fila < 0; ++i)
-            if (filas.texto(i, "Nombres").startsWith(buscado, Qt::CaseInsensitive)) fila = i;
-    }
-    TxtBusqueda->marcar_busqueda(buscado.isEmpty() || fila >= 0);
-    if (fila < 0) fila = filas.filas() > 0 ? 0 : -1;
-    if (fila < 0) return;
-    grilla->selectRow(fila);
-    grilla->scrollTo(grilla->model()->index(fila, 0));
-}
+void frm_personas_lsistado::buscar(const QString& texto) { ir_a_inicio(TxtBusqueda, QStringLiteral("Nombres"), texto); }
 
 void frm_personas_lsistado::contactos() {
     const QString clave = clave_actual();

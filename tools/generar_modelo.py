@@ -62,9 +62,11 @@ TEXTO_LIBRE = "varchar(240)"
 # concept prices, which refuses a second price in force of one concept, the
 # saves of the tariff schedules, their details and consumption blocks,
 # which keep a branch to one active schedule, a schedule to one detail per
-# tariff and a detail's blocks from overlapping, the modify of the
-# billing runs, which never takes an approved run back, and the modify of
-# the meters, which keeps an installed meter installed.
+# tariff and a detail's blocks from overlapping, the modify of the billing
+# runs, which never takes an approved run back, the insert and modify of
+# the service connections, which install the connection's meter in the same
+# transaction, and the modify of the meters, which keeps an installed meter
+# installed.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -75,6 +77,7 @@ PROCEDIMIENTOS_A_MANO = {
     "factarifarios_insertar", "factarifarios_modificar",
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
+    "gensuministros_insertar", "gensuministros_modificar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

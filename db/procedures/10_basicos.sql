@@ -2305,40 +2305,6 @@ Select * from gen_suministros;
 End;
 //
 
-DROP PROCEDURE IF EXISTS gensuministros_insertar//
-Create Procedure gensuministros_insertar(pIdSuministro char(8),pIdMedidor char(10),pIdPredio char(10),pIdTitular char(10),pIdSucAtencion char(3),pIdTipoCatTf char(10),pIdCatTf char(10),pIdTarifa char(10),pIdUsoInmueb varchar(9),pSujetoVMA int(11),pFecInstalaAgua date,pFecInstalaDesg date,pFecInicioServ date,pIdUserAlta char(5),pIdUserBaja char(5),pFecBajaServ date,pIdMovBaja char(10),pAgua int(11),pDesag int(11),pEstado int(11))
-Begin
-Insert Into gen_suministros(Id_Suministro,Id_Medidor,Id_Predio,Id_Titular,Id_SucAtencion,Id_TipoCatTf,Id_CatTf,Id_Tarifa,Id_UsoInmueb,Sujeto_VMA,FecInstala_Agua,FecInstala_Desg,FecInicio_Serv,Id_User_Alta,Id_User_Baja,Fec_Baja_Serv,Id_MovBaja,Agua,Desag,Estado) Values (pIdSuministro,pIdMedidor,pIdPredio,pIdTitular,pIdSucAtencion,pIdTipoCatTf,pIdCatTf,pIdTarifa,pIdUsoInmueb,pSujetoVMA,pFecInstalaAgua,pFecInstalaDesg,pFecInicioServ,pIdUserAlta,pIdUserBaja,pFecBajaServ,pIdMovBaja,pAgua,pDesag,pEstado);
-End;
-//
-
-DROP PROCEDURE IF EXISTS gensuministros_modificar//
-Create Procedure gensuministros_modificar(pIdSuministro char(8),pIdMedidor char(10),pIdPredio char(10),pIdTitular char(10),pIdSucAtencion char(3),pIdTipoCatTf char(10),pIdCatTf char(10),pIdTarifa char(10),pIdUsoInmueb varchar(9),pSujetoVMA int(11),pFecInstalaAgua date,pFecInstalaDesg date,pFecInicioServ date,pIdUserAlta char(5),pIdUserBaja char(5),pFecBajaServ date,pIdMovBaja char(10),pAgua int(11),pDesag int(11),pEstado int(11))
-Begin
-Update gen_suministros Set 
-Id_Medidor = pIdMedidor,
-Id_Predio = pIdPredio,
-Id_Titular = pIdTitular,
-Id_SucAtencion = pIdSucAtencion,
-Id_TipoCatTf = pIdTipoCatTf,
-Id_CatTf = pIdCatTf,
-Id_Tarifa = pIdTarifa,
-Id_UsoInmueb = pIdUsoInmueb,
-Sujeto_VMA = pSujetoVMA,
-FecInstala_Agua = pFecInstalaAgua,
-FecInstala_Desg = pFecInstalaDesg,
-FecInicio_Serv = pFecInicioServ,
-Id_User_Alta = pIdUserAlta,
-Id_User_Baja = pIdUserBaja,
-Fec_Baja_Serv = pFecBajaServ,
-Id_MovBaja = pIdMovBaja,
-Agua = pAgua,
-Desag = pDesag,
-Estado = pEstado
-Where Id_Suministro = pIdSuministro;
-End;
-//
-
 DROP PROCEDURE IF EXISTS gensuministros_obtener_x_id_suministro//
 Create Procedure gensuministros_obtener_x_id_suministro(pIdSuministro char(8))
 Begin

@@ -399,6 +399,81 @@ Begin
 End;
 //
 
+-- Service connections: the connection row and the installation of its meter
+-- (gen_instalar_medidor, 55_registro.sql) are written together or not at all.
+-- A new connection installs its meter; an edited one installs a meter only
+-- when it differs from the one stored, and the replaced meter stays as it is.
+-- A connection without a meter is written alone.
+DROP PROCEDURE IF EXISTS gensuministros_insertar//
+Create Procedure gensuministros_insertar(pIdSuministro char(8),pIdMedidor char(10),pIdPredio char(10),pIdTitular char(10),pIdSucAtencion char(3),pIdTipoCatTf char(10),pIdCatTf char(10),pIdTarifa char(10),pIdUsoInmueb varchar(9),pSujetoVMA int(11),pFecInstalaAgua date,pFecInstalaDesg date,pFecInicioServ date,pIdUserAlta char(5),pIdUserBaja char(5),pFecBajaServ date,pIdMovBaja char(10),pAgua int(11),pDesag int(11),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  Insert Into gen_suministros(Id_Suministro,Id_Medidor,Id_Predio,Id_Titular,Id_SucAtencion,Id_TipoCatTf,Id_CatTf,Id_Tarifa,Id_UsoInmueb,Sujeto_VMA,FecInstala_Agua,FecInstala_Desg,FecInicio_Serv,Id_User_Alta,Id_User_Baja,Fec_Baja_Serv,Id_MovBaja,Agua,Desag,Estado) Values (pIdSuministro,pIdMedidor,pIdPredio,pIdTitular,pIdSucAtencion,pIdTipoCatTf,pIdCatTf,pIdTarifa,pIdUsoInmueb,pSujetoVMA,pFecInstalaAgua,pFecInstalaDesg,pFecInicioServ,pIdUserAlta,pIdUserBaja,pFecBajaServ,pIdMovBaja,pAgua,pDesag,pEstado);
+  IF TRIM(IFNULL(pIdMedidor, '')) <> '' THEN
+    CALL gen_instalar_medidor(pIdMedidor);
+  END IF;
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+DROP PROCEDURE IF EXISTS gensuministros_modificar//
+Create Procedure gensuministros_modificar(pIdSuministro char(8),pIdMedidor char(10),pIdPredio char(10),pIdTitular char(10),pIdSucAtencion char(3),pIdTipoCatTf char(10),pIdCatTf char(10),pIdTarifa char(10),pIdUsoInmueb varchar(9),pSujetoVMA int(11),pFecInstalaAgua date,pFecInstalaDesg date,pFecInicioServ date,pIdUserAlta char(5),pIdUserBaja char(5),pFecBajaServ date,pIdMovBaja char(10),pAgua int(11),pDesag int(11),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE vAnterior VARCHAR(10) DEFAULT '';
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  SELECT COUNT(*), IFNULL(MAX(TRIM(Id_Medidor)), '') INTO vFilas, vAnterior
+    FROM gen_suministros WHERE Id_Suministro = pIdSuministro FOR UPDATE;
+  IF vFilas > 0 AND TRIM(IFNULL(pIdMedidor, '')) <> '' AND TRIM(pIdMedidor) <> vAnterior THEN
+    CALL gen_instalar_medidor(pIdMedidor);
+  END IF;
+Update gen_suministros Set 
+Id_Medidor = pIdMedidor,
+Id_Predio = pIdPredio,
+Id_Titular = pIdTitular,
+Id_SucAtencion = pIdSucAtencion,
+Id_TipoCatTf = pIdTipoCatTf,
+Id_CatTf = pIdCatTf,
+Id_Tarifa = pIdTarifa,
+Id_UsoInmueb = pIdUsoInmueb,
+Sujeto_VMA = pSujetoVMA,
+FecInstala_Agua = pFecInstalaAgua,
+FecInstala_Desg = pFecInstalaDesg,
+FecInicio_Serv = pFecInicioServ,
+Id_User_Alta = pIdUserAlta,
+Id_User_Baja = pIdUserBaja,
+Fec_Baja_Serv = pFecBajaServ,
+Id_MovBaja = pIdMovBaja,
+Agua = pAgua,
+Desag = pDesag,
+Estado = pEstado
+Where Id_Suministro = pIdSuministro;
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
 -- Meters: a meter installed at a property (state 2) stays installed; only the
 -- service connection moves a meter into that state, and nothing moves it out.
 -- A dialog opened before the installation and saved after it would otherwise

@@ -189,6 +189,43 @@ BEGIN
 END
 //
 
+-- Installs a meter on a connection, inside the caller's transaction. The
+-- meter's row is locked and must still be in the warehouse (state 1), so that
+-- two connections saved at once never take one meter; it becomes installed
+-- (2), and one unit of its serial leaves the stock: one row of material
+-- "000387" that holds at least one, a warehouse of the meter's branch first.
+-- A serial without such a row installs all the same.
+DROP PROCEDURE IF EXISTS gen_instalar_medidor//
+CREATE PROCEDURE gen_instalar_medidor(pIdMedidor CHAR(10))
+BEGIN
+  DECLARE vEstado INT DEFAULT NULL;
+  DECLARE vSerie VARCHAR(30) DEFAULT '';
+  DECLARE vSucursal CHAR(3) DEFAULT '';
+  DECLARE vFila BIGINT DEFAULT NULL;
+  SELECT MAX(Estado), IFNULL(MAX(TRIM(Serie_Fabricante)), ''), IFNULL(MAX(Id_Sucursal_Alm), '')
+    INTO vEstado, vSerie, vSucursal
+    FROM cat_medidores WHERE Id_Medidor = pIdMedidor FOR UPDATE;
+  IF IFNULL(vEstado, -1) <> 1 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El medidor seleccionado ya no está disponible';
+  END IF;
+  UPDATE cat_medidores SET Estado = 2 WHERE Id_Medidor = pIdMedidor;
+  IF vSerie <> '' THEN
+    BEGIN
+      DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFila = NULL;
+      SELECT s.Nro_Fila INTO vFila
+        FROM alm_stock s
+        LEFT JOIN alm_almacenes a ON a.Id_Almacen = s.Id_Almacen
+       WHERE s.Codigo = '000387' AND s.CodSerie = vSerie AND s.Cantidad >= 1
+       ORDER BY IFNULL(a.Id_Sucursal, '') = vSucursal DESC, s.Id_Almacen, s.Nro_Fila
+       LIMIT 1 FOR UPDATE;
+    END;
+    IF vFila IS NOT NULL THEN
+      UPDATE alm_stock SET Cantidad = Cantidad - 1 WHERE Nro_Fila = vFila;
+    END IF;
+  END IF;
+END
+//
+
 -- The connections a branch attends: connection id, holder, tariff, use,
 -- start of service, then Id_Ubigeo and Id_Predio.
 DROP PROCEDURE IF EXISTS gen_suministro_listado_x_sucatencion//

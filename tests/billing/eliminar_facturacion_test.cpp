@@ -65,9 +65,8 @@ TEST(EliminarFacturacion, DevuelveLoMovidoYNoReusaNumeros) {
     m.lectura(s, 1, "15");
     m.lectura(s, 2, "8");
     const QString vieja = m.documento(s, m.emision(1).addDays(-10), {"10", "20"}, "5");   // 25 open of 30
-    const QString antes = saldos(vieja);   // the lines in key order, whichever key came first
-    ASSERT_TRUE(antes == "30.000000 | 10.000000,20.000000" || antes == "30.000000 | 20.000000,10.000000")
-        << antes.toStdString();
+    const QString antes = saldos(vieja);
+    ASSERT_EQ(antes, "30.000000 | 10.000000,20.000000");
 
     ASSERT_FALSE(m.prefacturar(1).fallido());
     ASSERT_EQ(m.emitir(1), 1) << g.guion.textos().join('|').toStdString();

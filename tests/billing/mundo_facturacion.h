@@ -127,9 +127,11 @@ struct Mundo {
         const QString d = s + QString::number(++n).rightJustified(2, '0');
         sql("INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_Suministro, FecVenc, Total_Documento, Total_Saldo, Total_Reclamado, Estado)"
             " VALUES (?, ?, ?, 0, 0, ?, 1)", {d, s, vence, QString(reclamado)});
+        // The lines' keys in the order given (emission takes debt off them in key order).
+        const QString base = prueba::clave_unica("L", 9);
         for (int i = 0; i < lineas.size(); ++i)
             sql("INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Total, Saldo) VALUES (?, ?, ?, ?)",
-                {prueba::clave_unica("L", 10), d, lineas[i], lineas[i]});
+                {base + QString::number(i), d, lineas[i], lineas[i]});
         sql("UPDATE ctb_docemitidos_cab SET Total_Documento = (SELECT SUM(Total) FROM ctb_docemitidos_det WHERE Id_Documento = ?),"
             " Total_Saldo = Total_Documento WHERE Id_Documento = ?", {d, d});
         return d;

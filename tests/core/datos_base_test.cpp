@@ -369,7 +369,16 @@ TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
             if (!enviadas.contains(QLatin1String(e->columna(i).nombre))) continue;
             e->campo(i) = mas_ancho(estructura, i, e->columna(i).clave || i == buscar);
         }
+        // A connection installs its meter, which must be in the warehouse.
+        const bool con_medidor = tabla == "gen_suministros";
+        if (con_medidor) {
+            Entidades::cat_medidores m;
+            m.Id_Medidor() = (*e)["Id_Medidor"];
+            m.Estado() = 1;
+            ASSERT_GT(d.insertar(m), 0);
+        }
         ASSERT_GT(d.insertar(*e, enviadas.size() < e->num_campos() ? enviadas : QStringList()), 0);
+        if (con_medidor) d.ejecuta_sql("Delete From cat_medidores Where Id_Medidor = ?", {(*e)["Id_Medidor"]});
 
         const QString columna_busqueda = QString::fromLatin1(e->columna(buscar).nombre);
         const QString valor_busqueda = e->campo(buscar).t();

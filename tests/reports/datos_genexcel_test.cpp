@@ -49,9 +49,11 @@ struct Padron {
         alta<cat_sectores>({{"Id_Sector", sector}, {"Desc_Larga", "SECTOR " + sector}, {"Estado", 1}});
         alta<cat_zonas>({{"Id_Zona", zona}, {"Id_Sector", sector}, {"Descripcion", "ZONA " + zona}, {"Estado", 1}});
         alta<cat_vias>({{"Id_Via", via}, {"Descripcion", "VIA " + via}, {"Estado", 1}});
+        // One stem and the row's number: the roll's order by key is the order written.
+        const QString tronco = prueba::clave_unica("Z", 7);
         for (int i = 0; i < 5; ++i) {
             const bool en_a = i < 3;
-            const QString sum = prueba::clave_unica("Z", 8), predio = prueba::clave_unica("Z", 10),
+            const QString sum = tronco + QString::number(i), predio = prueba::clave_unica("Z", 10),
                           titular = prueba::clave_unica("Z", 10), dueno = prueba::clave_unica("Z", 10),
                           medidor = prueba::clave_unica("Z", 10);
             alta<gen_personas>({{"Id_Persona", titular}, {"Tipo_Personeria", "N"}, {"ApePat", "TITULAR"},
@@ -61,7 +63,7 @@ struct Padron {
             alta<gen_predios>({{"Id_Predio", predio}, {"Id_Sector", sector}, {"Id_Zona", zona}, {"Id_Calle", calle},
                                {"Num_Princ", QString::number(100 + i)}, {"Id_Propietario", dueno}, {"Estado", 1}});
             alta<cat_medidores>({{"Id_Medidor", medidor}, {"Serie_Fabricante", "SER" + sum},
-                                 {"Cod_Interno", "INT" + sum}, {"Estado", 2}});
+                                 {"Cod_Interno", "INT" + sum}, {"Estado", 1}});
             alta<gen_suministros>({{"Id_Suministro", sum}, {"Id_Medidor", medidor}, {"Id_Predio", predio},
                                    {"Id_Titular", titular}, {"Id_SucAtencion", en_a ? suc_a : suc_b}, {"Estado", 1}});
             (en_a ? de_a : de_b) << sum;

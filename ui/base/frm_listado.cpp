@@ -63,7 +63,13 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     grilla = new grd(this);
     grilla->setObjectName(QStringLiteral("grdlistado"));
     grilla->setMinimumSize(560, 340);
-    formulario f(this);
+    // The left side stays hidden until a window places a control there.
+    lado_ = new QWidget(this);
+    lado_->setObjectName(QStringLiteral("lado"));
+    auto* lado = new QVBoxLayout(lado_);
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado_->hide();
+    formulario f(this, lado_);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
     cabecera_ = new QVBoxLayout;
@@ -107,6 +113,11 @@ btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
     return b;
 }
 
+void frm_listado::poner_al_lado(QWidget* control) {
+    lado_->layout()->addWidget(control);
+    lado_->show();
+}
+
 void frm_listado::cabecera(const char* texto, QWidget* control) {
     auto* fila = new QHBoxLayout;
     fila->setSpacing(kEspacioColumnas);
@@ -126,6 +137,22 @@ void frm_listado::editar() {
     abrir_dialogo(argumentos_editar(clave));
 }
 
+void frm_listado::ir_a_inicio(txt* caja, const QString& columna, const QString& texto) {
+    const QString buscado = texto.trimmed();
+    const Cursor& filas = grilla->cursor();
+    const int c = filas.indice(columna);
+    int fila = -1;
+    if (!buscado.isEmpty() && c >= 0) {
+        for (int i = 0; i < filas.filas() && fila < 0; ++i)
+            if (filas.valor(i, c).t().trimmed().startsWith(buscado, Qt::CaseInsensitive)) fila = i;
+    }
+    caja->marcar_busqueda(buscado.isEmpty() || fila >= 0);
+    if (fila < 0) fila = filas.filas() > 0 ? 0 : -1;
+    if (fila < 0) return;
+    grilla->selectRow(fila);
+    grilla->scrollTo(grilla->model()->index(fila, 0));
+}
+
 btn* frm_listado::boton_pie(const char* nombre, const QString& texto) {
     auto* b = new btn(this, texto);
     b->setObjectName(QString::fromLatin1(nombre));
@@ -139,7 +166,7 @@ void frm_listado::abrir_y_recargar(const QString& ventana, const QVariantList& a
     if (r.typeId() != QMetaType::QString) return;
     const QString clave = r.toString().trimmed();
     if (clave.isEmpty() || clave.startsWith('X')) return;
-    cargar(recargar_en_primera_fila ? QString() : clave);
+    recargar(clave);
 }
 
 }  // namespace controles_base

@@ -58,6 +58,9 @@ public:
     QHBoxLayout* pie() const { return pie_; }
     // A labelled row above the grid (what the list belongs to).
     void cabecera(const char* texto, QWidget* control);
+    // A widget of the window's own at the left of the grid (a list the
+    // grid's rows depend on).
+    void poner_al_lado(QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
@@ -78,6 +81,13 @@ protected:
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
     // A further button at the end of the footer.
     btn* boton_pie(const char* nombre, const QString& texto);
+    // After a dialog handed back a key: by default the list is read again
+    // standing on it (or on its first row).
+    virtual void recargar(const QString& clave) { cargar(recargar_en_primera_fila ? QString() : clave); }
+    // The grid on the first row whose column begins with the text (trimmed,
+    // whatever the case); the box turns red when no row does and the grid
+    // goes back to its first row. An empty text is the first row, white.
+    void ir_a_inicio(txt* caja, const QString& columna, const QString& texto);
 
 private:
     void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
@@ -88,6 +98,7 @@ private:
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
     QVBoxLayout* cabecera_ = nullptr;
+    QWidget* lado_ = nullptr;
 };
 
 }  // namespace controles_base

@@ -48,6 +48,8 @@ void frm_seleccion::poner_fuente(Fuente fuente, const QString& columna_clave, QL
     columnas_ = std::move(columnas);
 }
 
+QVBoxLayout* frm_seleccion::capa() const { return static_cast<QVBoxLayout*>(layout()); }
+
 void frm_seleccion::poner_filtro(const char* texto, int minimo) {
     minimo_ = std::max(1, minimo);
     filtro = new txt(this);
@@ -119,7 +121,8 @@ void frm_seleccion::llenar(Cursor filas) {
 
 QString frm_seleccion::clave_actual() const {
     if (lista) return lista->valor();
-    const int fila = grilla->fila_actual();
+    // The grid may show a part of its rows (a filter held on the workstation).
+    const int fila = grilla->modelo()->fila_origen(grilla->fila_actual());
     return fila < 0 ? QString() : grilla->cursor().texto(fila, columna_clave_);
 }
 

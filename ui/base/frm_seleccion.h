@@ -8,6 +8,7 @@
 // The grid shows the rows a block at a time, as they are scrolled to.
 #include <QList>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "core/cursor.h"
@@ -60,6 +61,9 @@ protected:
     void poner_filtro(const char* texto, int minimo);
     // A locator box above the rows of a grid, over the result-set column `columna`.
     void poner_localizador(const QString& columna);
+    // The window's layout: the rows' view, below the filter box; a window
+    // puts controls of its own around them.
+    QVBoxLayout* capa() const;
     // The rows read for the opening's arguments; by default the data call
     // without filter, unless the window filters.
     virtual Cursor leer(const QVariantList& argumentos);

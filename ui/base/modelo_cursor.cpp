@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/texto.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
@@ -14,6 +15,8 @@ void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     cursor_ = std::move(cursor);
     agotado_ = !traer_;
     mostradas_ = bloque_ > 0 ? std::min(bloque_, cursor_.filas()) : 0;
+    filtrado_ = false;
+    filas_.clear();
     origen_.clear();
     encabezados_.clear();
     casillas_.clear();
@@ -47,14 +50,54 @@ void modelo_cursor::por_bloques(int filas, Lector traer) {
     endResetModel();
 }
 
-int modelo_cursor::mostradas() const { return bloque_ > 0 ? mostradas_ : cursor_.filas(); }
+int modelo_cursor::mostradas() const {
+    if (filtrado_) return int(filas_.size());
+    return bloque_ > 0 ? mostradas_ : cursor_.filas();
+}
+
+void modelo_cursor::mostrar_filas(std::vector<int> filas) {
+    beginResetModel();
+    std::erase_if(filas, [this](int f) { return f < 0 || f >= cursor_.filas(); });
+    filas_ = std::move(filas);
+    filtrado_ = true;
+    endResetModel();
+}
+
+void modelo_cursor::mostrar_todas() {
+    beginResetModel();
+    filtrado_ = false;
+    filas_.clear();
+    endResetModel();
+}
+
+int modelo_cursor::fila_origen(int fila) const {
+    if (fila < 0 || fila >= mostradas()) return -1;
+    return filtrado_ ? filas_[size_t(fila)] : fila;
+}
+
+std::vector<int> filas_que_contienen(const Cursor& filas, const QString& buscada, const QString& texto,
+                                     const QString& orden) {
+    std::vector<int> r;
+    const int b = filas.indice(buscada), o = filas.indice(orden);
+    if (b < 0) return r;
+    for (int i = 0; i < filas.filas(); ++i)
+        if (filas.valor(i, b).t().contains(texto, Qt::CaseInsensitive)) r.push_back(i);
+    if (o >= 0) {
+        std::vector<QString> claves(size_t(filas.filas()));
+        for (int i : r) claves[size_t(i)] = filas.valor(i, o).t().trimmed();
+        std::stable_sort(r.begin(), r.end(), [&](int x, int y) {
+            return texto::comparar_local(claves[size_t(x)], claves[size_t(y)]) < 0;
+        });
+    }
+    return r;
+}
 
 void modelo_cursor::mascara(int columna, int decimales) {
     if (columna >= 0 && columna < origen_.size()) mascaras_.insert(columna, decimales);
 }
 
 bool modelo_cursor::canFetchMore(const QModelIndex& padre) const {
-    if (padre.isValid() || bloque_ <= 0) return false;
+    if (padre.isValid() || bloque_ <= 0 || filtrado_) return false;
     return mostradas_ < cursor_.filas() || !agotado_;
 }
 
@@ -105,7 +148,7 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() >= mostradas()) return {};
     const int c = columna_origen(i.column());
     if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
-    const Valor& v = cursor_.valor(i.row(), c);
+    const Valor& v = cursor_.valor(fila_origen(i.row()), c);
     if (casillas_.contains(i.column())) {
         if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
         return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 #include "core/cursor.h"
 
@@ -46,6 +47,14 @@ public:
     bool canFetchMore(const QModelIndex& padre) const override;
     void fetchMore(const QModelIndex& padre) override;
 
+    // A filter held on the workstation: only these rows of the result set
+    // are shown, in this order, until the next binding or mostrar_todas().
+    // Rows are then not read in blocks.
+    void mostrar_filas(std::vector<int> filas);
+    void mostrar_todas();
+    // The result-set row behind a shown row; -1 when none.
+    int fila_origen(int fila) const;
+
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
     QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
@@ -67,6 +76,14 @@ private:
     QStringList encabezados_;
     QSet<int> casillas_;
     QHash<int, int> mascaras_;
+    bool filtrado_ = false;
+    std::vector<int> filas_;
 };
+
+// The rows of a result set whose column `buscada` holds `texto` anywhere
+// (whatever the case), ordered by the text of column `orden` as the
+// workstation's language orders it.
+std::vector<int> filas_que_contienen(const Cursor& filas, const QString& buscada, const QString& texto,
+                                     const QString& orden);
 
 }  // namespace controles_base

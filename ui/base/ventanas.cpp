@@ -119,6 +119,12 @@ QVariant abrir(const QString& nombre, const QVariantList& argumentos) {
     return QVariant(false);
 }
 
+QString clave_elegida(const QVariant& resultado) {
+    if (resultado.typeId() != QMetaType::QString) return {};
+    const QString k = resultado.toString().trimmed();
+    return k == QLatin1String("X") ? QString() : k;
+}
+
 QVariant ejecutar(const QString& nombre, const QVariantList& argumentos) {
     const auto it = tabla_programas().constFind(clave(nombre));
     if (it == tabla_programas().constEnd() || !*it) return QVariant(false);

@@ -41,6 +41,9 @@ QVariantList muestra(const QString& nombre);
 // once (its result arrives through frm_base::cerrado). An unknown name or a
 // window that refuses to open gives false.
 QVariant abrir(const QString& nombre, const QVariantList& argumentos = {});
+// The key a chooser handed back: its trimmed text; empty for "X", for a
+// window that did not open and for any answer that is not a text.
+QString clave_elegida(const QVariant& resultado);
 // Runs the named program; false for an unknown name.
 QVariant ejecutar(const QString& nombre, const QVariantList& argumentos = {});
 

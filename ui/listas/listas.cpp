@@ -267,6 +267,13 @@ const D kSucursales{
     .con_centinela = [](const P& p) { return p.Mostrar_todos; },
 };
 
+const D kSucursalesTodas{
+    .operacion = [](const P&) { return Datos::Generales().sucursal_listado(); },
+    .activas = false,
+    .orden = "Desc_Larga",
+    .columna_clave = "Id_Sucursal",
+};
+
 const D kCiclos{
     .operacion = [](const P&) { return Datos::Facturacion().ciclos_listado(); },
     .orden = "Desc_Larga",
@@ -412,6 +419,8 @@ cmbsucursales::cmbsucursales(QWidget* padre, bool mostrar_todos)
           p.Mostrar_todos = mostrar_todos;
           return p;
       }()) {}
+
+cmbsucursales_todas::cmbsucursales_todas(QWidget* padre) : lista_catalogo(kSucursalesTodas, padre) {}
 
 cmbdoctrib::cmbdoctrib(QWidget* padre, const QString& tipo, bool mostrar_negativos)
     : lista_catalogo(kDocTrib, padre, [&] {

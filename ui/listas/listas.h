@@ -245,6 +245,13 @@ public:
     const bool& Mostrar_todos{props_.Mostrar_todos};
 };
 
+// Every branch, active or not.
+class cmbsucursales_todas : public lista_catalogo {
+    Q_OBJECT
+public:
+    explicit cmbsucursales_todas(QWidget* padre = nullptr);
+};
+
 // Tax-document types: "T" (the default) all active ones by text, "E" those
 // the utility issues, "R" those it receives, in the order returned; the
 // inverse-calculation types only with `Mostrar_negativos`.

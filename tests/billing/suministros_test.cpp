@@ -1,0 +1,421 @@
+// The service-connection windows and panels over a world of the test's own:
+// the finder, the connection list, the roll, the meter chooser, the meter
+// card and the connection summary.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "billing/frm_buscar_suministro.h"
+#include "billing/frm_generar_padron_suministro.h"
+#include "billing/frm_seleccion_medidores_disponibles.h"
+#include "billing/frm_suministros_listado.h"
+#include "core/ajustes.h"
+#include "core/contexto.h"
+#include "core/mensajes.h"
+#include "registry/datos_generales.h"
+#include "reports/escritorio.h"
+#include "reports/impresion.h"
+#include "reports/libro_xlsx.h"
+#include "tests/comun/ayuda_reportes.h"
+#include "tests/comun/ayuda_ui.h"
+#include "tests/comun/suministros_prueba.h"
+#include "ui/base/frm_datos.h"
+#include "ui/base/modelo_cursor.h"
+#include "ui/base/ventanas.h"
+#include "ui/listas/cntmedidor.h"
+#include "ui/listas/cntpresum.h"
+
+namespace {
+
+using controles_base::frm_base;
+
+template <typename T>
+std::unique_ptr<T> crear(const char* nombre, const QVariantList& a = {}) {
+    auto w = ventanas::crear(QString::fromLatin1(nombre), a);
+    return std::unique_ptr<T>(dynamic_cast<T*>(w.release()));
+}
+
+// The texts of a grid's shown column, in the order shown.
+QStringList columna(const controles_base::grd* g, int c) {
+    QStringList r;
+    for (int i = 0; i < g->model()->rowCount(); ++i) r << g->model()->index(i, c).data().toString().trimmed();
+    return r;
+}
+
+// The key of each shown row of a grid bound to a result set.
+QStringList claves(const controles_base::grd* g, const char* col) {
+    QStringList r;
+    for (int i = 0; i < g->model()->rowCount(); ++i) r << g->cursor().texto(g->modelo()->fila_origen(i), col).trimmed();
+    return r;
+}
+
+void elegir(QComboBox* c, const QString& valor) {
+    auto* l = static_cast<controles_base::cmb*>(c);
+    ASSERT_TRUE(l->poner_valor(valor)) << valor.toStdString();
+    emit c->activated(c->currentIndex());
+}
+
+// A window registered for one test instead of the real one.
+struct Suplente {
+    Suplente(const QString& nombre, std::function<QVariant(const QVariantList&)> respuesta) : nombre_(nombre) {
+        auto r = std::make_shared<std::function<QVariant(const QVariantList&)>>(std::move(respuesta));
+        ventanas::registrar_ventana(nombre, [r, this] {
+            struct W : frm_base {
+                std::shared_ptr<std::function<QVariant(const QVariantList&)>> r;
+                Suplente* s;
+                bool iniciar(const QVariantList& a) override {
+                    s->argumentos = a;
+                    ++s->abierto;
+                    retorno = (*r)(a);
+                    QTimer::singleShot(0, this, [this] { cerrar(); });  // answers as soon as it shows
+                    return true;
+                }
+            };
+            auto* w = new W;
+            w->r = r;
+            w->s = this;
+            return static_cast<frm_base*>(w);
+        }, ventanas::Modo::Modal);
+    }
+    QString nombre_;
+    QVariantList argumentos;
+    int abierto = 0;
+};
+
+class Suministros : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIERE_SERVIDOR();
+        ASSERT_TRUE(preparar_contexto());
+        w = std::make_unique<prueba::MundoSuministros>();
+        auto u = std::make_shared<Entidades::seg_usuarios>();
+        u->Id_User() = prueba::clave_unica("T", 5);
+        u->Bitacora() = 0;
+        app().oUser = u;
+        app().oSuc = std::make_shared<Entidades::gen_sucursal>(
+            Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_sucursal>(w->suc));
+    }
+    void TearDown() override {
+        app().oUser.reset();
+        app().oSuc.reset();
+        w.reset();
+    }
+    // A connection of the world without a meter, held by a person of its own.
+    QString conexion(const QString& apellido, const QString& sucursal, int agua = 1) {
+        Entidades::gen_suministros s = w->registro(prueba::clave_unica("Z", 8), QString(), sucursal);
+        s.Id_Titular() = w->persona(apellido);
+        s.Agua() = agua;
+        EXPECT_GT(Datos::Generales().suministro_insertar(s), 0);
+        return s.Id_Suministro().t();
+    }
+
+    std::unique_ptr<prueba::MundoSuministros> w;
+    mensajes::GuionActivo g;
+};
+
+// ---------------------------------------------------------------- finder
+
+TEST_F(Suministros, BuscadorFiltraDesdeElCuartoCaracter) {
+    const QString a = conexion("GARCIA", w->suc), b = conexion("GARCES", w->suc);
+    conexion("QUISPE", w->suc);
+    conexion("GARCIA", w->suc2);
+    auto f = crear<frm_buscar_suministro>("frm_buscar_suministro");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Buscar Suministro");
+    EXPECT_EQ(f->retorno.toString(), "X");
+    // Without arguments: the current branch, which can be changed.
+    EXPECT_EQ(f->CmbSucursal->valor(), w->suc);
+    EXPECT_TRUE(f->CmbSucursal->isEnabled());
+    EXPECT_EQ(f->LblTotal->text(), "3");
+    EXPECT_EQ(f->CmbFiltro->valor(), "APT");
+    EXPECT_EQ(f->LblMostrados->text(), "Doble click para seleccionar suministro - 0 Mostrados");
+
+    f->TxtFiltro->setText("GAR");
+    EXPECT_EQ(f->grilla->model()->rowCount(), 0);
+    f->TxtFiltro->setText("GARC");
+    EXPECT_EQ(claves(f->grilla, "Id_Suministro"), QStringList({b, a}));  // ordered by the text shown
+    EXPECT_EQ(f->LblMostrados->text(), "Doble click para seleccionar suministro - 2 Mostrados");
+    f->TxtFiltro->setText(" GARCIA " + w->k);
+    EXPECT_EQ(claves(f->grilla, "Id_Suministro"), QStringList({a}));
+    f->TxtFiltro->setText("GAR");   // back to three: what is shown stays
+    EXPECT_EQ(claves(f->grilla, "Id_Suministro"), QStringList({a}));
+    f->TxtFiltro->setText("ZZZZ");
+    EXPECT_EQ(f->grilla->model()->rowCount(), 0);
+    EXPECT_EQ(f->TxtFiltro->palette().color(QPalette::Base).red(), controles_base::kSinCoincidenciaRojo);
+    f->TxtFiltro->setText("");
+    EXPECT_EQ(f->grilla->model()->rowCount(), 0);
+    EXPECT_NE(f->TxtFiltro->palette().color(QPalette::Base).red(), controles_base::kSinCoincidenciaRojo);
+
+    // Owner, block and street search their column and show the owner.
+    for (const auto& [filtro, texto] : {std::pair{"APP", "DUENO " + w->k}, std::pair{"MNZ", "MANZANA " + w->k},
+                                        std::pair{"VIA", "CALLE " + w->k}}) {
+        SCOPED_TRACE(filtro);
+        f->TxtFiltro->setText("ALGO");
+        elegir(f->CmbFiltro, filtro);
+        EXPECT_TRUE(f->TxtFiltro->text().isEmpty());
+        f->TxtFiltro->setText(texto);
+        EXPECT_EQ(f->grilla->model()->rowCount(), 3);
+        EXPECT_TRUE(f->grilla->isColumnHidden(0));
+        EXPECT_TRUE(columna(f->grilla, 1).first().startsWith("DUENO"));
+    }
+
+    // A double-click hands back the row's key.
+    elegir(f->CmbFiltro, "APT");
+    f->TxtFiltro->setText("QUISPE");
+    f->grilla->setCurrentIndex(f->grilla->model()->index(0, 0));
+    f->elegir();
+    EXPECT_EQ(f->retorno.toString().size(), 8);
+    EXPECT_NE(f->retorno.toString(), "X");
+}
+
+TEST_F(Suministros, BuscadorConLaSucursalFijada) {
+    conexion("GARCIA", w->suc2);
+    auto f = crear<frm_buscar_suministro>("frm_buscar_suministro", {w->suc2, true});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->CmbSucursal->valor(), w->suc2);
+    EXPECT_FALSE(f->CmbSucursal->isEnabled());
+    EXPECT_EQ(f->LblTotal->text(), "1");
+    // The filter text is entered only with a filter chosen.
+    f->CmbFiltro->setCurrentIndex(-1);
+    f->show();
+    f->activateWindow();
+    f->CmbFiltro->setFocus();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    f->TxtFiltro->setFocus();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_FALSE(f->TxtFiltro->hasFocus());
+    elegir(f->CmbFiltro, "VIA");
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(f->TxtFiltro->hasFocus());
+}
+
+// ---------------------------------------------------------------- summary panel
+
+TEST_F(Suministros, ResumenDelSuministroBuscaEnLaSucursalActualFijada) {
+    const QString con_agua = conexion("GARCIA", w->suc), sin_agua = conexion("QUISPE", w->suc, 0);
+    cntrs_especificos::cntpresum p;
+    EXPECT_EQ(p.Btnimg1->toolTip(), "Buscar Suministro");
+    QVariantList pedidos;
+    prueba_ui::cuando_abra([&](QWidget* v) {
+        auto* f = dynamic_cast<frm_buscar_suministro*>(v);
+        ASSERT_TRUE(f);
+        pedidos << f->CmbSucursal->valor() << f->CmbSucursal->isEnabled();
+        f->TxtFiltro->setText("GARCIA " + w->k);
+        f->grilla->setCurrentIndex(f->grilla->model()->index(0, 0));
+        f->elegir();
+    });
+    p.buscar();
+    EXPECT_EQ(pedidos, QVariantList({w->suc, false}));
+    EXPECT_EQ(p.Id_Suministro, con_agua);
+    EXPECT_EQ(p.txtIdSuministro->text(), con_agua);
+    EXPECT_EQ(p.Id_Predio, w->predio);
+    EXPECT_EQ(p.Id_Propietario, w->dueno);
+    EXPECT_EQ(p.Id_Sucatencion, w->suc);
+    EXPECT_TRUE(p.TxtTitular->text().startsWith("GARCIA " + w->k));
+    EXPECT_TRUE(p.ChkAgua->isChecked());
+    EXPECT_EQ(p.TxtFAgua->text(), "01/03/2026");
+    EXPECT_EQ(p.EdtDireccion->valor().split('\n'),
+              QStringList({"CALLE " + w->k + " 120", "", "", "FRENTE AL PARQUE"}));
+
+    // Water off: no date beside it, even when the row holds one.
+    p.Id_Suministro = sin_agua;
+    EXPECT_TRUE(p.cargar_datos());
+    EXPECT_FALSE(p.ChkAgua->isChecked());
+    EXPECT_TRUE(p.TxtFAgua->text().isEmpty());
+    EXPECT_EQ(p.TxtSaneam->text(), "02/03/2026");
+    // An unknown key leaves the summary on screen.
+    p.Id_Suministro = prueba::clave_unica("Z", 8);
+    EXPECT_FALSE(p.cargar_datos());
+    EXPECT_EQ(p.txtIdSuministro->text(), sin_agua);
+
+    // A cancelled search: "X" and everything empty.
+    prueba_ui::cuando_abra([](QWidget* v) { static_cast<QDialog*>(v)->done(0); });
+    p.buscar();
+    EXPECT_EQ(p.Id_Suministro, "X");
+    for (const QString* k : {&p.Id_Predio, &p.Id_Titular, &p.Id_Propietario, &p.Id_Sucatencion}) EXPECT_TRUE(k->isEmpty());
+    EXPECT_TRUE(p.txtIdSuministro->text().isEmpty());
+    EXPECT_TRUE(p.EdtDireccion->valor().isEmpty());
+    EXPECT_FALSE(p.ChkDesag->isChecked());
+}
+
+// ---------------------------------------------------------------- meter chooser and card
+
+TEST_F(Suministros, ElegirMedidorPorMarcaModeloYSerie) {
+    // Two models of the brand; the serials of one, out of order.
+    const QString otro_modelo = "Q" + w->k;
+    prueba::alta<Entidades::cat_modelos_medidor>(
+        {{"Id_Modelo", otro_modelo}, {"Id_Marca", w->marca}, {"Desc_Larga", "AAA MODELO " + w->k}, {"Estado", 1}});
+    const QString s2 = "S" + w->k + "2", s1 = "S" + w->k + "1", s3 = "S" + w->k + "3";
+    const QString m2 = w->medidor(s2, 1), m1 = w->medidor(s1, 1);
+    w->medidor("S" + w->k + "9", 2);   // installed: not available
+    for (const auto& [s, cant] : {std::pair{s1, "3"}, std::pair{s2, "1"}}) w->stock(s, w->alm, cant);
+    prueba::alta<Entidades::cat_medidores>({{"Id_Medidor", prueba::clave_unica("Z", 10)}, {"Serie_Fabricante", s3},
+                                            {"Id_Marca", w->marca}, {"Id_Modelo", otro_modelo}, {"Estado", 1}});
+    w->stock(s3, w->alm2, "1");
+
+    auto c = crear<frm_seleccion_medidores_disponibles>("frm_seleccion_medidores_disponibles");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Selección de Medidor"));
+    EXPECT_EQ(c->grilla->model()->rowCount(), 0);
+    elegir(c->CmbMarca, w->marca);
+    EXPECT_EQ(c->CmbModelo->count(), 2);
+    EXPECT_EQ(c->CmbModelo->itemText(0), "AAA MODELO " + w->k);
+    elegir(c->CmbModelo, w->modelo);
+    EXPECT_EQ(columna(c->grilla, 0), QStringList({s1, s2}));
+    EXPECT_EQ(c->grilla->model()->headerData(0, Qt::Horizontal).toString(), "Series Disponibles");
+
+    // A click shows where the serial is stocked.
+    c->grilla->setCurrentIndex(c->grilla->model()->index(0, 0));
+    c->mostrar_ubicacion();
+    EXPECT_EQ(c->TxtSucursal->text(), "SUCURSAL A " + w->k);
+    EXPECT_EQ(c->TxtAlmacen->text(), "ALMACEN A " + w->k);
+    EXPECT_EQ(c->TxtCantidad->text(), "3.000");
+    // Another brand empties the models and the serials.
+    elegir(c->CmbModelo, otro_modelo);
+    EXPECT_EQ(columna(c->grilla, 0), QStringList({s3}));
+    elegir(c->CmbMarca, w->marca);
+    EXPECT_EQ(c->grilla->model()->rowCount(), 0);
+    EXPECT_TRUE(c->TxtSucursal->text().isEmpty());
+
+    // The card: its search opens the chooser; a double-click hands back the meter.
+    cntrs_especificos::cntmedidor card;
+    card.cargar_datos(m2);
+    ASSERT_EQ(card.Id_Medidor, m2);
+    prueba_ui::cuando_abra([&](QWidget* v) {
+        auto* e = dynamic_cast<frm_seleccion_medidores_disponibles*>(v);
+        ASSERT_TRUE(e);
+        elegir(e->CmbMarca, w->marca);
+        elegir(e->CmbModelo, w->modelo);
+        e->grilla->setCurrentIndex(e->grilla->model()->index(0, 0));
+        emit e->grilla->doubleClicked(e->grilla->currentIndex());
+    });
+    card.buscar();
+    EXPECT_EQ(card.Id_Medidor, m1);
+    EXPECT_EQ(card.txtSerie->text(), s1);
+    EXPECT_EQ(card.txtCodInterno->text(), "CI-" + s1);
+    EXPECT_EQ(card.txtMarca->text(), "MARCA " + w->k);
+    EXPECT_EQ(card.txtModelo->text(), "MODELO " + w->k);
+    EXPECT_FALSE(card.txtSerie->isEnabled());
+
+    // Closed without a choice, or an unknown meter: an empty card.
+    prueba_ui::cuando_abra([](QWidget* v) { static_cast<QDialog*>(v)->done(0); });
+    card.buscar();
+    EXPECT_TRUE(card.Id_Medidor.isEmpty());
+    EXPECT_TRUE(card.txtSerie->text().isEmpty());
+    card.cargar_datos(prueba::clave_unica("Z", 10));
+    EXPECT_TRUE(card.Id_Medidor.isEmpty());
+}
+
+// ---------------------------------------------------------------- list
+
+TEST_F(Suministros, ListadoPorSucursalYBusquedaPorTitular) {
+    const QString a = conexion("GARCIA", w->suc), b = conexion("QUISPE", w->suc);
+    const QString otra = conexion("MENDOZA", w->suc2);
+    auto l = crear<frm_suministros_listado>("frm_suministros_listado");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->windowTitle(), "Listado de Suministros");
+    const int fila = controles_base::fila_de_clave(l->GrdSucursales->cursor(), "Id_Sucursal", w->suc);
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(l->GrdSucursales->model()->index(fila, 1).data().toString(), "2");
+    l->GrdSucursales->setCurrentIndex(l->GrdSucursales->model()->index(fila, 0));
+    EXPECT_EQ(claves(l->grilla, "Id_Suministro"), QStringList({a, b}));
+    EXPECT_EQ(l->grilla->model()->headerData(4, Qt::Horizontal).toString(), "Inicio");
+
+    l->TxtBuscar->setText("QUIS");
+    EXPECT_EQ(l->clave_actual(), b);
+    l->TxtBuscar->setText("XYZ");
+    EXPECT_EQ(l->clave_actual(), a);
+    EXPECT_EQ(l->TxtBuscar->palette().color(QPalette::Base).red(), controles_base::kSinCoincidenciaRojo);
+
+    // "Editar Predios": the property dialog with the row's district and property.
+    Suplente predio("frm_predio_datos", [](const QVariantList&) { return QVariant(QStringLiteral("X")); });
+    l->editar_predio();
+    EXPECT_EQ(predio.argumentos, QVariantList({QStringLiteral("150101"), w->predio}));
+
+    // After a save the list shows the saved connection's branch, on its row.
+    Suplente dialogo("frm_suministro_datos", [&](const QVariantList&) { return QVariant(otra); });
+    l->TxtBuscar->setText("QUIS");
+    l->editar();
+    EXPECT_EQ(dialogo.argumentos, QVariantList({b}));
+    EXPECT_EQ(l->sucursal_actual(), w->suc2);
+    EXPECT_EQ(l->clave_actual(), otra);
+    EXPECT_TRUE(l->TxtBuscar->text().isEmpty());
+}
+
+TEST_F(Suministros, EditarEnSucursalSinSuministrosAbreUnoNuevo) {
+    auto l = crear<frm_suministros_listado>("frm_suministros_listado");
+    ASSERT_TRUE(l);
+    const int fila = controles_base::fila_de_clave(l->GrdSucursales->cursor(), "Id_Sucursal", w->suc);
+    l->GrdSucursales->setCurrentIndex(l->GrdSucursales->model()->index(fila, 0));
+    ASSERT_EQ(l->grilla->model()->rowCount(), 0);
+    Suplente dialogo("frm_suministro_datos", [](const QVariantList&) { return QVariant(QStringLiteral("X")); });
+    l->editar();
+    EXPECT_EQ(dialogo.abierto, 1);
+    EXPECT_TRUE(dialogo.argumentos.isEmpty());
+}
+
+// ---------------------------------------------------------------- roll
+
+class ImpresionPrueba : public reportes::Impresion {
+public:
+    ImpresionPrueba() { reportes::instalar_impresion(this); }
+    ~ImpresionPrueba() override { reportes::instalar_impresion(nullptr); }
+    reportes::OpcionesImpresion pedir_opciones() override {
+        ++pedidas;
+        return {};
+    }
+    int pedidas = 0;
+};
+
+class EscritorioPrueba : public reportes::Escritorio {
+public:
+    EscritorioPrueba() { reportes::instalar_escritorio(this); }
+    ~EscritorioPrueba() override { reportes::instalar_escritorio(nullptr); }
+    bool abrir_archivo(const QString& ruta) override {
+        abiertos << ruta;
+        return true;
+    }
+    QStringList abiertos;
+};
+
+TEST_F(Suministros, PadronImpresoDeTodasYLibroDeUnaSucursal) {
+    prueba_reportes::instalar_recursos("Plantillas");
+    const QString a = conexion("GARCIA", w->suc), b = conexion("QUISPE", w->suc);
+    conexion("MENDOZA", w->suc2);
+    {
+        auto p = crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->windowTitle(), QString::fromUtf8("Padrón de Suministros"));
+        EXPECT_TRUE(p->CmbTipo->valor().isEmpty());
+        p->generar();
+        EXPECT_EQ(g.guion.textos().last(), QString::fromUtf8("Seleccione modo de genearación"));
+        elegir(p->CmbTipo, "E");
+        EXPECT_TRUE(p->CmbSucursal->isEnabled());
+        p->generar();
+        EXPECT_EQ(g.guion.textos().last(), QString::fromUtf8("Seleccioen Sucursal de atención"));
+        elegir(p->CmbTipo, "I");
+        EXPECT_EQ(p->CmbSucursal->valor(), "XXX");
+        EXPECT_EQ(p->CmbSucursal->currentText(), "TODAS LAS SUCURSALES");
+        EXPECT_FALSE(p->CmbSucursal->isEnabled());
+        ImpresionPrueba i;
+        p->show();
+        p->generar();
+        EXPECT_EQ(i.pedidas, 1);
+        EXPECT_FALSE(p->isVisible());   // closes, also after a cancelled print
+    }
+    auto p = crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
+    EscritorioPrueba e;
+    elegir(p->CmbTipo, "E");
+    elegir(p->CmbSucursal, w->suc);
+    p->generar();
+    ASSERT_EQ(e.abiertos.size(), 1);
+    reportes::LibroXlsx libro;
+    ASSERT_TRUE(libro.abrir(e.abiertos[0]));
+    QStringList escritos;
+    for (int f = 8; !libro.leer("B" + QString::number(f)).isEmpty(); ++f) escritos << libro.leer("B" + QString::number(f));
+    EXPECT_EQ(escritos, QStringList({a, b}));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The meter card: a meter chosen among those available in the warehouses,
+// shown by serial, internal code, brand and model. It shows no message.
+#include <QString>
+
+#include "ui/base/controles.h"
+
+namespace cntrs_especificos {
+
+class cntmedidor : public controles_base::cnt {
+    Q_OBJECT
+public:
+    explicit cntmedidor(QWidget* padre = nullptr);
+
+    // The meter shown; empty when none.
+    QString Id_Medidor;
+    // Shows the meter; an unknown key empties the card.
+    void cargar_datos(const QString& medidor);
+    void limpiar_datos();
+    // The search button: the card emptied, then the meter chooser's answer loaded.
+    void buscar();
+
+    controles_base::txt* txtSerie;
+    controles_base::txt* txtCodInterno;
+    controles_base::txt* txtMarca;
+    controles_base::txt* txtModelo;
+    controles_base::btnimg* Btnimg1;
+};
+
+}  // namespace cntrs_especificos
