@@ -49,8 +49,9 @@ QString modelo(const QString& marca, const QString& descripcion, int estado = 1)
     return m.Id_Modelo().t();
 }
 
+// The seed's branch: other cases add branches of their own and delete them again.
 QString sucursal() {
-    const Cursor s = filas("Select Id_Sucursal From gen_sucursal Where Estado = 1 Order By Id_Sucursal Limit 1");
+    const Cursor s = filas("Select Id_Sucursal From gen_sucursal Where Id_Sucursal = 'S01' And Estado = 1");
     return s.texto(0, "Id_Sucursal");
 }
 
@@ -172,7 +173,7 @@ TEST_F(Medidores, UnDialogoViejoNoDesinstalaElMedidor) {
     instalado.Estado() = 2;
     ASSERT_GT(Datos::Catastro().medidor_modificar(instalado), 0);
     w->TxtCodInterno->setText("COD TARDIO");
-    ASSERT_TRUE(w->grabar());
+    ASSERT_TRUE(w->grabar()) << qPrintable(g_.guion.textos().join(" | "));
     EXPECT_EQ(guardado(clave).Estado().entero(), 2);
     EXPECT_EQ(guardado(clave).Cod_Interno().t(), "COD TARDIO");
 }
