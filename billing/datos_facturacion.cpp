@@ -48,8 +48,8 @@ Cursor Facturacion::generar_prefacturacion_paso_01(const QString& periodo, const
 }
 
 int Facturacion::generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo,
-                                                  const odbc::Receptor& receptor) {
-    return llamar_por_filas("fac_generar_prefacturacion", {periodo, ciclo}, receptor);
+                                                  const odbc::Receptor& receptor, const QStringList& columnas) {
+    return llamar_por_filas("fac_generar_prefacturacion", {periodo, ciclo}, receptor, columnas);
 }
 
 int Facturacion::generar_recibos_mensuales_paso_02(const QString& periodo, const QString& ciclo, const QString& usuario) {

@@ -112,8 +112,10 @@ public:
     Cursor periodos_disponibles_x_cicilo(const QString& ciclo);
     Cursor generar_prefacturacion_paso_01(const QString& periodo, const QString& ciclo);
     // The same pre-billing, its rows handed to `receptor` one by one and
-    // never held together (the preview sums them).
-    int generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo, const odbc::Receptor& receptor);
+    // never held together (the preview sums them); only `columnas` of each
+    // row are read when given.
+    int generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo, const odbc::Receptor& receptor,
+                                         const QStringList& columnas = {});
     int generar_recibos_mensuales_paso_02(const QString& periodo, const QString& ciclo, const QString& usuario);
     Cursor resumen_facturacion_x_sucursal(const QString& periodo, const QString& ciclo);
     Cursor suministros_x_facturar_x_periodo_ciclo(const QString& periodo, const QString& ciclo);

@@ -123,7 +123,11 @@ void frm_generar_facturacion::mostrar_datos() {
     // The concept each summed column goes to; the rows are summed as they
     // arrive and never kept.
     std::vector<std::pair<QString, QString>> destinos;
-    for (const auto& [param, columna] : kCargos) destinos.emplace_back(parametro(param), QString::fromLatin1(columna));
+    QStringList columnas;
+    for (const auto& [param, columna] : kCargos) {
+        destinos.emplace_back(parametro(param), QString::fromLatin1(columna));
+        columnas << QString::fromLatin1(columna);
+    }
     QHash<QString, Decimal> sumas;
     qint64 filas = 0;
     const int r = Datos::Facturacion().generar_prefacturacion_por_filas(periodo(), ciclo_, [&](const odbc::Fila& f) {
@@ -133,7 +137,7 @@ void frm_generar_facturacion::mostrar_datos() {
             if (!v.es_nulo()) sumas[concepto] = sumas.value(concepto, Decimal(0)) + v.numero();
         }
         return true;
-    });
+    }, columnas);
     if (r <= 0) {
         m.aviso_progreso(QString());
         vista_previa_ = Cursor();

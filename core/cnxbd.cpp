@@ -178,14 +178,14 @@ odbc::Resultado ejecutar(long handle, const QString& sql, const std::vector<Valo
 }
 
 odbc::Resultado ejecutar_por_filas(odbc::Conexion& c, const QString& sql, const std::vector<Valor>& valores,
-                                   const odbc::Receptor& receptor) {
+                                   const odbc::Receptor& receptor, const QStringList& columnas) {
     bool entregadas = false;
     const odbc::Receptor contar = [&](const odbc::Fila& f) {
         entregadas = true;
         return receptor(f);
     };
     for (int intento = 1;; ++intento) {
-        odbc::Resultado r = c.ejecutar_por_filas(sql, valores, contar);
+        odbc::Resultado r = c.ejecutar_por_filas(sql, valores, contar, columnas);
         if (r.ok) return r;
         if (r.conexion_perdida()) return perdida(r);
         if (!r.interbloqueo() || entregadas || intento > kReintentosInterbloqueo) return r;

@@ -64,10 +64,11 @@ QString valor_en_cadena(const QString& valor);
 // connection lost while the statement ran is reported with kConexionPerdida
 // and never sent again: whether it was done is unknown.
 odbc::Resultado ejecutar(long handle, const QString& sql, const std::vector<Valor>& valores = {}, Cursor* filas = nullptr);
-// The same on a connection of its own, handing the rows over one by one; a
-// deadlock is repeated only while no row has been handed over.
+// The same on a connection of its own, handing the rows over one by one
+// (only `columnas` of each when given); a deadlock is repeated only while no
+// row has been handed over.
 odbc::Resultado ejecutar_por_filas(odbc::Conexion& conexion, const QString& sql, const std::vector<Valor>& valores,
-                                   const odbc::Receptor& receptor);
+                                   const odbc::Receptor& receptor, const QStringList& columnas = {});
 
 inline constexpr int kReintentosInterbloqueo = 3;
 // Seconds a connection attempt waits for a server that accepts and does not answer.

@@ -59,7 +59,7 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
 }
 
 int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argumentos argumentos,
-                                             const odbc::Receptor& receptor) {
+                                             const odbc::Receptor& receptor, const QStringList& columnas) {
     Gestor_bd::MySql m;
     m.set_procedimiento(procedimiento);
     for (const auto& a : argumentos) agregar(m, a);
@@ -71,7 +71,7 @@ int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argum
         mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
         return -1;
     }
-    const odbc::Resultado r = CnxBd::ejecutar_por_filas(*c, m.comando, {}, receptor);
+    const odbc::Resultado r = CnxBd::ejecutar_por_filas(*c, m.comando, {}, receptor, columnas);
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);
         return -1;

@@ -71,8 +71,10 @@ public:
     // The rows of the call's first result set handed to `receptor` one by one
     // and never held together (the billing preview, large searches); the
     // reading has a connection of its own, so `receptor` may run other data
-    // operations. The result code of llamar; a failure is shown as there.
-    int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor);
+    // operations. With `columnas`, only those are read from each row. The
+    // result code of llamar; a failure is shown as there.
+    int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor,
+                         const QStringList& columnas = {});
 
     // The per-table operations of every area class, table and key column
     // taken from the entity: the table name without underscores and

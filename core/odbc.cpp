@@ -55,6 +55,23 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
 
 Resultado fallo_propio(const char* texto) { return {false, QString::fromUtf8(texto), {}, 0}; }
 
+bool es_numero_o_fecha(SQLSMALLINT tipo) {
+    switch (tipo) {
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+    case SQL_BIT:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_TYPE_DATE:
+    case SQL_DATE: return true;
+    default: return false;
+    }
+}
 
 // Reads one column of the current row as the system's value.
 Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
@@ -78,23 +95,37 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
     }
     default: break;
     }
-    // Everything else is read as text and typed here: exact decimals, dates.
-    std::u16string acumulado;
-    char16_t buf[4096];
-    for (;;) {
-        SQLRETURN r = SQLGetData(st, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
-        if (r == SQL_NO_DATA) break;
-        if (!exito(r)) break;
-        if (ind == SQL_NULL_DATA) return Valor::nulo();
-        // The driver's length indicator undercounts characters outside the
-        // first plane of UTF-8 widths (seen with "€"), so the text ends at its
-        // terminator; a truncated piece fills the buffer.
-        const size_t capacidad = sizeof buf / sizeof(char16_t) - 1;
-        const size_t n = r == SQL_SUCCESS_WITH_INFO ? capacidad : std::char_traits<char16_t>::length(buf);
-        acumulado.append(buf, qMin(n, capacidad));
-        if (r == SQL_SUCCESS) break;
+    QString s;
+    if (es_numero_o_fecha(tipo)) {
+        // Digits, signs, points and dashes only: read as narrow text, which
+        // spares the driver a character-set conversion for every value (a
+        // large result set is mostly numbers).
+        char buf[256];
+        const SQLRETURN r = SQLGetData(st, col, SQL_C_CHAR, buf, sizeof buf, &ind);
+        if (exito(r)) {
+            if (ind == SQL_NULL_DATA) return Valor::nulo();
+            s = QString::fromLatin1(buf, qsizetype(std::char_traits<char>::length(buf)));
+        }
+    } else {
+        // Everything else is read as the driver's wide characters.
+        std::u16string acumulado;
+        char16_t buf[4096];
+        for (;;) {
+            SQLRETURN r = SQLGetData(st, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
+            if (r == SQL_NO_DATA) break;
+            if (!exito(r)) break;
+            if (ind == SQL_NULL_DATA) return Valor::nulo();
+            // The driver's length indicator undercounts characters outside the
+            // first plane of UTF-8 widths (seen with "€"), so the text ends at its
+            // terminator; a truncated piece fills the buffer.
+            const size_t capacidad = sizeof buf / sizeof(char16_t) - 1;
+            const size_t n = r == SQL_SUCCESS_WITH_INFO ? capacidad : std::char_traits<char16_t>::length(buf);
+            acumulado.append(buf, qMin(n, capacidad));
+            if (r == SQL_SUCCESS) break;
+        }
+        s = QString::fromUtf16(acumulado.data(), qsizetype(acumulado.size()));
     }
-    const QString s = QString::fromUtf16(acumulado.data(), qsizetype(acumulado.size()));
+    // Typed here: exact decimals, dates.
     switch (tipo) {
     case SQL_DECIMAL:
     case SQL_NUMERIC:
@@ -102,7 +133,10 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
     case SQL_SMALLINT:
     case SQL_TINYINT:
     case SQL_BIGINT:
-    case SQL_BIT: {
+    case SQL_BIT:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: {
         auto d = Decimal::leer(s);
         return d ? Valor(*d) : Valor(s);
     }
@@ -111,12 +145,6 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
         // A zero date reads back as the empty date.
         const QDate f = QDate::fromString(s.left(10), "yyyy-MM-dd");
         return Valor(f.isValid() ? f : kFechaVacia);
-    }
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE: {
-        auto d = Decimal::leer(s);
-        return d ? Valor(*d) : Valor(s);
     }
     default: return Valor(s);
     }
@@ -171,7 +199,9 @@ const Valor& Fila::valor(const QString& col) const {
     static const Valor vacio;
     const int c = indice(col);
     if (c < 0) comprobacion::aviso_programa("La fila no tiene la columna " + col);
-    return c < 0 ? vacio : valores_[size_t(c)];
+    else if (leidas_ && !(*leidas_)[size_t(c)]) comprobacion::aviso_programa("La lectura no pidió la columna " + col);
+    else return valores_[size_t(c)];
+    return vacio;
 }
 
 // Where the rows of the first result set go: into a result set, or one by one
@@ -179,15 +209,23 @@ const Valor& Fila::valor(const QString& col) const {
 struct Conexion::Destino {
     Cursor* cursor = nullptr;
     const Receptor* receptor = nullptr;
+    const QStringList* columnas = nullptr;  // of the receiver; all when empty
 };
 
 namespace {
 
-Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Receptor* receptor) {
+Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Receptor* receptor,
+                     const QStringList* pedidas) {
     std::vector<Cursor::Columna> columnas = describir(st, ncol);
     if (cursor) {
         cursor->columnas() = columnas;
         cursor->filas_mut().clear();
+    }
+    // The columns the receiver asked for, found once.
+    std::vector<bool> leidas;
+    if (pedidas && !pedidas->isEmpty()) {
+        leidas.resize(columnas.size());
+        for (size_t i = 0; i < columnas.size(); ++i) leidas[i] = pedidas->contains(columnas[i].nombre, Qt::CaseInsensitive);
     }
     std::vector<Valor> fila;
     for (;;) {
@@ -196,11 +234,12 @@ Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Recept
         if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
         fila.clear();
         fila.reserve(size_t(ncol));
-        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i) fila.push_back(leer_columna(st, i, columnas[i - 1].tipo_sql));
+        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i)
+            fila.push_back(leidas.empty() || leidas[i - 1] ? leer_columna(st, i, columnas[i - 1].tipo_sql) : Valor());
         if (cursor) {
             cursor->filas_mut().push_back(std::move(fila));
             fila = {};
-        } else if (!(*receptor)(Fila(columnas, fila))) {
+        } else if (!(*receptor)(Fila(columnas, fila, leidas.empty() ? nullptr : &leidas))) {
             SQLCloseCursor(st);
             break;
         }
@@ -211,7 +250,7 @@ Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Recept
 // After the statement ran: its first result goes to the destination, the
 // remaining results are drained so that an error raised late in a procedure
 // still counts as a failure.
-Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* cursor, const Receptor* receptor) {
+Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* cursor, const Receptor* receptor, const QStringList* columnas) {
     if (!exito(r) && r != SQL_NO_DATA) return fallo(SQL_HANDLE_STMT, st);
     bool leido = false;
     for (;;) {
@@ -219,7 +258,7 @@ Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* cursor, const Receptor* rec
         SQLNumResultCols(st, &ncol);
         if (ncol > 0) {
             if ((cursor || receptor) && !leido) {
-                Resultado l = leer_filas(st, ncol, cursor, receptor);
+                Resultado l = leer_filas(st, ncol, cursor, receptor, columnas);
                 if (!l.ok) return l;
                 leido = true;
             } else {
@@ -345,7 +384,7 @@ Resultado Conexion::correr(const QString& sql, const std::vector<Valor>& valores
         if (!e.ok) return e;
         r = SQLExecute(st.h);
     }
-    Resultado res = terminar(st.h, r, destino.cursor, destino.receptor);
+    Resultado res = terminar(st.h, r, destino.cursor, destino.receptor, destino.columnas);
     if (!res.ok && res.conexion_perdida()) perdida_ = true;
     return res;
 }
@@ -360,8 +399,9 @@ Resultado Conexion::ejecutar_con_parametros(const QString& sql, const std::vecto
     return correr(sql, valores, d);
 }
 
-Resultado Conexion::ejecutar_por_filas(const QString& sql, const std::vector<Valor>& valores, const Receptor& receptor) {
-    Destino d{nullptr, &receptor};
+Resultado Conexion::ejecutar_por_filas(const QString& sql, const std::vector<Valor>& valores, const Receptor& receptor,
+                                        const QStringList& columnas) {
+    Destino d{nullptr, &receptor, &columnas};
     return correr(sql, valores, d);
 }
 

@@ -3,6 +3,7 @@
 // connection, and the execution of one statement into a result set or, row by
 // row, into a receiver.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -35,19 +36,23 @@ struct Resultado {
 // hands it over.
 class Fila {
 public:
-    Fila(const std::vector<Cursor::Columna>& columnas, const std::vector<Valor>& valores)
-        : columnas_(columnas), valores_(valores) {}
+    // `leidas`, when given, marks the columns read from the row; the others
+    // hold no value.
+    Fila(const std::vector<Cursor::Columna>& columnas, const std::vector<Valor>& valores,
+         const std::vector<bool>* leidas = nullptr)
+        : columnas_(columnas), valores_(valores), leidas_(leidas) {}
     int num_columnas() const { return int(columnas_.size()); }
     const Cursor::Columna& columna(int i) const { return columnas_[size_t(i)]; }
     int indice(const QString& nombre) const;  // whatever the case; -1 when absent
     const Valor& valor(int col) const { return valores_[size_t(col)]; }
-    // An absent column reads as unset.
+    // An absent column, or one the reading left out, reads as unset.
     const Valor& valor(const QString& col) const;
     QString texto(const QString& col) const { return valor(col).t(); }
 
 private:
     const std::vector<Cursor::Columna>& columnas_;
     const std::vector<Valor>& valores_;
+    const std::vector<bool>* leidas_;
 };
 
 // Receives each row as the driver hands it over; false stops the reading.
@@ -77,8 +82,11 @@ public:
     // The same with the values bound as parameters ("?" in the text).
     Resultado ejecutar_con_parametros(const QString& sql, const std::vector<Valor>& valores, Cursor* filas = nullptr);
     // Runs one statement and hands the rows of its first result set to
-    // `receptor` one by one, without keeping them.
-    Resultado ejecutar_por_filas(const QString& sql, const std::vector<Valor>& valores, const Receptor& receptor);
+    // `receptor` one by one, without keeping them. With `columnas`, only those
+    // columns are read from each row (a wide result read for a few columns
+    // costs a few columns); asking the row for another is a programming error.
+    Resultado ejecutar_por_filas(const QString& sql, const std::vector<Valor>& valores, const Receptor& receptor,
+                                 const QStringList& columnas = {});
 
 private:
     struct Destino;

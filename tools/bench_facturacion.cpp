@@ -56,14 +56,17 @@ int main(int argc, char** argv) {
     t.restart();
     qint64 filas = 0;
     Decimal suma(0);
-    const auto r = c.ejecutar_por_filas("Call fac_generar_prefacturacion('209901','MCICLO0001')", {},
-                                        [&](const odbc::Fila& fila) {
-                                            ++filas;
-                                            for (const char* col : {"Cargo_Fijo", "Cargo_Agua", "Cargo_Desag", "Cargo_Vma",
-                                                                    "Cargo_Reconx", "Cargo_Deuda", "Cargo_Fracc"})
-                                                if (!fila.valor(col).es_nulo()) suma = suma + fila.valor(col).numero();
-                                            return true;
-                                        });
+    const QStringList cargos = {"Cargo_Fijo",   "Cargo_Agua",  "Cargo_Desag", "Cargo_Vma",
+                                "Cargo_Reconx", "Cargo_Deuda", "Cargo_Fracc"};
+    const auto r = c.ejecutar_por_filas(
+        "Call fac_generar_prefacturacion('209901','MCICLO0001')", {},
+        [&](const odbc::Fila& fila) {
+            ++filas;
+            for (const QString& col : cargos)
+                if (!fila.valor(col).es_nulo()) suma = suma + fila.valor(col).numero();
+            return true;
+        },
+        cargos);
     if (!r.ok) return std::fprintf(stderr, "%s\n", qPrintable(r.error)), 1;
     const double t_previa = t.nsecsElapsed() / 1e9;
     t.restart();

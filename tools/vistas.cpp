@@ -1,8 +1,11 @@
 // virl-vistas: renders registered windows to PNG files under the offscreen
 // platform, so that they can be looked at without a display.
-//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]
-//                                               one window, with text arguments,
-//                                               after a click on each named button
+//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO ...]
+//                                               one window, with text arguments, after
+//                                               the steps in their order: a click on a
+//                                               named button; the answer of the next
+//                                               modal window a click opens (a chooser's
+//                                               choice); a code chosen in a named list
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
@@ -21,6 +24,7 @@
 
 #include "core/contexto.h"
 #include "core/mensajes.h"
+#include "ui/base/controles.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
@@ -30,6 +34,20 @@ namespace {
 
 constexpr int kAltoTitulo = 26;
 constexpr int kEsperaVista = 30000;  // ms a window may take to finish its look
+
+// One step done on the window before it is drawn.
+struct Paso {
+    enum class Tipo { Pulsar, Responder, Poner } tipo;
+    QString objeto;  // the button or the list
+    QString valor;   // the answer or the code
+};
+
+// The answers the next modal windows give, in order; without one a modal
+// window is closed as soon as it shows.
+QStringList& respuestas() {
+    static QStringList r;
+    return r;
+}
 
 
 // A window whose look is still on its way (a page loading) is waited for.
@@ -43,7 +61,7 @@ void esperar_vista(const QWidget& w) {
 }
 
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
-             const QStringList& pulsar = {}) {
+             const std::vector<Paso>& pasos = {}) {
     std::unique_ptr<controles_base::frm_base> w;
     try {
         w = ventanas::crear(nombre, argumentos);
@@ -61,10 +79,23 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     w->show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     esperar_vista(*w);
-    for (const QString& boton : pulsar) {
-        auto* b = w->findChild<QAbstractButton*>(boton);
+    for (const Paso& paso : pasos) {
+        if (paso.tipo == Paso::Tipo::Responder) {
+            respuestas() << paso.valor;
+            continue;
+        }
+        if (paso.tipo == Paso::Tipo::Poner) {
+            auto* lista = w->findChild<controles_base::cmb*>(paso.objeto);
+            if (!lista || !lista->poner_valor(paso.valor)) {
+                std::fprintf(stderr, "%s: la lista %s no tiene %s\n", qPrintable(nombre), qPrintable(paso.objeto),
+                             qPrintable(paso.valor));
+                return false;
+            }
+            continue;
+        }
+        auto* b = w->findChild<QAbstractButton*>(paso.objeto);
         if (!b) {
-            std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(boton));
+            std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(paso.objeto));
             return false;
         }
         b->click();
@@ -104,7 +135,8 @@ int main(int argc, char** argv) {
     if (desarrollo) a.removeFirst();
     if (a.size() < 2) {
         std::fprintf(stderr,
-                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...] [--pulsar BOTON ...]\n"
+                     "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]"
+                     " [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO ...]\n"
                      "     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
@@ -126,7 +158,11 @@ int main(int argc, char** argv) {
     // wait for it: such windows are closed as soon as they show.
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* v = qobject_cast<controles_base::frm_base*>(d);
+        if (v && !respuestas().isEmpty()) v->retorno = respuestas().takeFirst();
+        d->done(0);
     });
     vigia.start(200);
 
@@ -140,16 +176,22 @@ int main(int argc, char** argv) {
         return hechas == nombres.size() ? 0 : 1;
     }
     QVariantList argumentos;
-    QStringList pulsar;
+    std::vector<Paso> pasos;
     for (int i = 2; i < a.size(); ++i) {
-        if (a[i] == "--pulsar" && i + 1 < a.size())
-            pulsar << a[++i];
-        else
+        if (a[i] == "--pulsar" && i + 1 < a.size()) {
+            pasos.push_back({Paso::Tipo::Pulsar, a[++i], {}});
+        } else if (a[i] == "--responder" && i + 1 < a.size()) {
+            pasos.push_back({Paso::Tipo::Responder, {}, a[++i]});
+        } else if (a[i] == "--poner" && i + 1 < a.size() && a[i + 1].contains('=')) {
+            const QString v = a[++i];
+            pasos.push_back({Paso::Tipo::Poner, v.section('=', 0, 0), v.section('=', 1)});
+        } else {
             argumentos << a[i];
+        }
     }
     if (!ventanas::existe_ventana(a[0])) {
         std::fprintf(stderr, "No hay una ventana registrada con el nombre %s\n", qPrintable(a[0]));
         return 2;
     }
-    return dibujar(a[0], argumentos, a[1], pulsar) ? 0 : 1;
+    return dibujar(a[0], argumentos, a[1], pasos) ? 0 : 1;
 }

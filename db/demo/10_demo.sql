@@ -96,13 +96,13 @@ SELECT LPAD((d.n - 1) * 3 + b.k, 10, '0'), LPAD(d.n, 10, '0'), b.ini, b.fin,
 
 INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Desc_Corta, Anotacion, Id_UndMedida, Vinc_RecServ, Orden_Recibo,
                            Tipo_Monto, Tipo, Permite_Cero, Afecto_Igv, Estado) VALUES
-  ('0000000001', 'CONSUMO DE AGUA POTABLE', 'AGUA', '', '0000000001', 'S', '02', 'V', 'S', 1, 1, 1),
-  ('0000000002', 'SERVICIO DE ALCANTARILLADO', 'ALCANTARILLADO', '', '0000000001', 'S', '03', 'V', 'S', 1, 1, 1),
-  ('0000000003', 'CARGO FIJO MENSUAL', 'CARGO FIJO', '', '0000000002', 'S', '01', 'F', 'S', 0, 1, 1),
-  ('0000000004', 'RECARGO POR VALORES MAXIMOS ADMISIBLES', 'VMA', '', '0000000002', 'S', '04', 'V', 'S', 1, 1, 1),
-  ('0000000005', 'DEUDA ANTERIOR', 'DEUDA ANT.', '', '0000000002', 'S', '07', 'V', 'S', 1, 0, 1),
-  ('0000000006', 'CUOTA DE FRACCIONAMIENTO', 'FRACCIONAM.', '', '0000000002', 'S', '06', 'V', 'S', 1, 0, 1),
-  ('0000000007', 'REPOSICION DEL SERVICIO', 'REPOSICION', '', '0000000002', 'S', '05', 'F', 'S', 0, 1, 1);
+  ('0000000001', 'CONSUMO DE AGUA POTABLE', 'AGUA', '', '0000000001', 'I', '02', 'C', 'S', 1, 1, 1),
+  ('0000000002', 'SERVICIO DE ALCANTARILLADO', 'ALCANTARILLADO', '', '0000000001', 'I', '03', 'C', 'S', 1, 1, 1),
+  ('0000000003', 'CARGO FIJO MENSUAL', 'CARGO FIJO', '', '0000000002', 'I', '01', 'F', 'S', 0, 1, 1),
+  ('0000000004', 'RECARGO POR VALORES MAXIMOS ADMISIBLES', 'VMA', '', '0000000002', 'V', '04', 'C', 'S', 1, 1, 1),
+  ('0000000005', 'DEUDA ANTERIOR', 'DEUDA ANT.', '', '0000000002', 'I', '07', 'M', 'S', 1, 0, 1),
+  ('0000000006', 'CUOTA DE FRACCIONAMIENTO', 'FRACCIONAM.', '', '0000000002', 'V', '06', 'M', 'S', 1, 0, 1),
+  ('0000000007', 'REPOSICION DEL SERVICIO', 'REPOSICION', '', '0000000002', 'V', '05', 'F', 'S', 0, 1, 1);
 
 INSERT INTO fac_conceptos_montos (Id_Registro, Id_Concepto, Afecto, Inafecto, Exonerado, Gratuito, IGV, Total,
                                   Fec_Inicio, Fec_Fin, Anotacion, Estado) VALUES
@@ -213,7 +213,8 @@ SELECT LPAD(n.seq, 8, '0'), LPAD(100 + n.seq, 10, '0'), LPAD(n.seq, 10, '0'), LP
        IF(n.seq % 10 = 0, '0000000002', '0000000001'),
        CASE WHEN n.seq % 10 = 0 THEN '0000000003' WHEN n.seq % 7 = 0 THEN '0000000002' ELSE '0000000001' END,
        CASE WHEN n.seq % 10 = 0 THEN '0000000003' WHEN n.seq % 7 = 0 THEN '0000000002' ELSE '0000000001' END,
-       '', IF(n.seq = 20, 1, 0), '2024-03-01', IF(n.seq % 5 = 0, '1900-01-01', '2024-03-01'), '2024-03-01',
+       IF(n.seq % 10 = 0, '002003013', '001001009'), IF(n.seq = 20, 1, 0), '2024-03-01',
+       IF(n.seq % 5 = 0, '1900-01-01', '2024-03-01'), '2024-03-01',
        'US000', '', '1900-01-01', '', 1, IF(n.seq % 5 = 0, 0, 1), 1
   FROM seq_1_to_300 n;
 

@@ -165,13 +165,14 @@ BEGIN
 END
 //
 
--- The active concepts that a monthly receipt carries, in receipt order.
+-- The active concepts that a monthly receipt may carry (always or in some
+-- situations: every presence but "never"), in receipt order.
 DROP PROCEDURE IF EXISTS fac_conceptos_para_recibos//
 CREATE PROCEDURE fac_conceptos_para_recibos()
 BEGIN
   SELECT c.Id_Concepto, c.Desc_Larga, c.Desc_Corta, c.Orden_Recibo, c.Id_UndMedida, c.Afecto_Igv
     FROM fac_conceptos c
-   WHERE c.Vinc_RecServ = 'S' AND c.Estado = 1
+   WHERE NOT (c.Vinc_RecServ <=> 'N') AND c.Estado = 1
    ORDER BY c.Orden_Recibo, c.Id_Concepto;
 END
 //

@@ -39,6 +39,7 @@ BEGIN
   DECLARE vFijo, vAgua, vDesag, vVma, vDeuda, vFrac, vReconx CHAR(10);
   DECLARE vMaxVol, vMaxDbo DECIMAL(9,3);
   DECLARE vPrecReconx DECIMAL(18,6);
+  DECLARE vUmFijo, vUmAgua, vUmDesag, vUmVma, vUmDeuda, vUmFrac, vUmReconx CHAR(10);
 
   SET vRun = (SELECT Id_Registro FROM fac_ciclos_programacion WHERE Id_Periodo = vPer AND Id_Ciclo = vCiclo);
   SET vEmision = (SELECT Fec_Emision FROM fac_ciclos_programacion WHERE Id_Registro = vRun);
@@ -53,6 +54,13 @@ BEGIN
   SET vMaxVol = (SELECT CAST(TRIM(Valor_Parametro) AS DECIMAL(9,3)) FROM prg_parametros WHERE Id_Parametro = 'FAC13');
   SET vMaxDbo = (SELECT CAST(TRIM(Valor_Parametro) AS DECIMAL(9,3)) FROM prg_parametros WHERE Id_Parametro = 'FAC14');
   SET vPrecReconx = (SELECT Afecto FROM fac_conceptos_montos WHERE Id_Concepto = vReconx AND Estado = 1);
+  SET vUmFijo = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vFijo);
+  SET vUmAgua = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vAgua);
+  SET vUmDesag = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vDesag);
+  SET vUmVma = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vVma);
+  SET vUmDeuda = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vDeuda);
+  SET vUmFrac = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vFrac);
+  SET vUmReconx = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx);
 
   DELETE FROM fac_prefacturacion;
   INSERT INTO fac_prefacturacion (Id_Registro, Id_Periodo, Id_Sucursal, Id_Suministro, Id_Predio, Id_Titular,
@@ -83,13 +91,7 @@ BEGIN
                    JOIN fac_fraccionamiento_det fd ON fd.Id_Fraccionamiento = fc.Id_Fraccionamiento
                   WHERE fc.Id_Suministro = x.Id_Suministro AND fc.Estado = 1 AND fd.Id_ProgCiclo = vRun), 0),
          vEmision, vVence, IFNULL(x.Id_Medida, '0000000000'),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vFijo),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vAgua),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vDesag),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vVma),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vDeuda),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vFrac),
-         (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx)
+         vUmFijo, vUmAgua, vUmDesag, vUmVma, vUmDeuda, vUmFrac, vUmReconx
     FROM (SELECT s.Id_Suministro, s.Id_SucAtencion, s.Id_Predio, s.Id_Titular, s.Id_Tarifa, s.Agua, s.Desag,
                  pe.Id_DocIdentidad, pe.NumDocumento, tf.Id_Tarifario,
                  td.Id_Registro AS Id_Detalle, td.Cargo_Fijo, td.Vma, td.factor_vma,
@@ -164,12 +166,15 @@ END
 
 -- The receipts of the pre-billing rows (of one connection when pIdSuministro
 -- is not empty), inside the caller's transaction, after the control row is
--- locked; header keys from pBaseDoc + 1, line keys from pBaseLin + 1.
--- Refuses, writing nothing, a run that is missing, approved or already
--- billed, rows of another run, connections already billed in the period by
--- another run and a branch without a receipt series. Each open amount that
--- the new receipt bills as previous debt is moved off its old document
--- (its header and lines, claimed part left) and the move recorded.
+-- locked; header keys from pBaseDoc + 1, line keys from pBaseLin + 1 (the
+-- caller reserved as many as the rows and seven lines each, so every key
+-- fits its width). Refuses, writing nothing, a run that is missing, approved
+-- or already billed, rows of another run, connections already billed in the
+-- period by another run and a branch without a receipt series. Each open
+-- amount that the new receipt bills as previous debt is moved off its old
+-- document (its header and lines, claimed part left) and the move recorded.
+-- Set-based throughout: the pre-billing rows are read once into a work table
+-- of receipts, from which the lines and the headers are written.
 DROP PROCEDURE IF EXISTS fac_emitir_recibos//
 CREATE PROCEDURE fac_emitir_recibos(pIdPeriodo CHAR(6), pIdCiclo CHAR(10), pIdSuministro CHAR(8), pIdUser CHAR(5),
                                     pBaseDoc BIGINT, pBaseLin BIGINT)
@@ -187,7 +192,9 @@ BEGIN
   DECLARE vSuc CHAR(3);
   DECLARE vMsg VARCHAR(250);
   DECLARE vPreDoc, vPreLin VARCHAR(10);
-  DECLARE vAnchoDoc, vAnchoLin INT;
+  DECLARE vDigDoc, vDigLin INT;
+  DECLARE vFecha DATE DEFAULT CURDATE();
+  DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
 
   SET vRun = (SELECT Id_Registro FROM fac_ciclos_programacion WHERE Id_Periodo = vPer AND Id_Ciclo = vCiclo);
   IF vRun IS NULL THEN
@@ -201,14 +208,15 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El ciclo ya fue facturado en el periodo';
   END IF;
 
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_filas;
-  CREATE TEMPORARY TABLE tmp_fac_filas (Id_Registro CHAR(14) PRIMARY KEY) ENGINE=InnoDB;
-  INSERT INTO tmp_fac_filas
-  SELECT Id_Registro FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo;
-
-  IF NOT EXISTS (SELECT 1 FROM tmp_fac_filas)
-     OR EXISTS (SELECT 1 FROM fac_prefacturacion p JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro
-                 WHERE NOT (p.Id_Periodo <=> vPer AND p.Id_Ciclo <=> vCiclo AND p.Id_ProgCiclo <=> vRun)) THEN
+  -- The rows to bill by branch, with those of another period, cycle or run.
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
+  CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT) ENGINE=InnoDB;
+  INSERT INTO tmp_fac_sucursales
+  SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun))
+    FROM fac_prefacturacion
+   WHERE vSolo = '' OR Id_Suministro = vSolo
+   GROUP BY Id_Sucursal;
+  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales) OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La prefacturación no corresponde al ciclo y periodo elegidos; pulse Mostrar Datos.';
   END IF;
 
@@ -216,9 +224,9 @@ BEGIN
   -- receipt) or another one.
   SET vCuenta = (SELECT COUNT(DISTINCT p.Id_Suministro)
                    FROM fac_prefacturacion p
-                   JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro
                    JOIN ctb_docemitidos_cab d ON d.Id_Suministro = p.Id_Suministro AND d.Id_PerFact = vPerNum
-                  WHERE IFNULL(d.Estado, 1) <> 0 AND (vSolo <> '' OR NOT (d.Id_Ciclo <=> vCiclo)));
+                  WHERE (vSolo = '' OR p.Id_Suministro = vSolo)
+                    AND IFNULL(d.Estado, 1) <> 0 AND (vSolo <> '' OR NOT (d.Id_Ciclo <=> vCiclo)));
   IF vCuenta > 0 THEN
     IF vSolo <> '' THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El suministro ya tiene recibo del periodo';
@@ -235,151 +243,183 @@ BEGIN
   CREATE TEMPORARY TABLE tmp_fac_series (Id_Sucursal CHAR(3) PRIMARY KEY, Id_Serie CHAR(10), Serie CHAR(4),
                                          Correlativo BIGINT) ENGINE=InnoDB;
   SELECT COUNT(*) INTO vCuenta FROM ctb_series
-   WHERE Id_Documento = vTipo AND Estado = 1
-     AND Id_Sucursal IN (SELECT p.Id_Sucursal FROM fac_prefacturacion p JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro)
+   WHERE Id_Documento = vTipo AND Estado = 1 AND Id_Sucursal IN (SELECT Id_Sucursal FROM tmp_fac_sucursales)
      FOR UPDATE;
   INSERT INTO tmp_fac_series
   SELECT s.Id_Sucursal, s.Id_Serie, s.Serie, IFNULL(s.Correlativo, 0)
     FROM ctb_series s
    WHERE s.Id_Serie IN (SELECT MIN(z.Id_Serie) FROM ctb_series z
                          WHERE z.Id_Documento = vTipo AND z.Estado = 1
-                           AND z.Id_Sucursal IN (SELECT p.Id_Sucursal FROM fac_prefacturacion p
-                                                   JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro)
+                           AND z.Id_Sucursal IN (SELECT Id_Sucursal FROM tmp_fac_sucursales)
                          GROUP BY z.Id_Sucursal);
-  SET vSuc = (SELECT MIN(p.Id_Sucursal) FROM fac_prefacturacion p JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro
-               WHERE NOT EXISTS (SELECT 1 FROM tmp_fac_series t WHERE t.Id_Sucursal <=> p.Id_Sucursal));
-  IF vSuc IS NOT NULL OR EXISTS (SELECT 1 FROM fac_prefacturacion p JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro
-                                  WHERE p.Id_Sucursal IS NULL) THEN
+  SET vSuc = (SELECT MIN(u.Id_Sucursal) FROM tmp_fac_sucursales u
+               WHERE NOT EXISTS (SELECT 1 FROM tmp_fac_series t WHERE t.Id_Sucursal <=> u.Id_Sucursal));
+  IF vSuc IS NOT NULL OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Id_Sucursal IS NULL) THEN
     SET vMsg = CONCAT('La sucursal ', IFNULL(vSuc, ''), ' ',
                       IFNULL((SELECT TRIM(Desc_Larga) FROM gen_sucursal WHERE Id_Sucursal = vSuc), ''),
                       ' no tiene serie activa para el recibo ', IFNULL(vTipo, ''));
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
   END IF;
 
-  SELECT Pre_Indice, Ancho_Indice INTO vPreDoc, vAnchoDoc FROM prg_tablas WHERE Id_Tabla = 'CTB05';
-  SELECT Pre_Indice, Ancho_Indice INTO vPreLin, vAnchoLin FROM prg_tablas WHERE Id_Tabla = 'CTB06';
-
-  -- One receipt per row: its key and its number in its branch's series.
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
-  CREATE TEMPORARY TABLE tmp_fac_recibos (Id_Registro CHAR(14) PRIMARY KEY, Id_Suministro CHAR(8),
-                                          Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4),
-                                          Numero BIGINT, Orden BIGINT, KEY (Id_Documento)) ENGINE=InnoDB;
-  INSERT INTO tmp_fac_recibos
-  SELECT p.Id_Registro, p.Id_Suministro,
-         prg_formatear_indice(vPreDoc, vAnchoDoc, pBaseDoc + ROW_NUMBER() OVER (ORDER BY p.Id_Registro)),
-         s.Id_Serie, s.Serie,
-         s.Correlativo + ROW_NUMBER() OVER (PARTITION BY s.Id_Serie ORDER BY p.Id_Registro),
-         ROW_NUMBER() OVER (ORDER BY p.Id_Registro)
-    FROM fac_prefacturacion p
-    JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro
-    JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal;
+  SELECT TRIM(IFNULL(Pre_Indice, '')), Ancho_Indice - CHAR_LENGTH(TRIM(IFNULL(Pre_Indice, '')))
+    INTO vPreDoc, vDigDoc FROM prg_tablas WHERE Id_Tabla = 'CTB05';
+  SELECT TRIM(IFNULL(Pre_Indice, '')), Ancho_Indice - CHAR_LENGTH(TRIM(IFNULL(Pre_Indice, '')))
+    INTO vPreLin, vDigLin FROM prg_tablas WHERE Id_Tabla = 'CTB06';
 
   -- The open amounts billed as previous debt, read under row locks from the
   -- current balances: a payment made after the preview is not billed again.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_deuda;
-  CREATE TEMPORARY TABLE tmp_fac_deuda (Id_DocDeuda CHAR(10) PRIMARY KEY, Id_Documento CHAR(10),
-                                        Monto DECIMAL(18,6), KEY (Id_Documento)) ENGINE=InnoDB;
-  SELECT COUNT(*) INTO vCuenta
-    FROM tmp_fac_recibos r
-    JOIN ctb_docemitidos_cab d ON d.Id_Suministro = r.Id_Suministro
-   WHERE d.FecVenc <= vEmision
-     FOR UPDATE;
+  CREATE TEMPORARY TABLE tmp_fac_deuda (Id_DocDeuda CHAR(10) PRIMARY KEY, Id_Suministro CHAR(8),
+                                        Monto DECIMAL(18,6), KEY (Id_Suministro)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_deuda
-  SELECT d.Id_Documento, r.Id_Documento, d.Total_Saldo - IFNULL(d.Total_Reclamado, 0)
-    FROM tmp_fac_recibos r
-    JOIN ctb_docemitidos_cab d ON d.Id_Suministro = r.Id_Suministro
-   WHERE d.FecVenc <= vEmision AND d.Total_Saldo - IFNULL(d.Total_Reclamado, 0) > 0;
-
-  -- The charges of every receipt, one per concept.
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
-  CREATE TEMPORARY TABLE tmp_fac_cargos (Id_Registro CHAR(14), Id_Concepto CHAR(10), Cantidad DECIMAL(14,3),
-                                         Id_UMedida CHAR(10), Monto DECIMAL(18,2), KEY (Id_Registro)) ENGINE=InnoDB;
-  INSERT INTO tmp_fac_cargos
-  SELECT p.Id_Registro,
-         CASE k.n WHEN 1 THEN p.Concp_Cfijo WHEN 2 THEN p.Concp_Agua WHEN 3 THEN p.Concp_Desag
-                  WHEN 4 THEN p.Concp_vma WHEN 5 THEN p.Conc_Reconx ELSE p.Concp_Frac END,
-         CASE k.n WHEN 2 THEN p.Cons_Agua WHEN 3 THEN p.Cons_Desague WHEN 4 THEN p.Cons_Vma ELSE 1 END,
-         CASE k.n WHEN 1 THEN p.UMCFijo WHEN 2 THEN p.UMCAgua WHEN 3 THEN p.UMCDesag
-                  WHEN 4 THEN p.UMVma WHEN 5 THEN p.UMReconx ELSE p.UMFrac END,
-         ROUND(CASE k.n WHEN 1 THEN p.Cargo_Fijo WHEN 2 THEN p.Cargo_Agua WHEN 3 THEN p.Cargo_Desag
-                        WHEN 4 THEN p.Cargo_Vma WHEN 5 THEN p.Cargo_Reconx ELSE p.Cargo_Fracc END, 2)
+  SELECT d.Id_Documento, d.Id_Suministro, d.Total_Saldo - IFNULL(d.Total_Reclamado, 0)
     FROM fac_prefacturacion p
-    JOIN tmp_fac_filas f ON f.Id_Registro = p.Id_Registro
-   CROSS JOIN (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4
-               UNION ALL SELECT 5 UNION ALL SELECT 6) k;
-  INSERT INTO tmp_fac_cargos
-  SELECT r.Id_Registro, p.Conc_Deuda, 1, p.UMDeuda, ROUND(SUM(u.Monto), 2)
-    FROM tmp_fac_deuda u
-    JOIN tmp_fac_recibos r ON r.Id_Documento = u.Id_Documento
-    JOIN fac_prefacturacion p ON p.Id_Registro = r.Id_Registro
-   GROUP BY r.Id_Registro, p.Conc_Deuda, p.UMDeuda;
+    JOIN ctb_docemitidos_cab d ON d.Id_Suministro = p.Id_Suministro AND d.FecVenc <= vEmision
+   WHERE (vSolo = '' OR p.Id_Suministro = vSolo) AND d.Total_Saldo - IFNULL(d.Total_Reclamado, 0) > 0
+     FOR UPDATE;
 
-  -- The lines: a charge above 0, taxed by its concept, in receipt order.
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_lineas;
-  CREATE TEMPORARY TABLE tmp_fac_lineas (Id_Registro CHAR(10) PRIMARY KEY, Id_Documento CHAR(10),
-                                         Id_Concepto CHAR(10), Cantidad DECIMAL(14,3), Id_UMedida CHAR(10),
-                                         ValUnit DECIMAL(18,6), Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2),
-                                         IGV DECIMAL(18,2), Id_Medida CHAR(10), KEY (Id_Documento)) ENGINE=InnoDB;
-  INSERT INTO tmp_fac_lineas
-  SELECT prg_formatear_indice(vPreLin, vAnchoLin,
-                              pBaseLin + ROW_NUMBER() OVER (ORDER BY r.Orden, k.Orden_Recibo, c.Id_Concepto)),
-         r.Id_Documento, c.Id_Concepto, c.Cantidad, c.Id_UMedida,
-         IF(c.Cantidad > 0, c.Monto / c.Cantidad, c.Monto),
-         IF(k.Afecto_Igv = 1, c.Monto, 0), IF(k.Afecto_Igv = 1, 0, c.Monto),
-         IF(k.Afecto_Igv = 1, ROUND(c.Monto * vIgv / 100, 2), 0),
-         p.Id_Medida
-    FROM tmp_fac_cargos c
-    JOIN tmp_fac_recibos r ON r.Id_Registro = c.Id_Registro
-    JOIN fac_prefacturacion p ON p.Id_Registro = c.Id_Registro
-    LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto
-   WHERE c.Monto > 0;
+  -- One receipt per row with what its header and lines need: its key, its
+  -- number in its branch's series, its charges in cents (only those above 0
+  -- make lines) and its totals, each line's tax rounded on its own.
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
+  CREATE TEMPORARY TABLE tmp_fac_recibos (
+    Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
+    Orden BIGINT, Id_Suministro CHAR(8), Id_Titular CHAR(10), Id_DocIdentidad CHAR(10), NumDocumento VARCHAR(20),
+    FecEmision DATE, FecVencim DATE, Id_Medida CHAR(10), Id_Predio CHAR(10),
+    Concp_Cfijo CHAR(10), Concp_Agua CHAR(10), Concp_Desag CHAR(10), Concp_vma CHAR(10), Conc_Reconx CHAR(10),
+    Concp_Frac CHAR(10), Conc_Deuda CHAR(10),
+    UMCFijo CHAR(10), UMCAgua CHAR(10), UMCDesag CHAR(10), UMVma CHAR(10), UMReconx CHAR(10), UMFrac CHAR(10),
+    UMDeuda CHAR(10), Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
+    Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
+    Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
+    Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
+  -- The concept of each charge is the same on every row: its tax flag is
+  -- looked up once per charge column.
+  INSERT INTO tmp_fac_recibos
+  SELECT x.Id_Registro,
+         CONCAT(vPreDoc, LPAD(pBaseDoc + ROW_NUMBER() OVER (ORDER BY x.Id_Registro), vDigDoc, '0')),
+         x.Id_Serie, x.Serie, x.Correlativo + ROW_NUMBER() OVER (PARTITION BY x.Id_Serie ORDER BY x.Id_Registro),
+         ROW_NUMBER() OVER (ORDER BY x.Id_Registro),
+         x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
+         x.Id_Predio, x.Concp_Cfijo, x.Concp_Agua, x.Concp_Desag, x.Concp_vma, x.Conc_Reconx, x.Concp_Frac,
+         x.Conc_Deuda, x.UMCFijo, x.UMCAgua, x.UMCDesag, x.UMVma, x.UMReconx, x.UMFrac, x.UMDeuda,
+         x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
+         x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
+           IF(k1.Afecto_Igv = 1, x.Cargo_Fijo, 0)
+           + IF(k2.Afecto_Igv = 1, x.Cargo_Agua, 0)
+           + IF(k3.Afecto_Igv = 1, x.Cargo_Desag, 0)
+           + IF(k4.Afecto_Igv = 1, x.Cargo_Vma, 0)
+           + IF(k5.Afecto_Igv = 1, x.Cargo_Reconx, 0)
+           + IF(k6.Afecto_Igv = 1, x.Cargo_Fracc, 0)
+           + IF(k7.Afecto_Igv = 1, x.Deuda, 0),
+           IF(k1.Afecto_Igv = 1, 0, x.Cargo_Fijo)
+           + IF(k2.Afecto_Igv = 1, 0, x.Cargo_Agua)
+           + IF(k3.Afecto_Igv = 1, 0, x.Cargo_Desag)
+           + IF(k4.Afecto_Igv = 1, 0, x.Cargo_Vma)
+           + IF(k5.Afecto_Igv = 1, 0, x.Cargo_Reconx)
+           + IF(k6.Afecto_Igv = 1, 0, x.Cargo_Fracc)
+           + IF(k7.Afecto_Igv = 1, 0, x.Deuda),
+           IF(k1.Afecto_Igv = 1, ROUND(x.Cargo_Fijo * vIgv / 100, 2), 0)
+           + IF(k2.Afecto_Igv = 1, ROUND(x.Cargo_Agua * vIgv / 100, 2), 0)
+           + IF(k3.Afecto_Igv = 1, ROUND(x.Cargo_Desag * vIgv / 100, 2), 0)
+           + IF(k4.Afecto_Igv = 1, ROUND(x.Cargo_Vma * vIgv / 100, 2), 0)
+           + IF(k5.Afecto_Igv = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
+           + IF(k6.Afecto_Igv = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
+           + IF(k7.Afecto_Igv = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
+    FROM (SELECT p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
+                 p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
+                 p.Concp_Cfijo, p.Concp_Agua, p.Concp_Desag, p.Concp_vma, p.Conc_Reconx, p.Concp_Frac, p.Conc_Deuda,
+                 p.UMCFijo, p.UMCAgua, p.UMCDesag, p.UMVma, p.UMReconx, p.UMFrac, p.UMDeuda,
+                 p.Cons_Agua, p.Cons_Desague, p.Cons_Vma,
+                 GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) AS Cargo_Fijo,
+                 GREATEST(ROUND(IFNULL(p.Cargo_Agua, 0), 2), 0) AS Cargo_Agua,
+                 GREATEST(ROUND(IFNULL(p.Cargo_Desag, 0), 2), 0) AS Cargo_Desag,
+                 GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) AS Cargo_Vma,
+                 GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) AS Cargo_Reconx,
+                 GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
+                 GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
+                                   WHERE u.Id_Suministro = p.Id_Suministro), 0), 0) AS Deuda
+            FROM fac_prefacturacion p
+            JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal
+           WHERE vSolo = '' OR p.Id_Suministro = vSolo) x
+    LEFT JOIN fac_conceptos k1 ON k1.Id_Concepto = x.Concp_Cfijo
+    LEFT JOIN fac_conceptos k2 ON k2.Id_Concepto = x.Concp_Agua
+    LEFT JOIN fac_conceptos k3 ON k3.Id_Concepto = x.Concp_Desag
+    LEFT JOIN fac_conceptos k4 ON k4.Id_Concepto = x.Concp_vma
+    LEFT JOIN fac_conceptos k5 ON k5.Id_Concepto = x.Conc_Reconx
+    LEFT JOIN fac_conceptos k6 ON k6.Id_Concepto = x.Concp_Frac
+    LEFT JOIN fac_conceptos k7 ON k7.Id_Concepto = x.Conc_Deuda;
+
+  -- The lines: each charge above 0, taxed by its concept, in receipt order;
+  -- the keys follow that order.
+  INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Concepto, Id_ItemVinc, Cantidad, Id_UMedida,
+         ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea, Redondeo, Total,
+         Saldo, Id_Medida)
+  SELECT CONCAT(vPreLin, LPAD(pBaseLin + ROW_NUMBER() OVER (ORDER BY l.Orden, l.Orden_Recibo, l.Id_Concepto),
+                              vDigLin, '0')),
+         l.Id_Documento, l.Id_Concepto, l.Id_Concepto, l.Cantidad, l.Id_UMedida,
+         IF(l.Cantidad > 0, l.Monto / l.Cantidad, l.Monto), l.Afecto, l.Inafecto, 0, 0, l.Igv, 0,
+         l.Afecto + l.Inafecto + l.Igv, l.Afecto + l.Inafecto + l.Igv, 0, l.Afecto + l.Inafecto + l.Igv,
+         l.Afecto + l.Inafecto + l.Igv, l.Id_Medida
+    FROM (SELECT c.Orden, c.Id_Documento, c.Id_Medida, c.Id_Concepto, c.Cantidad, c.Id_UMedida, c.Monto,
+                 k.Orden_Recibo, IF(k.Afecto_Igv = 1, c.Monto, 0) AS Afecto, IF(k.Afecto_Igv = 1, 0, c.Monto) AS Inafecto,
+                 IF(k.Afecto_Igv = 1, ROUND(c.Monto * vIgv / 100, 2), 0) AS Igv
+            FROM (
+                SELECT Orden, Id_Documento, Id_Medida, Concp_Cfijo AS Id_Concepto, 1 AS Cantidad, UMCFijo AS Id_UMedida, Cargo_Fijo AS Monto
+                  FROM tmp_fac_recibos WHERE Cargo_Fijo > 0
+                UNION ALL
+                SELECT Orden, Id_Documento, Id_Medida, Concp_Agua, Cons_Agua, UMCAgua, Cargo_Agua FROM tmp_fac_recibos WHERE Cargo_Agua > 0
+                UNION ALL
+                SELECT Orden, Id_Documento, Id_Medida, Concp_Desag, Cons_Desague, UMCDesag, Cargo_Desag FROM tmp_fac_recibos WHERE Cargo_Desag > 0
+                UNION ALL
+                SELECT Orden, Id_Documento, Id_Medida, Concp_vma, Cons_Vma, UMVma, Cargo_Vma FROM tmp_fac_recibos WHERE Cargo_Vma > 0
+                UNION ALL
+                SELECT Orden, Id_Documento, Id_Medida, Conc_Reconx, 1, UMReconx, Cargo_Reconx FROM tmp_fac_recibos WHERE Cargo_Reconx > 0
+                UNION ALL
+                SELECT Orden, Id_Documento, Id_Medida, Concp_Frac, 1, UMFrac, Cargo_Fracc FROM tmp_fac_recibos WHERE Cargo_Fracc > 0
+                UNION ALL
+                SELECT Orden, Id_Documento, Id_Medida, Conc_Deuda, 1, UMDeuda, Deuda FROM tmp_fac_recibos WHERE Deuda > 0) c
+            LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto) l;
 
   INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_DocTrib, Id_Serie, Serie, Correlativo, Id_Persona, Id_DocIdenf,
          NumDoc, Fec_Emision, Total_Afecto, Total_Inafecto, Total_Exonerado, Total_Gratuito, Total_IGV,
          Total_OtroTrib, Total_Venta, Total_Redondeo, Total_Documento, Total_Reclamado, Total_Saldo, Estado,
          Envio_Sunat, FecGenera, HorGenra, UserGenera, FecVenc, Id_Medida, Id_Predio, Id_Suministro, Id_PerFact,
          Id_Ciclo)
-  SELECT r.Id_Documento, vTipo, r.Id_Serie, r.Serie, LPAD(r.Numero, 8, '0'), p.Id_Titular, p.Id_DocIdentidad,
-         p.NumDocumento, p.FecEmision, IFNULL(t.Afecto, 0), IFNULL(t.Inafecto, 0), 0, 0, IFNULL(t.IGV, 0),
-         0, IFNULL(t.Total, 0), 0, IFNULL(t.Total, 0), 0, IFNULL(t.Total, 0), 1,
-         0, CURDATE(), DATE_FORMAT(NOW(), '%H:%i:%s'), TRIM(pIdUser), p.FecVencim, p.Id_Medida, p.Id_Predio,
-         p.Id_Suministro, vPerNum, vCiclo
-    FROM tmp_fac_recibos r
-    JOIN fac_prefacturacion p ON p.Id_Registro = r.Id_Registro
-    LEFT JOIN (SELECT Id_Documento, SUM(Afecto) AS Afecto, SUM(Inafecto) AS Inafecto, SUM(IGV) AS IGV,
-                      SUM(Afecto + Inafecto + IGV) AS Total
-                 FROM tmp_fac_lineas GROUP BY Id_Documento) t ON t.Id_Documento = r.Id_Documento;
-
-  INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Concepto, Id_ItemVinc, Cantidad, Id_UMedida,
-         ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea, Redondeo, Total,
-         Saldo, Id_Medida)
-  SELECT Id_Registro, Id_Documento, Id_Concepto, Id_Concepto, Cantidad, Id_UMedida,
-         ValUnit, Afecto, Inafecto, 0, 0, IGV, 0, Afecto + Inafecto + IGV, Afecto + Inafecto + IGV, 0,
-         Afecto + Inafecto + IGV, Afecto + Inafecto + IGV, Id_Medida
-    FROM tmp_fac_lineas;
+  SELECT Id_Documento, vTipo, Id_Serie, Serie, LPAD(Numero, 8, '0'), Id_Titular, Id_DocIdentidad,
+         NumDocumento, FecEmision, Afecto, Inafecto, 0, 0, IGV,
+         0, Afecto + Inafecto + IGV, 0, Afecto + Inafecto + IGV, 0, Afecto + Inafecto + IGV, 1,
+         0, vFecha, vHora, TRIM(pIdUser), FecVencim, Id_Medida, Id_Predio, Id_Suministro, vPerNum, vCiclo
+    FROM tmp_fac_recibos;
 
   UPDATE ctb_series s
-    JOIN (SELECT Id_Serie, MAX(Numero) AS Ultimo FROM tmp_fac_recibos GROUP BY Id_Serie) u ON u.Id_Serie = s.Id_Serie
-     SET s.Correlativo = u.Ultimo;
+    JOIN tmp_fac_series t ON t.Id_Serie = s.Id_Serie
+    JOIN tmp_fac_sucursales u ON u.Id_Sucursal = t.Id_Sucursal
+     SET s.Correlativo = t.Correlativo + u.Filas;
 
   UPDATE fac_prefacturacion p
     JOIN tmp_fac_recibos r ON r.Id_Registro = p.Id_Registro
      SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
          p.Correlativo = LPAD(r.Numero, 8, '0');
 
-  -- The moves of debt: off the old lines in key order, then off the headers.
+  -- The moves of debt: off the old lines in key order (locked first, then
+  -- read), then off the headers. The few moved documents drive the joins
+  -- with the receipts.
+  SELECT COUNT(*) INTO vCuenta
+    FROM tmp_fac_deuda u JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
+     FOR UPDATE;
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_tomas;
   CREATE TEMPORARY TABLE tmp_fac_tomas (Id_RegDet CHAR(10) PRIMARY KEY, Id_DocDeuda CHAR(10), Id_Documento CHAR(10),
                                         Monto DECIMAL(18,6)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_tomas
-  SELECT l.Id_Registro, l.Id_Documento, l.Nuevo, GREATEST(0, LEAST(l.Saldo, l.Mover - (l.Acumulado - l.Saldo)))
-    FROM (SELECT d.Id_Registro, d.Id_Documento, u.Id_Documento AS Nuevo, IFNULL(d.Saldo, 0) AS Saldo,
-                 u.Monto AS Mover,
+  SELECT l.Id_Registro, l.Id_Documento, r.Id_Documento, GREATEST(0, LEAST(l.Saldo, l.Mover - (l.Acumulado - l.Saldo)))
+    FROM (SELECT d.Id_Registro, d.Id_Documento, u.Id_Suministro, IFNULL(d.Saldo, 0) AS Saldo, u.Monto AS Mover,
                  SUM(IFNULL(d.Saldo, 0)) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro
                                                ROWS UNBOUNDED PRECEDING) AS Acumulado
             FROM tmp_fac_deuda u
             JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
            WHERE IFNULL(d.Saldo, 0) > 0) l
+    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = l.Id_Suministro
    WHERE l.Mover - (l.Acumulado - l.Saldo) > 0;
 
   UPDATE ctb_docemitidos_det d JOIN tmp_fac_tomas t ON t.Id_RegDet = d.Id_Registro
@@ -387,12 +427,12 @@ BEGIN
   UPDATE ctb_docemitidos_cab d JOIN tmp_fac_deuda u ON u.Id_DocDeuda = d.Id_Documento
      SET d.Total_Saldo = d.Total_Saldo - u.Monto;
   INSERT INTO fac_doc_traslado_x_deuda (Id_Registro, Id_Documento, Id_Ciclo, Id_Periodo, Monto, Pagado)
-  SELECT Id_Documento, Id_DocDeuda, vCiclo, vPer, Monto, 0 FROM tmp_fac_deuda;
+  SELECT r.Id_Documento, u.Id_DocDeuda, vCiclo, vPer, u.Monto, 0
+    FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro;
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas;
 
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_filas, tmp_fac_series, tmp_fac_recibos, tmp_fac_deuda, tmp_fac_cargos,
-                                 tmp_fac_tomas, tmp_fac_lineas;
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_recibos, tmp_fac_deuda, tmp_fac_tomas;
 END
 //
 
@@ -410,8 +450,7 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
-    DROP TEMPORARY TABLE IF EXISTS tmp_fac_filas, tmp_fac_series, tmp_fac_recibos, tmp_fac_deuda, tmp_fac_cargos,
-                                   tmp_fac_tomas, tmp_fac_lineas;
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_recibos, tmp_fac_deuda, tmp_fac_tomas;
     RESIGNAL;
   END;
   WHILE vHecho = 0 DO
@@ -420,6 +459,9 @@ BEGIN
                    WHERE TRIM(IFNULL(pIdSuministro, '')) = '' OR Id_Suministro = TRIM(pIdSuministro));
     CALL fac_reservar_claves('CTB05', vFilas, vBaseDoc);
     CALL fac_reservar_claves('CTB06', vFilas * 7, vBaseLin);
+    -- The rows are read without locks (the control row keeps them still);
+    -- the old balances that move are locked as they are read.
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
     START TRANSACTION;
     CALL fac_bloquear_facturacion();
     IF (SELECT COUNT(*) FROM fac_prefacturacion

@@ -33,5 +33,6 @@ ALTER TABLE fac_fraccionamiento_cab ADD INDEX ix_Suministro (Id_Suministro, Esta
 ALTER TABLE fac_fraccionamiento_det ADD INDEX ix_Fraccionamiento (Id_Fraccionamiento, Id_ProgCiclo);
 ALTER TABLE ope_orden_reconexion ADD INDEX ix_Suministro (Id_Suministro, Id_PrgCiclo);
 ALTER TABLE fac_doc_traslado_x_deuda ADD INDEX ix_Ciclo_Periodo (Id_Ciclo, Id_Periodo), ADD INDEX ix_Documento (Id_Documento);
+ALTER TABLE fac_tarifarios_detalle_bloque ADD INDEX ix_Detalle (Id_Detalle, Rango_Inicio);
 -- Deleting a run finds the debt its receipts carry by the new receipt.
 ALTER TABLE fac_doc_traslado_x_deuda ADD INDEX ix_Registro (Id_Registro);

@@ -268,9 +268,9 @@ struct MundoFacturacion {
             alta<ope_medidas>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Suministro", suministro},
                                {"Id_Periodo", periodo}, {"Med_Anterior", dec("100")}, {"Consumo", dec(consumo)}});
         alta<fac_conceptos>({{"Id_Concepto", concepto_fijo}, {"Desc_Larga", "CARGO FIJO " + concepto_fijo},
-                             {"Orden_Recibo", "01"}, {"Vinc_RecServ", "S"}, {"Estado", 1}});
+                             {"Orden_Recibo", "01"}, {"Vinc_RecServ", "I"}, {"Estado", 1}});
         alta<fac_conceptos>({{"Id_Concepto", concepto_agua}, {"Desc_Larga", "AGUA " + concepto_agua},
-                             {"Orden_Recibo", "02"}, {"Vinc_RecServ", "S"}, {"Estado", 1}});
+                             {"Orden_Recibo", "02"}, {"Vinc_RecServ", "I"}, {"Estado", 1}});
         alta<ctb_doctributario>({{"Id_DocTrib", doctrib}, {"Desc_Larga", "RECIBO " + doctrib}, {"Emite", 1},
                                  {"Activo", 1}});
         alta<ctb_series>({{"Id_Serie", prueba::clave_unica("Z", 10)}, {"Id_Documento", doctrib}, {"Id_Sucursal", suc},
@@ -453,6 +453,19 @@ TEST(Facturacion, PreciosYOrdenesDeConceptos) {
     EXPECT_TRUE(usados.contains("01") && usados.contains("02")) << usados.join(",").toStdString();
     EXPECT_EQ(usados.count("01"), 1);
     EXPECT_GE(prueba::fila_de(f.conceptos_para_recibos(), "Id_Concepto", m.concepto_agua), 0);
+
+    // A receipt carries every presence but "never": "V" (some situations) and
+    // an unset one with "I".
+    QHash<QString, QString> presencias;
+    for (const char* presencia : {"V", "N", ""}) {
+        const QString id = prueba::clave_unica("Z", 10);
+        presencias[id] = QString::fromLatin1(presencia);
+        alta<Entidades::fac_conceptos>({{"Id_Concepto", id}, {"Desc_Larga", "PRESENCIA " + id}, {"Orden_Recibo", "09"},
+                                        {"Vinc_RecServ", QString::fromLatin1(presencia)}, {"Estado", 1}});
+    }
+    const Cursor recibos = f.conceptos_para_recibos();
+    for (auto it = presencias.cbegin(); it != presencias.cend(); ++it)
+        EXPECT_EQ(prueba::fila_de(recibos, "Id_Concepto", it.key()) >= 0, it.value() != "N") << it.value().toStdString();
     EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
 }
 

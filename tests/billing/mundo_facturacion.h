@@ -38,11 +38,11 @@ inline void conceptos_de_referencia() {
     // As an installation's reference rows: the concepts' counter past their keys, first.
     sql("UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03'");
     sql("INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Afecto_Igv, Estado)"
-        " VALUES ('0000000003','CARGO FIJO','UND','S','01',0,1), ('0000000001','CONSUMO DE AGUA','M3','S','02',1,1),"
-        " ('0000000002','ALCANTARILLADO','M3','S','03',1,1), ('0000000004','RECARGO VMA','UND','S','04',1,1),"
-        " ('0000000007','REPOSICION','UND','S','05',1,1), ('0000000005','DEUDA ANTERIOR','UND','S','06',0,1),"
-        " ('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1)"
-        " ON DUPLICATE KEY UPDATE Id_UndMedida = VALUES(Id_UndMedida), Vinc_RecServ = 'S',"
+        " VALUES ('0000000003','CARGO FIJO','UND','I','01',0,1), ('0000000001','CONSUMO DE AGUA','M3','I','02',1,1),"
+        " ('0000000002','ALCANTARILLADO','M3','I','03',1,1), ('0000000004','RECARGO VMA','UND','V','04',1,1),"
+        " ('0000000007','REPOSICION','UND','V','05',1,1), ('0000000005','DEUDA ANTERIOR','UND','I','06',0,1),"
+        " ('0000000006','CUOTA DE FRACCIONAMIENTO','UND','V','07',0,1)"
+        " ON DUPLICATE KEY UPDATE Id_UndMedida = VALUES(Id_UndMedida), Vinc_RecServ = VALUES(Vinc_RecServ),"
         " Orden_Recibo = VALUES(Orden_Recibo), Afecto_Igv = VALUES(Afecto_Igv), Estado = 1");
     sql("INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1)");
     sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = '0000000007'");

@@ -10,6 +10,7 @@
 #include "billing/frm_buscar_suministro.h"
 #include "billing/frm_generar_padron_suministro.h"
 #include "billing/frm_seleccion_medidores_disponibles.h"
+#include "billing/frm_suministro_datos.h"
 #include "billing/frm_suministros_listado.h"
 #include "core/ajustes.h"
 #include "core/contexto.h"
@@ -416,6 +417,252 @@ TEST_F(Suministros, PadronImpresoDeTodasYLibroDeUnaSucursal) {
     QStringList escritos;
     for (int f = 8; !libro.leer("B" + QString::number(f)).isEmpty(); ++f) escritos << libro.leer("B" + QString::number(f));
     EXPECT_EQ(escritos, QStringList({a, b}));
+}
+
+// ---------------------------------------------------------------- connection dialog
+
+class Dialogo : public Suministros {
+protected:
+    void SetUp() override {
+        Suministros::SetUp();
+        w->arboles();
+    }
+    std::unique_ptr<frm_suministro_datos> abrir(const QVariantList& a = {}) { return crear<frm_suministro_datos>("frm_suministro_datos", a); }
+    // Every control filled but the cards.
+    void llenar(frm_suministro_datos& d) {
+        elegir(d.CntTarifa->CmbTipo, w->tipo);
+        elegir(d.CntTarifa->CmbCategoria, w->categoria);
+        elegir(d.CntTarifa->CmbTarifa, w->tarifa);
+        elegir(d.CntUso->CmbClase, w->clase);
+        elegir(d.CntUso->CmbTipo, w->tipo_uso);
+        elegir(d.CntUso->CmbUso, w->uso);
+        d.TxtFecAgua->setText("01/04/2026");
+        d.TxtFecDesag->setText("02/04/2026");
+        d.TxtFecInicio->setText("03/04/2026");
+    }
+    void cartas(frm_suministro_datos& d, const QString& medidor) {
+        d.CntPredio->Id_Predio = w->predio;
+        d.CntTitular->Id_Persona = w->titular;
+        d.CntMedidor->cargar_datos(medidor);
+    }
+    Entidades::gen_suministros leido(const QString& id) {
+        return Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_suministros>(id);
+    }
+};
+
+TEST_F(Dialogo, NuevoSuministroInstalaSuMedidor) {
+    const QString serie = "S" + w->k + "N";
+    const QString m = w->medidor(serie, 1);
+    w->stock(serie, w->alm, "3");
+    w->stock(serie, w->alm2, "1");
+    auto d = abrir();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), "Registro de Nuevo Suministro");
+    EXPECT_EQ(d->accion, "N");
+    EXPECT_EQ(d->CmbSucursal->valor(), w->suc);
+    for (auto* c : {d->ChkAgua, d->ChkDesag, d->ChkVMA}) EXPECT_FALSE(c->isChecked());
+    for (auto* t : {d->TxtFecAgua, d->TxtFecDesag, d->TxtFecInicio}) {
+        EXPECT_TRUE(t->text().isEmpty());
+        EXPECT_TRUE(t->isEnabled());
+    }
+    // The checks in their order, each met before the next save.
+    const struct {
+        std::function<void()> paso;
+        const char* mensaje;
+    } pasos[] = {
+        {[&] { d->CmbSucursal->setCurrentIndex(-1); }, "Seleccione sucursal de atención"},
+        {[&] { d->CmbSucursal->poner_valor(w->suc); }, "Seleccione tipo de tarifa"},
+        {[&] { elegir(d->CntTarifa->CmbTipo, w->tipo); }, "Seleccione Categoria"},
+        {[&] { elegir(d->CntTarifa->CmbCategoria, w->categoria); }, "Seleccione tarifa"},
+        {[&] { elegir(d->CntTarifa->CmbTarifa, w->tarifa); }, "Seleccione clase de Uso"},
+        {[&] { elegir(d->CntUso->CmbClase, w->clase); }, "Seleccione Tipo de Uso"},
+        {[&] { elegir(d->CntUso->CmbTipo, w->tipo_uso); }, "Seleccione uso"},
+        {[&] { elegir(d->CntUso->CmbUso, w->uso); }, "Ingrese fecha de instalación de agua"},
+        {[&] { d->TxtFecAgua->setText("01/04/2026"); }, "Ingrese fecha de instalación de Desagüe"},
+        {[&] { d->TxtFecDesag->setText("02/04/2026"); }, "Ingrese fecha de instalación de servicio"},
+        {[&] { d->TxtFecInicio->setText("03/04/2026"); }, "Seleccione Predio"},
+        {[&] { d->CntPredio->Id_Predio = w->predio; }, "Seleccione Titular"},
+        {[&] { d->CntTitular->Id_Persona = w->titular; }, "Seleccione o Vincule medidor al servicio"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.mensaje);
+        p.paso();
+        EXPECT_FALSE(d->grabar());
+        EXPECT_EQ(g.guion.textos().last(), QString::fromUtf8(p.mensaje));
+        EXPECT_TRUE(d->txtIdSuministro->text().isEmpty());
+    }
+    d->CntMedidor->cargar_datos(m);
+    d->ChkAgua->click();
+    d->ChkDesag->click();
+    ASSERT_TRUE(d->grabar()) << g.guion.textos().join('|').toStdString();
+    EXPECT_EQ(g.guion.textos().last(), "Datos de sumnistro registrado");
+    const QString id = d->retorno.toString();
+    ASSERT_EQ(id.size(), 8);
+    const auto r = leido(id);
+    ASSERT_TRUE(r.Valido);
+    EXPECT_EQ(r.Id_Medidor().t(), m);
+    EXPECT_EQ(r.Id_User_Alta().t(), app().oUser->Id_User().t());
+    // The empty date, as it is stored.
+    EXPECT_EQ(Datos::aa_clase_base_datos_aa()
+                  .ejecuta_sql_cursor("Select Cast(Fec_Baja_Serv As Char) As F From gen_suministros Where Id_Suministro = ?",
+                                      {Valor(id)})
+                  .texto(0, "F"),
+              "1900-01-01");
+    EXPECT_EQ(r.Estado().entero(), 1);
+    EXPECT_EQ(r.Agua().entero(), 1);
+    EXPECT_EQ(r.Desag().entero(), 1);
+    EXPECT_EQ(r.Id_UsoInmueb().t(), w->uso);
+    EXPECT_EQ(r.FecInicio_Serv().fecha(), QDate(2026, 4, 3));
+    EXPECT_EQ(w->estado_medidor(m), 2);
+    EXPECT_EQ(w->cantidad(serie, w->alm), "2.000");
+    EXPECT_EQ(w->cantidad(serie, w->alm2), "1.000");
+}
+
+TEST_F(Dialogo, SinServiciosYConFechasGrabaCeroYDesmarcarAguaVaciaLasFechas) {
+    const QString m = w->medidor("S" + w->k + "V", 1);   // no stock row: installed all the same
+    auto d = abrir();
+    llenar(*d);
+    cartas(*d, m);
+    ASSERT_TRUE(d->grabar()) << g.guion.textos().join('|').toStdString();
+    const auto r = leido(d->retorno.toString());
+    EXPECT_EQ(r.Agua().entero(), 0);
+    EXPECT_EQ(r.Desag().entero(), 0);
+    EXPECT_EQ(w->estado_medidor(m), 2);
+
+    auto e = abrir();
+    llenar(*e);
+    e->ChkAgua->click();
+    e->ChkDesag->click();
+    ASSERT_TRUE(e->ChkDesag->isChecked());
+    e->ChkAgua->click();   // water off: sewer off, the three dates emptied and locked
+    EXPECT_FALSE(e->ChkDesag->isChecked());
+    for (auto* t : {e->TxtFecAgua, e->TxtFecDesag, e->TxtFecInicio}) {
+        EXPECT_TRUE(t->text().isEmpty());
+        EXPECT_FALSE(t->isEnabled());
+    }
+    EXPECT_FALSE(e->grabar());
+    EXPECT_EQ(g.guion.textos().last(), QString::fromUtf8("Ingrese fecha de instalación de agua"));
+    EXPECT_EQ(e->CntUso->CmbUso->valor(), w->uso);   // what was entered stays
+    e->ChkAgua->click();
+    EXPECT_TRUE(e->TxtFecAgua->isEnabled());
+    EXPECT_TRUE(e->TxtFecInicio->isEnabled());
+    EXPECT_FALSE(e->TxtFecDesag->isEnabled());
+}
+
+TEST_F(Dialogo, ClaveEscritaSeRellenaYCargaElSuministro) {
+    const qint32 n = prueba::numero_unico() % 10000000;
+    const QString id = QString::number(n).rightJustified(8, '0');
+    const QString m = w->medidor("S" + w->k + "K", 2);
+    Entidades::gen_suministros s = w->registro(id, QString());
+    ASSERT_GT(Datos::Generales().suministro_insertar(s), 0);
+    ASSERT_TRUE(Datos::aa_clase_base_datos_aa().ejecuta_sql("Update gen_suministros Set Id_Medidor = ?, Estado = 0 Where Id_Suministro = ?", {Valor(m), Valor(id)}) > 0);
+    auto d = abrir();
+    d->txtIdSuministro->setText(QString::number(n));
+    d->buscar_clave();
+    EXPECT_EQ(d->txtIdSuministro->text(), id);
+    EXPECT_EQ(d->accion, "E");
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Edición de Datos de Suministro"));
+    EXPECT_FALSE(d->txtIdSuministro->isEnabled());
+    // The cascades set top down, the cards loaded.
+    EXPECT_EQ(d->CntTarifa->CmbTipo->valor(), w->tipo);
+    EXPECT_EQ(d->CntTarifa->CmbCategoria->valor(), w->categoria);
+    EXPECT_EQ(d->CntTarifa->CmbTarifa->valor(), w->tarifa);
+    EXPECT_EQ(d->CntUso->CmbClase->valor(), w->clase);
+    EXPECT_EQ(d->CntUso->CmbTipo->valor(), w->tipo_uso);
+    EXPECT_EQ(d->CntUso->CmbUso->valor(), w->uso);
+    EXPECT_EQ(d->CntMedidor->Id_Medidor, m);
+    EXPECT_EQ(d->CntPredio->Id_Predio, w->predio);
+    EXPECT_EQ(d->CntTitular->Id_Persona, w->titular);
+    EXPECT_TRUE(d->ChkAgua->isChecked());
+    EXPECT_EQ(d->TxtFecAgua->text(), "01/03/2026");
+
+    // Saving an inactive connection keeps it inactive; its meter is untouched.
+    ASSERT_TRUE(d->grabar()) << g.guion.textos().join('|').toStdString();
+    EXPECT_EQ(d->retorno.toString(), id);
+    EXPECT_EQ(leido(id).Estado().entero(), 0);
+    EXPECT_EQ(w->estado_medidor(m), 2);
+
+    // Another meter on edit is installed like a new connection's.
+    const QString serie = "S" + w->k + "E";
+    const QString otro = w->medidor(serie, 1);
+    w->stock(serie, w->alm, "2");
+    auto e = abrir({id});
+    ASSERT_TRUE(e);
+    e->CntMedidor->cargar_datos(otro);
+    ASSERT_TRUE(e->grabar()) << g.guion.textos().join('|').toStdString();
+    EXPECT_EQ(leido(id).Id_Medidor().t(), otro);
+    EXPECT_EQ(w->estado_medidor(otro), 2);
+    EXPECT_EQ(w->estado_medidor(m), 2);
+    EXPECT_EQ(w->cantidad(serie, w->alm), "1.000");
+
+    // A key that no connection has changes nothing: the save takes a new one.
+    auto n2 = abrir();
+    n2->txtIdSuministro->setText("9" + w->k.left(1));
+    n2->buscar_clave();
+    EXPECT_EQ(n2->accion, "N");
+}
+
+TEST_F(Dialogo, NivelInactivoQuedaVacioYDetieneLaGrabacion) {
+    for (const auto& [campo, mensaje] : {std::pair{"Id_TipoCatTf", "Seleccione tipo de tarifa"},
+                                         std::pair{"Id_UsoInmueb", "Seleccione clase de Uso"}}) {
+        SCOPED_TRACE(campo);
+        const QString id = prueba::clave_unica("Z", 8);
+        Entidades::gen_suministros s = w->registro(id, QString());
+        s[campo] = QString(campo) == "Id_TipoCatTf" ? w->tipo_inactivo : w->clase_inactiva + "001001";
+        ASSERT_GT(Datos::Generales().suministro_insertar(s), 0);
+        auto d = abrir({id});
+        ASSERT_TRUE(d);
+        d->CntMedidor->cargar_datos(w->medidor("S" + w->k + campo[3], 2));
+        EXPECT_FALSE(d->grabar());
+        EXPECT_EQ(g.guion.textos().last(), QString::fromUtf8(mensaje));
+    }
+}
+
+TEST_F(Dialogo, UnMedidorQueYaNoEstaDisponibleDejaElDialogoAbierto) {
+    const QString m = w->medidor("S" + w->k + "D", 1);
+    auto d = abrir();
+    llenar(*d);
+    cartas(*d, m);
+    // Another workstation installs it meanwhile.
+    ASSERT_GT(Datos::Generales().suministro_insertar(w->registro(prueba::clave_unica("Z", 8), m)), 0);
+    EXPECT_FALSE(d->grabar());
+    EXPECT_TRUE(g.guion.textos().join('|').contains(QString::fromUtf8("El medidor seleccionado ya no está disponible")));
+    const QString tomada = d->txtIdSuministro->text();
+    EXPECT_EQ(tomada.size(), 8);
+    EXPECT_EQ(d->accion, "N");
+    EXPECT_EQ(d->CntMedidor->Id_Medidor, m);
+    EXPECT_EQ(d->TxtFecAgua->text(), "01/04/2026");
+    EXPECT_FALSE(leido(tomada).Valido);
+    // The next attempt takes another key.
+    d->CntMedidor->cargar_datos(w->medidor("S" + w->k + "F", 1));
+    ASSERT_TRUE(d->grabar()) << g.guion.textos().join('|').toStdString();
+    EXPECT_NE(d->retorno.toString(), tomada);
+}
+
+TEST_F(Dialogo, BuscadorDesdeElDialogo) {
+    const QString id = prueba::clave_unica("Z", 8);
+    Entidades::gen_suministros s = w->registro(id, QString());
+    s.Id_Titular() = w->persona("BUSCADO");
+    ASSERT_GT(Datos::Generales().suministro_insertar(s), 0);
+    auto d = abrir();
+    QVariantList pedido;
+    prueba_ui::cuando_abra([&](QWidget* v) {
+        auto* f = dynamic_cast<frm_buscar_suministro*>(v);
+        ASSERT_TRUE(f);
+        pedido << f->CmbSucursal->valor() << f->CmbSucursal->isEnabled();
+        f->TxtFiltro->setText("BUSCADO " + w->k);
+        f->grilla->setCurrentIndex(f->grilla->model()->index(0, 0));
+        f->elegir();
+    });
+    d->buscar_suministro();
+    EXPECT_EQ(pedido, QVariantList({w->suc, true}));
+    EXPECT_EQ(d->accion, "E");
+    EXPECT_EQ(d->txtIdSuministro->text(), id);
+    // An edit whose finder chose nothing keeps its connection.
+    prueba_ui::cuando_abra([](QWidget* v) { static_cast<QDialog*>(v)->done(0); });
+    d->buscar_suministro();
+    EXPECT_EQ(d->txtIdSuministro->text(), id);
+    EXPECT_EQ(d->accion, "E");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+
+#include "core/comprobacion.h"
 #include "core/odbc.h"
 #include "tests/comun/entorno.h"
 
@@ -54,6 +57,42 @@ TEST(Odbc, LasFilasSeEntreganUnaPorUnaYSePuedeParar) {
     Cursor r;
     ASSERT_TRUE(c.ejecutar("SELECT 7 AS Siete", &r).ok) << "la conexión queda libre para la siguiente sentencia";
     EXPECT_EQ(r.valor(0, "Siete").entero(), 7);
+}
+
+// A wide row read for a few columns: those arrive typed as in a full reading
+// (the narrow read of numbers and dates, the wide one of text), the others
+// hold no value.
+TEST(Odbc, LaLecturaDeAlgunasColumnasTraeSoloEsas) {
+    REQUIERE_SERVIDOR();
+    odbc::Conexion c;
+    ASSERT_TRUE(c.abrir(prueba::cadena_directa()).ok);
+    const QString sql = QString::fromUtf8(
+        "SELECT 'ÑANDÚ €' AS Texto, CAST(-12.345600 AS DECIMAL(18,6)) AS Monto, 42 AS Entero, "
+        "CAST('2099-01-05' AS DATE) AS Fecha, CAST(NULL AS DECIMAL(18,6)) AS Nulo, 'fuera' AS Otra");
+    std::vector<std::vector<Valor>> completas, parciales;
+    ASSERT_TRUE(c.ejecutar_por_filas(sql, {}, [&](const odbc::Fila& f) {
+        completas.emplace_back();
+        for (int i = 0; i < f.num_columnas(); ++i) completas.back().push_back(f.valor(i));
+        return true;
+    }).ok);
+    comprobacion::NoFatales como_en_produccion;
+    ASSERT_TRUE(c.ejecutar_por_filas(sql, {}, [&](const odbc::Fila& f) {
+        parciales.emplace_back();
+        for (const char* col : {"texto", "Monto", "Entero", "Fecha", "Nulo", "Otra"}) parciales.back().push_back(f.valor(col));
+        return true;
+    }, {"Texto", "MONTO", "Entero", "Fecha", "Nulo"}).ok);
+    ASSERT_EQ(completas.size(), 1u);
+    ASSERT_EQ(parciales.size(), 1u);
+    const auto& t = completas[0];
+    EXPECT_EQ(t[0].texto(), QString::fromUtf8("ÑANDÚ €"));
+    EXPECT_EQ(t[1].numero(), *Decimal::leer("-12.3456"));
+    EXPECT_EQ(t[2].entero(), 42);
+    EXPECT_EQ(t[3].fecha(), QDate(2099, 1, 5));
+    EXPECT_TRUE(t[4].es_nulo());
+    const auto& p = parciales[0];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(p[size_t(i)].t(), t[size_t(i)].t()) << i;
+    EXPECT_TRUE(p[4].es_nulo());
+    EXPECT_TRUE(p[5].es_falso()) << "una columna no pedida no se lee";
 }
 
 }  // namespace

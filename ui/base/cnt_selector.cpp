@@ -9,11 +9,6 @@
 
 namespace controles_base {
 
-namespace {
-// Labels of a card line up under the code row's label.
-constexpr int kAnchoRotulo = 96;
-}  // namespace
-
 cnt_selector::cnt_selector(const QString& ventana, QWidget* padre) : cnt(padre), ventana_(ventana) {
     setFrameShape(QFrame::NoFrame);
     codigo = new txt(this);
@@ -62,12 +57,14 @@ void cnt_selector::buscar() {
     elegido(clave);
 }
 
-void cnt_selector::como_tarjeta(const char* rotulo, int pares) {
+void cnt_selector::como_tarjeta(const char* rotulo, int pares, int ancho_rotulo) {
     pares_ = std::max(1, pares);
+    // Labels of a card line up under the code row's label.
+    ancho_rotulo_ = ancho_rotulo;
     descripcion->hide();
     fila_codigo_->removeWidget(descripcion);
     auto* r = new etiqueta(this, QString::fromUtf8(rotulo));
-    r->setFixedWidth(kAnchoRotulo);
+    r->setFixedWidth(ancho_rotulo_);
     fila_codigo_->insertWidget(0, r);
     fila_codigo_->addStretch(1);
     tarjeta_ = new QGridLayout;
@@ -82,7 +79,7 @@ void cnt_selector::poner_dato(const char* rotulo, QWidget* caja, int ancho) {
     if (celda_ % pares_ + ancho > pares_) celda_ += pares_ - celda_ % pares_;  // to the next row
     const int fila = celda_ / pares_, columna = (celda_ % pares_) * 2;
     auto* r = new etiqueta(this, QString::fromUtf8(rotulo));
-    if (columna == 0) r->setFixedWidth(kAnchoRotulo);
+    if (columna == 0) r->setFixedWidth(ancho_rotulo_);
     const bool alto = qobject_cast<QAbstractScrollArea*>(caja) != nullptr;
     tarjeta_->addWidget(r, fila, columna, alto ? Qt::AlignTop : Qt::AlignVCenter);
     tarjeta_->addWidget(caja, fila, columna + 1, 1, ancho * 2 - 1);
@@ -109,10 +106,18 @@ edt* cnt_selector::dato_nota(const char* rotulo, const char* nombre, int alto, i
     return e;
 }
 
+chk* cnt_selector::dato_casilla(const char* rotulo, const char* nombre, const QString& texto, int ancho) {
+    auto* c = new chk(this, texto);
+    c->setObjectName(QString::fromLatin1(nombre));
+    poner_dato(rotulo, c, ancho);
+    return c;
+}
+
 void cnt_selector::vaciar_datos() {
     for (QWidget* w : datos_) {
         if (auto* t = qobject_cast<QLineEdit*>(w)) t->clear();
         else if (auto* e = qobject_cast<edt*>(w)) e->clear();
+        else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(false);
     }
 }
 

@@ -52,11 +52,14 @@ protected:
     // The card: the code row gets `rotulo` as its label, the description
     // box goes, and the rows of `dato` follow, `pares` label-and-box pairs a
     // row. The card's boxes only show data, so they are disabled.
-    void como_tarjeta(const char* rotulo, int pares = 1);
+    // `ancho_rotulo`: the width of the labels of the first column.
+    void como_tarjeta(const char* rotulo, int pares = 1, int ancho_rotulo = 96);
     // A box of the card in the next free pair; `ancho` pairs wide.
     txt* dato(const char* rotulo, const char* nombre, int ancho = 1);
     edt* dato_nota(const char* rotulo, const char* nombre, int alto, int ancho = 1);
-    // Empties every box of the card.
+    // A check box of the card, captioned `texto`, that only shows a 0/1 value.
+    chk* dato_casilla(const char* rotulo, const char* nombre, const QString& texto, int ancho = 1);
+    // Empties every box of the card and unticks its check boxes.
     void vaciar_datos();
 
 private:
@@ -68,6 +71,7 @@ private:
     QGridLayout* tarjeta_ = nullptr;
     int pares_ = 1;
     int celda_ = 0;  // next free pair of the card, counted row by row
+    int ancho_rotulo_ = 96;
     QList<QWidget*> datos_;
 };
 

@@ -1,30 +1,22 @@
 #include "ui/listas/cntmedidor.h"
 
-#include <QHBoxLayout>
-
 #include "registry/datos_catastro.h"
-#include "ui/base/formulario.h"
-#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 
 namespace cntrs_especificos {
 
-cntmedidor::cntmedidor(QWidget* padre) : cnt(padre) {
-    formulario f(this);
-    auto* serie = new QHBoxLayout;
-    txtSerie = f.solo_lectura("txtSerie");
-    Btnimg1 = new btnimg(this, QStringLiteral("buscar.png"), QStringLiteral("Buscar Medidor"));
+cntmedidor::cntmedidor(QWidget* padre) : cnt_selector(QStringLiteral("frm_seleccion_medidores_disponibles"), padre) {
+    txtSerie->setObjectName(QStringLiteral("txtSerie"));
     Btnimg1->setObjectName(QStringLiteral("Btnimg1"));
-    Btnimg1->setFixedSize(26, 24);
-    serie->addWidget(txtSerie, 1);
-    serie->addWidget(Btnimg1);
-    f.fila("Serie de Fábrica", serie);
-    txtCodInterno = f.fila("Código Interno", f.solo_lectura("txtCodInterno"));
-    txtMarca = f.fila("Marca de Medidor", f.solo_lectura("txtMarca"));
-    txtModelo = f.fila("Modelo de Medidor", f.solo_lectura("txtModelo"));
-    for (txt* t : {txtSerie, txtCodInterno, txtMarca, txtModelo}) t->setEnabled(false);
-    connect(Btnimg1, &QPushButton::clicked, this, &cntmedidor::buscar);
+    Btnimg1->setToolTip(QStringLiteral("Buscar Medidor"));
+    txtSerie->setReadOnly(true);
+    txtSerie->setEnabled(false);
+    txtSerie->setFixedWidth(180);
+    como_tarjeta("Serie de Fábrica", 1, 120);
+    txtCodInterno = dato("Código Interno", "txtCodInterno");
+    txtMarca = dato("Marca de Medidor", "txtMarca");
+    txtModelo = dato("Modelo de Medidor", "txtModelo");
 }
 
 void cntmedidor::cargar_datos(const QString& medidor) {
@@ -41,13 +33,13 @@ void cntmedidor::cargar_datos(const QString& medidor) {
 
 void cntmedidor::limpiar_datos() {
     Id_Medidor.clear();
-    for (txt* t : {txtSerie, txtCodInterno, txtMarca, txtModelo}) t->clear();
+    txtSerie->clear();
+    vaciar_datos();
 }
 
 void cntmedidor::buscar() {
     limpiar_datos();
-    const QString elegido = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_seleccion_medidores_disponibles")));
-    if (!elegido.isEmpty()) cargar_datos(elegido);
+    cnt_selector::buscar();
 }
 
 }  // namespace cntrs_especificos

@@ -3,11 +3,11 @@
 // shown by serial, internal code, brand and model. It shows no message.
 #include <QString>
 
-#include "ui/base/controles.h"
+#include "ui/base/cnt_selector.h"
 
 namespace cntrs_especificos {
 
-class cntmedidor : public controles_base::cnt {
+class cntmedidor : public controles_base::cnt_selector {
     Q_OBJECT
 public:
     explicit cntmedidor(QWidget* padre = nullptr);
@@ -18,13 +18,16 @@ public:
     void cargar_datos(const QString& medidor);
     void limpiar_datos();
     // The search button: the card emptied, then the meter chooser's answer loaded.
-    void buscar();
+    void buscar() override;
 
-    controles_base::txt* txtSerie;
+    controles_base::txt*& txtSerie{codigo};
+    controles_base::btnimg*& Btnimg1{boton};
     controles_base::txt* txtCodInterno;
     controles_base::txt* txtMarca;
     controles_base::txt* txtModelo;
-    controles_base::btnimg* Btnimg1;
+
+protected:
+    void elegido(const QString& clave) override { cargar_datos(clave); }
 };
 
 }  // namespace cntrs_especificos

@@ -1,56 +1,31 @@
 #include "ui/listas/cntpresum.h"
 
-#include <QHBoxLayout>
-
 #include "core/contexto.h"
 #include "customer_service/datos_atenclie.h"
-#include "ui/base/formulario.h"
 #include "ui/base/modelo_cursor.h"
-#include "ui/base/ventanas.h"
 
 using namespace controles_base;
 
 namespace cntrs_especificos {
 
-cntpresum::cntpresum(QWidget* padre) : cnt(padre) {
-    formulario f(this);
-    auto* clave = new QHBoxLayout;
-    txtIdSuministro = f.solo_lectura("txtIdSuministro");
-    txtIdSuministro->setFixedWidth(110);
-    Btnimg1 = new btnimg(this, QStringLiteral("buscar.png"), QStringLiteral("Buscar Suministro"));
+cntpresum::cntpresum(QWidget* padre) : cnt_selector(QStringLiteral("frm_buscar_suministro"), padre) {
+    txtIdSuministro->setObjectName(QStringLiteral("txtIdSuministro"));
     Btnimg1->setObjectName(QStringLiteral("Btnimg1"));
-    Btnimg1->setFixedSize(26, 24);
-    clave->addWidget(txtIdSuministro);
-    clave->addWidget(Btnimg1);
-    clave->addStretch();
-    f.fila("Id. Suministro", clave);
-    TxtPropietario = f.fila("Propietario de Predio", f.solo_lectura("TxtPropietario"));
-    TxtTitular = f.fila("Titular del Servicio", f.solo_lectura("TxtTitular"));
-    TxtTarifa = f.fila("Tarifa Actual", f.solo_lectura("TxtTarifa"));
-    TxtPredioUso = f.fila("Uso Registrado", f.solo_lectura("TxtPredioUso"));
-    auto* servicios = new QHBoxLayout;
-    ChkAgua = f.casilla("ChkAgua", QStringLiteral("Serv. Agua"));
-    TxtFAgua = f.solo_lectura("TxtFAgua");
-    ChkDesag = f.casilla("ChkDesag", QStringLiteral("Serv. Saneamiento"));
-    TxtSaneam = f.solo_lectura("TxtSaneam");
-    for (txt* fecha : {TxtFAgua, TxtSaneam}) fecha->setFixedWidth(90);
-    servicios->addWidget(ChkAgua);
-    servicios->addWidget(new etiqueta(this, QStringLiteral("F. Inst.")));
-    servicios->addWidget(TxtFAgua);
-    servicios->addSpacing(12);
-    servicios->addWidget(ChkDesag);
-    servicios->addWidget(new etiqueta(this, QStringLiteral("F. Inst.")));
-    servicios->addWidget(TxtSaneam);
-    servicios->addStretch();
-    f.fila("", servicios);
-    EdtDireccion = f.fila("Dirección del Predio", f.nota("EdtDireccion", 74, true));
-    TxtSuelo = f.fila("Tipo de Suelo", f.solo_lectura("TxtSuelo"));
-    TxtMConst = f.fila("Mat. Construcción", f.solo_lectura("TxtMConst"));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtIdSuministro, TxtPropietario, TxtTitular, TxtTarifa, TxtPredioUso,
-                                                      ChkAgua, TxtFAgua, ChkDesag, TxtSaneam, EdtDireccion, TxtSuelo,
-                                                      TxtMConst})
-        w->setEnabled(false);
-    connect(Btnimg1, &QPushButton::clicked, this, &cntpresum::buscar);
+    Btnimg1->setToolTip(QStringLiteral("Buscar Suministro"));
+    txtIdSuministro->setReadOnly(true);
+    txtIdSuministro->setEnabled(false);
+    como_tarjeta("Id. Suministro", 2, 130);
+    TxtPropietario = dato("Propietario de Predio", "TxtPropietario", 2);
+    TxtTitular = dato("Titular del Servicio", "TxtTitular", 2);
+    TxtTarifa = dato("Tarifa Actual", "TxtTarifa", 2);
+    TxtPredioUso = dato("Uso Registrado", "TxtPredioUso", 2);
+    ChkAgua = dato_casilla("", "ChkAgua", "Serv. Agua");
+    TxtFAgua = dato("F. Inst.", "TxtFAgua");
+    ChkDesag = dato_casilla("", "ChkDesag", "Serv. Saneamiento");
+    TxtSaneam = dato("F. Inst.", "TxtSaneam");
+    EdtDireccion = dato_nota("Dirección del Predio", "EdtDireccion", 74, 2);
+    TxtSuelo = dato("Tipo de Suelo", "TxtSuelo");
+    TxtMConst = dato("Mat. Construcción", "TxtMConst");
 }
 
 bool cntpresum::cargar_datos() {
@@ -85,20 +60,21 @@ bool cntpresum::cargar_datos() {
 
 void cntpresum::limpiar_control() {
     for (QString* k : {&Id_Suministro, &Id_Predio, &Id_Titular, &Id_Propietario, &Id_Sucatencion}) k->clear();
-    for (txt* t : {txtIdSuministro, TxtPropietario, TxtTitular, TxtTarifa, TxtPredioUso, TxtFAgua, TxtSaneam, TxtSuelo,
-                   TxtMConst})
-        t->clear();
-    EdtDireccion->poner_valor(QString());
-    ChkAgua->setChecked(false);
-    ChkDesag->setChecked(false);
+    txtIdSuministro->clear();
+    vaciar_datos();
 }
 
 void cntpresum::buscar() {
     limpiar_control();
-    const QString elegido = ventanas::clave_elegida(
-        ventanas::abrir(QStringLiteral("frm_buscar_suministro"), {app().oSuc ? app().oSuc->Id_Sucursal().t() : QString(), true}));
-    Id_Suministro = elegido.isEmpty() ? QStringLiteral("X") : elegido;
-    if (!elegido.isEmpty()) cargar_datos();
+    argumentos_busqueda = {app().oSuc ? app().oSuc->Id_Sucursal().t().trimmed() : QString(), true};
+    cnt_selector::buscar();
+    // A search that chose nothing leaves the mark of a cancelled search.
+    if (Id_Suministro.isEmpty()) Id_Suministro = QStringLiteral("X");
+}
+
+void cntpresum::elegido(const QString& clave) {
+    Id_Suministro = clave;
+    cargar_datos();
 }
 
 }  // namespace cntrs_especificos

@@ -4,11 +4,11 @@
 // property, holder, tariff, use, services and address. It shows no message.
 #include <QString>
 
-#include "ui/base/controles.h"
+#include "ui/base/cnt_selector.h"
 
 namespace cntrs_especificos {
 
-class cntpresum : public controles_base::cnt {
+class cntpresum : public controles_base::cnt_selector {
     Q_OBJECT
 public:
     explicit cntpresum(QWidget* padre = nullptr);
@@ -26,10 +26,10 @@ public:
     bool cargar_datos();
     void limpiar_control();
     // The search button: the panel emptied, then the finder's answer loaded.
-    void buscar();
+    void buscar() override;
 
-    controles_base::txt* txtIdSuministro;
-    controles_base::btnimg* Btnimg1;
+    controles_base::txt*& txtIdSuministro{codigo};
+    controles_base::btnimg*& Btnimg1{boton};
     controles_base::txt* TxtPropietario;
     controles_base::txt* TxtTitular;
     controles_base::txt* TxtTarifa;
@@ -41,6 +41,9 @@ public:
     controles_base::edt* EdtDireccion;
     controles_base::txt* TxtSuelo;
     controles_base::txt* TxtMConst;
+
+protected:
+    void elegido(const QString& clave) override;
 };
 
 }  // namespace cntrs_especificos

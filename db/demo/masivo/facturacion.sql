@@ -3,11 +3,11 @@
 -- each, a tariff schedule per branch, one cycle with a run of 209901, and an
 -- open old receipt for every third connection. Statements end with ";" at
 -- the end of a line; @N is replaced by the benchmark.
-INSERT IGNORE INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Afecto_Igv, Estado) VALUES
-('0000000003','CARGO FIJO','UND','S','01',1,1), ('0000000001','CONSUMO DE AGUA','M3','S','02',1,1),
-('0000000002','ALCANTARILLADO','M3','S','03',1,1), ('0000000004','RECARGO VMA','UND','S','04',1,1),
-('0000000007','REPOSICION','UND','S','05',1,1), ('0000000005','DEUDA ANTERIOR','UND','S','06',0,1),
-('0000000006','CUOTA DE FRACCIONAMIENTO','UND','S','07',0,1);
+INSERT IGNORE INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Tipo_Monto, Afecto_Igv, Estado) VALUES
+('0000000003','CARGO FIJO','UND','I','01','F',1,1), ('0000000001','CONSUMO DE AGUA','M3','I','02','C',1,1),
+('0000000002','ALCANTARILLADO','M3','I','03','C',1,1), ('0000000004','RECARGO VMA','UND','V','04','C',1,1),
+('0000000007','REPOSICION','UND','V','05','F',1,1), ('0000000005','DEUDA ANTERIOR','UND','I','06','M',0,1),
+('0000000006','CUOTA DE FRACCIONAMIENTO','UND','V','07','M',0,1);
 UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03';
 INSERT IGNORE INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Emite, Activo) VALUES ('001','RECIBO',1,1);
 INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES ('M01','MASIVA UNO',1), ('M02','MASIVA DOS',1);
