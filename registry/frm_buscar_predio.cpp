@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/comprobacion.h"
 #include "registry/datos_generales.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/formulario.h"
@@ -37,8 +38,17 @@ void almacen_predios::agregar(const std::array<QString, kColumnas>& textos) {
 }
 
 void almacen_predios::agregar(const odbc::Fila& fila) {
+    // The rows of one read share their columns: each is looked up by name once.
+    if (filas_ == 0)
+        for (int c = 0; c < kColumnas; ++c) {
+            columnas_fila_[c] = fila.indice(QString::fromLatin1(kNombres[c]));
+            if (columnas_fila_[c] < 0)
+                comprobacion::error_programa(QStringLiteral("La búsqueda de predios lee la columna %1, que la lectura no trae")
+                                                 .arg(QString::fromLatin1(kNombres[c])));
+        }
     std::array<QString, kColumnas> t;
-    for (int c = 0; c < kColumnas; ++c) t[c] = fila.texto(QString::fromLatin1(kNombres[c]));
+    for (int c = 0; c < kColumnas; ++c)
+        if (const int i = columnas_fila_[c]; i >= 0 && i < fila.num_columnas()) t[c] = fila.valor(i).t();
     agregar(t);
 }
 

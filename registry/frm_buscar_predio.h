@@ -42,6 +42,7 @@ public:
 
 private:
     std::array<QByteArray, kColumnas> textos_;
+    std::array<int, kColumnas> columnas_fila_{};  // where each column stands in the rows read, found once
     std::array<std::vector<quint32>, kColumnas> inicios_;
     int filas_ = 0;
 };

@@ -73,6 +73,22 @@ int main(int argc, char** argv) {
         std::printf("datos: %d predios en %.1f s\n", n, t.nsecsElapsed() / 1e9);
     }
 
+    // The read alone, each row handed over and dropped: what the opening
+    // cannot go below.
+    {
+        odbc::Conexion c;
+        if (!c.abrir(app().oConexion->cadena).ok) return 1;
+        qint64 filas = 0;
+        QElapsedTimer t;
+        t.start();
+        const auto r = c.ejecutar_por_filas("Call gen_listado_predios_all()", {}, [&](const odbc::Fila&) {
+            ++filas;
+            return true;
+        });
+        if (!r.ok) return std::fprintf(stderr, "%s\n", qPrintable(r.error)), 1;
+        std::printf("lectura sola (gen_listado_predios_all): %lld filas en %.0f ms\n", filas, ms(t));
+    }
+
     // The search: opened once, over every property.
     const double antes = memoria_mb();
     auto* w = new frm_buscar_predio;
@@ -99,6 +115,7 @@ int main(int argc, char** argv) {
         int lineas = 0;
         for (int r = 0; r < 5; ++r) {
             w->CmbModo->poner_valor(QString::fromLatin1(c.modo));
+            w->TxtBuscar->clear();
             eventos();
             w->TxtBuscar->insert(QString(QLatin1Char(c.texto[0])));
             w->TxtBuscar->insert(QString(QLatin1Char(c.texto[1])));

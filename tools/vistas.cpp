@@ -1,11 +1,13 @@
 // virl-vistas: renders registered windows to PNG files under the offscreen
 // platform, so that they can be looked at without a display.
-//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO ...]
+//   virl-vistas VENTANA SALIDA.png [ARG ...] [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO
+//                                             | --escribir CAJA=TEXTO ...]
 //                                               one window, with text arguments, after
 //                                               the steps in their order: a click on a
 //                                               named button; the answer of the next
 //                                               modal window a click opens (a chooser's
-//                                               choice); a code chosen in a named list
+//                                               choice); a code chosen in a named list;
+//                                               a text typed into a named box
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
@@ -37,9 +40,9 @@ constexpr int kEsperaVista = 30000;  // ms a window may take to finish its look
 
 // One step done on the window before it is drawn.
 struct Paso {
-    enum class Tipo { Pulsar, Responder, Poner } tipo;
-    QString objeto;  // the button or the list
-    QString valor;   // the answer or the code
+    enum class Tipo { Pulsar, Responder, Poner, Escribir } tipo;
+    QString objeto;  // the button, the list or the box
+    QString valor;   // the answer, the code or the text
 };
 
 // The answers the next modal windows give, in order; without one a modal
@@ -82,6 +85,17 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
     for (const Paso& paso : pasos) {
         if (paso.tipo == Paso::Tipo::Responder) {
             respuestas() << paso.valor;
+            continue;
+        }
+        if (paso.tipo == Paso::Tipo::Escribir) {
+            auto* caja = w->findChild<QLineEdit*>(paso.objeto);
+            if (!caja) {
+                std::fprintf(stderr, "%s: no tiene la caja %s\n", qPrintable(nombre), qPrintable(paso.objeto));
+                return false;
+            }
+            caja->setFocus();
+            for (const QChar c : paso.valor) caja->insert(QString(c));  // as typed, a character at a time
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
             continue;
         }
         if (paso.tipo == Paso::Tipo::Poner) {
@@ -136,7 +150,7 @@ int main(int argc, char** argv) {
     if (a.size() < 2) {
         std::fprintf(stderr,
                      "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]"
-                     " [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO ...]\n"
+                     " [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO | --escribir CAJA=TEXTO ...]\n"
                      "     virl-vistas [--desarrollo] --todas CARPETA\n");
         return 2;
     }
@@ -185,6 +199,9 @@ int main(int argc, char** argv) {
         } else if (a[i] == "--poner" && i + 1 < a.size() && a[i + 1].contains('=')) {
             const QString v = a[++i];
             pasos.push_back({Paso::Tipo::Poner, v.section('=', 0, 0), v.section('=', 1)});
+        } else if (a[i] == "--escribir" && i + 1 < a.size() && a[i + 1].contains('=')) {
+            const QString v = a[++i];
+            pasos.push_back({Paso::Tipo::Escribir, v.section('=', 0, 0), v.section('=', 1)});
         } else {
             argumentos << a[i];
         }

@@ -193,6 +193,8 @@ BEGIN
   DECLARE vMsg VARCHAR(250);
   DECLARE vPreDoc, vPreLin VARCHAR(10);
   DECLARE vDigDoc, vDigLin INT;
+  DECLARE vC1, vC2, vC3, vC4, vC5, vC6, vC7 CHAR(10);
+  DECLARE vP1, vP2, vP3, vP4, vP5, vP6, vP7, vF1, vF2, vF3, vF4, vF5, vF6, vF7 INT;
   DECLARE vFecha DATE DEFAULT CURDATE();
   DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
 
@@ -210,13 +212,21 @@ BEGIN
 
   -- The rows to bill by branch, with those of another period, cycle or run.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
-  CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT) ENGINE=InnoDB;
+  -- A preview writes the same seven concepts on every row: rows that differ
+  -- do not come from one preview.
+  CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT,
+                                             Conceptos_Min VARCHAR(80), Conceptos_Max VARCHAR(80)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_sucursales
-  SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun))
+  SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun)),
+         MIN(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
+                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'))),
+         MAX(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
+                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-')))
     FROM fac_prefacturacion
    WHERE vSolo = '' OR Id_Suministro = vSolo
    GROUP BY Id_Sucursal;
-  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales) OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0) THEN
+  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales) OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0)
+     OR (SELECT MIN(Conceptos_Min) FROM tmp_fac_sucursales) <> (SELECT MAX(Conceptos_Max) FROM tmp_fac_sucursales) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La prefacturación no corresponde al ciclo y periodo elegidos; pulse Mostrar Datos.';
   END IF;
 
@@ -266,6 +276,28 @@ BEGIN
   SELECT TRIM(IFNULL(Pre_Indice, '')), Ancho_Indice - CHAR_LENGTH(TRIM(IFNULL(Pre_Indice, '')))
     INTO vPreLin, vDigLin FROM prg_tablas WHERE Id_Tabla = 'CTB06';
 
+  -- The seven charges of a receipt (1 fixed charge, 2 water, 3 sewer, 4 VMA,
+  -- 5 reconnection, 6 instalment, 7 previous debt): each one's concept, tax
+  -- flag and place among the lines (the concepts' receipt order).
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
+  CREATE TEMPORARY TABLE tmp_fac_cargos (n INT PRIMARY KEY, Id_Concepto CHAR(10), Afecto_Igv INT, Lugar INT) ENGINE=InnoDB;
+  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda
+    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7
+    FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo LIMIT 1;
+  INSERT INTO tmp_fac_cargos
+  SELECT c.n, c.Id_Concepto, k.Afecto_Igv, ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n)
+    FROM (SELECT 1 AS n, vC1 AS Id_Concepto UNION ALL SELECT 2, vC2 UNION ALL SELECT 3, vC3 UNION ALL SELECT 4, vC4
+          UNION ALL SELECT 5, vC5 UNION ALL SELECT 6, vC6 UNION ALL SELECT 7, vC7) c
+    LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto;
+  SELECT MAX(IF(n = 1, Lugar, NULL)), MAX(IF(n = 2, Lugar, NULL)), MAX(IF(n = 3, Lugar, NULL)),
+         MAX(IF(n = 4, Lugar, NULL)), MAX(IF(n = 5, Lugar, NULL)), MAX(IF(n = 6, Lugar, NULL)),
+         MAX(IF(n = 7, Lugar, NULL)),
+         MAX(IF(n = 1, Afecto_Igv, NULL)), MAX(IF(n = 2, Afecto_Igv, NULL)), MAX(IF(n = 3, Afecto_Igv, NULL)),
+         MAX(IF(n = 4, Afecto_Igv, NULL)), MAX(IF(n = 5, Afecto_Igv, NULL)), MAX(IF(n = 6, Afecto_Igv, NULL)),
+         MAX(IF(n = 7, Afecto_Igv, NULL))
+    INTO vP1, vP2, vP3, vP4, vP5, vP6, vP7, vF1, vF2, vF3, vF4, vF5, vF6, vF7
+    FROM tmp_fac_cargos;
+
   -- The open amounts billed as previous debt, read under row locks from the
   -- current balances: a payment made after the preview is not billed again.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_deuda;
@@ -293,8 +325,6 @@ BEGIN
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
-  -- The concept of each charge is the same on every row: its tax flag is
-  -- looked up once per charge column.
   INSERT INTO tmp_fac_recibos
   SELECT x.Id_Registro,
          CONCAT(vPreDoc, LPAD(pBaseDoc + ROW_NUMBER() OVER (ORDER BY x.Id_Registro), vDigDoc, '0')),
@@ -305,27 +335,27 @@ BEGIN
          x.Conc_Deuda, x.UMCFijo, x.UMCAgua, x.UMCDesag, x.UMVma, x.UMReconx, x.UMFrac, x.UMDeuda,
          x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
          x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
-           IF(k1.Afecto_Igv = 1, x.Cargo_Fijo, 0)
-           + IF(k2.Afecto_Igv = 1, x.Cargo_Agua, 0)
-           + IF(k3.Afecto_Igv = 1, x.Cargo_Desag, 0)
-           + IF(k4.Afecto_Igv = 1, x.Cargo_Vma, 0)
-           + IF(k5.Afecto_Igv = 1, x.Cargo_Reconx, 0)
-           + IF(k6.Afecto_Igv = 1, x.Cargo_Fracc, 0)
-           + IF(k7.Afecto_Igv = 1, x.Deuda, 0),
-           IF(k1.Afecto_Igv = 1, 0, x.Cargo_Fijo)
-           + IF(k2.Afecto_Igv = 1, 0, x.Cargo_Agua)
-           + IF(k3.Afecto_Igv = 1, 0, x.Cargo_Desag)
-           + IF(k4.Afecto_Igv = 1, 0, x.Cargo_Vma)
-           + IF(k5.Afecto_Igv = 1, 0, x.Cargo_Reconx)
-           + IF(k6.Afecto_Igv = 1, 0, x.Cargo_Fracc)
-           + IF(k7.Afecto_Igv = 1, 0, x.Deuda),
-           IF(k1.Afecto_Igv = 1, ROUND(x.Cargo_Fijo * vIgv / 100, 2), 0)
-           + IF(k2.Afecto_Igv = 1, ROUND(x.Cargo_Agua * vIgv / 100, 2), 0)
-           + IF(k3.Afecto_Igv = 1, ROUND(x.Cargo_Desag * vIgv / 100, 2), 0)
-           + IF(k4.Afecto_Igv = 1, ROUND(x.Cargo_Vma * vIgv / 100, 2), 0)
-           + IF(k5.Afecto_Igv = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
-           + IF(k6.Afecto_Igv = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
-           + IF(k7.Afecto_Igv = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
+           IF(vF1 = 1, x.Cargo_Fijo, 0)
+           + IF(vF2 = 1, x.Cargo_Agua, 0)
+           + IF(vF3 = 1, x.Cargo_Desag, 0)
+           + IF(vF4 = 1, x.Cargo_Vma, 0)
+           + IF(vF5 = 1, x.Cargo_Reconx, 0)
+           + IF(vF6 = 1, x.Cargo_Fracc, 0)
+           + IF(vF7 = 1, x.Deuda, 0),
+           IF(vF1 = 1, 0, x.Cargo_Fijo)
+           + IF(vF2 = 1, 0, x.Cargo_Agua)
+           + IF(vF3 = 1, 0, x.Cargo_Desag)
+           + IF(vF4 = 1, 0, x.Cargo_Vma)
+           + IF(vF5 = 1, 0, x.Cargo_Reconx)
+           + IF(vF6 = 1, 0, x.Cargo_Fracc)
+           + IF(vF7 = 1, 0, x.Deuda),
+           IF(vF1 = 1, ROUND(x.Cargo_Fijo * vIgv / 100, 2), 0)
+           + IF(vF2 = 1, ROUND(x.Cargo_Agua * vIgv / 100, 2), 0)
+           + IF(vF3 = 1, ROUND(x.Cargo_Desag * vIgv / 100, 2), 0)
+           + IF(vF4 = 1, ROUND(x.Cargo_Vma * vIgv / 100, 2), 0)
+           + IF(vF5 = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
+           + IF(vF6 = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
+           + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
     FROM (SELECT p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
                  p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
                  p.Concp_Cfijo, p.Concp_Agua, p.Concp_Desag, p.Concp_vma, p.Conc_Reconx, p.Concp_Frac, p.Conc_Deuda,
@@ -341,45 +371,39 @@ BEGIN
                                    WHERE u.Id_Suministro = p.Id_Suministro), 0), 0) AS Deuda
             FROM fac_prefacturacion p
             JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal
-           WHERE vSolo = '' OR p.Id_Suministro = vSolo) x
-    LEFT JOIN fac_conceptos k1 ON k1.Id_Concepto = x.Concp_Cfijo
-    LEFT JOIN fac_conceptos k2 ON k2.Id_Concepto = x.Concp_Agua
-    LEFT JOIN fac_conceptos k3 ON k3.Id_Concepto = x.Concp_Desag
-    LEFT JOIN fac_conceptos k4 ON k4.Id_Concepto = x.Concp_vma
-    LEFT JOIN fac_conceptos k5 ON k5.Id_Concepto = x.Conc_Reconx
-    LEFT JOIN fac_conceptos k6 ON k6.Id_Concepto = x.Concp_Frac
-    LEFT JOIN fac_conceptos k7 ON k7.Id_Concepto = x.Conc_Deuda;
+           WHERE vSolo = '' OR p.Id_Suministro = vSolo) x;
 
-  -- The lines: each charge above 0, taxed by its concept, in receipt order;
-  -- the keys follow that order.
+  -- The lines: each charge above 0, taxed by its concept, in the concepts'
+  -- receipt order. A receipt's lines take consecutive keys from its block of
+  -- seven (its place among them counts the charges above 0 placed before it).
   INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Concepto, Id_ItemVinc, Cantidad, Id_UMedida,
          ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea, Redondeo, Total,
          Saldo, Id_Medida)
-  SELECT CONCAT(vPreLin, LPAD(pBaseLin + ROW_NUMBER() OVER (ORDER BY l.Orden, l.Orden_Recibo, l.Id_Concepto),
-                              vDigLin, '0')),
+  SELECT CONCAT(vPreLin, LPAD(pBaseLin + (l.Orden - 1) * 7 + l.Linea, vDigLin, '0')),
          l.Id_Documento, l.Id_Concepto, l.Id_Concepto, l.Cantidad, l.Id_UMedida,
          IF(l.Cantidad > 0, l.Monto / l.Cantidad, l.Monto), l.Afecto, l.Inafecto, 0, 0, l.Igv, 0,
          l.Afecto + l.Inafecto + l.Igv, l.Afecto + l.Inafecto + l.Igv, 0, l.Afecto + l.Inafecto + l.Igv,
          l.Afecto + l.Inafecto + l.Igv, l.Id_Medida
-    FROM (SELECT c.Orden, c.Id_Documento, c.Id_Medida, c.Id_Concepto, c.Cantidad, c.Id_UMedida, c.Monto,
-                 k.Orden_Recibo, IF(k.Afecto_Igv = 1, c.Monto, 0) AS Afecto, IF(k.Afecto_Igv = 1, 0, c.Monto) AS Inafecto,
-                 IF(k.Afecto_Igv = 1, ROUND(c.Monto * vIgv / 100, 2), 0) AS Igv
-            FROM (
-                SELECT Orden, Id_Documento, Id_Medida, Concp_Cfijo AS Id_Concepto, 1 AS Cantidad, UMCFijo AS Id_UMedida, Cargo_Fijo AS Monto
-                  FROM tmp_fac_recibos WHERE Cargo_Fijo > 0
-                UNION ALL
-                SELECT Orden, Id_Documento, Id_Medida, Concp_Agua, Cons_Agua, UMCAgua, Cargo_Agua FROM tmp_fac_recibos WHERE Cargo_Agua > 0
-                UNION ALL
-                SELECT Orden, Id_Documento, Id_Medida, Concp_Desag, Cons_Desague, UMCDesag, Cargo_Desag FROM tmp_fac_recibos WHERE Cargo_Desag > 0
-                UNION ALL
-                SELECT Orden, Id_Documento, Id_Medida, Concp_vma, Cons_Vma, UMVma, Cargo_Vma FROM tmp_fac_recibos WHERE Cargo_Vma > 0
-                UNION ALL
-                SELECT Orden, Id_Documento, Id_Medida, Conc_Reconx, 1, UMReconx, Cargo_Reconx FROM tmp_fac_recibos WHERE Cargo_Reconx > 0
-                UNION ALL
-                SELECT Orden, Id_Documento, Id_Medida, Concp_Frac, 1, UMFrac, Cargo_Fracc FROM tmp_fac_recibos WHERE Cargo_Fracc > 0
-                UNION ALL
-                SELECT Orden, Id_Documento, Id_Medida, Conc_Deuda, 1, UMDeuda, Deuda FROM tmp_fac_recibos WHERE Deuda > 0) c
-            LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto) l;
+    FROM (SELECT c.Orden, c.Id_Documento, c.Id_Medida, c.Id_Concepto, c.Cantidad, c.Id_UMedida, c.Monto, c.Linea,
+                 IF(c.Afecto_Igv = 1, c.Monto, 0) AS Afecto, IF(c.Afecto_Igv = 1, 0, c.Monto) AS Inafecto,
+                 IF(c.Afecto_Igv = 1, ROUND(c.Monto * vIgv / 100, 2), 0) AS Igv
+            FROM (SELECT r.Orden, r.Id_Documento, r.Id_Medida, n.Id_Concepto, n.Afecto_Igv,
+                         CASE n.n WHEN 2 THEN r.Cons_Agua WHEN 3 THEN r.Cons_Desague WHEN 4 THEN r.Cons_Vma ELSE 1 END
+                           AS Cantidad,
+                         CASE n.n WHEN 1 THEN r.UMCFijo WHEN 2 THEN r.UMCAgua WHEN 3 THEN r.UMCDesag
+                                  WHEN 4 THEN r.UMVma WHEN 5 THEN r.UMReconx WHEN 6 THEN r.UMFrac
+                                  ELSE r.UMDeuda END AS Id_UMedida,
+                         CASE n.n WHEN 1 THEN r.Cargo_Fijo WHEN 2 THEN r.Cargo_Agua WHEN 3 THEN r.Cargo_Desag
+                                  WHEN 4 THEN r.Cargo_Vma WHEN 5 THEN r.Cargo_Reconx WHEN 6 THEN r.Cargo_Fracc
+                                  ELSE r.Deuda END AS Monto,
+                         (vP1 <= n.Lugar) * (r.Cargo_Fijo > 0) + (vP2 <= n.Lugar) * (r.Cargo_Agua > 0) +
+                         (vP3 <= n.Lugar) * (r.Cargo_Desag > 0) +
+                         (vP4 <= n.Lugar) * (r.Cargo_Vma > 0) +
+                         (vP5 <= n.Lugar) * (r.Cargo_Reconx > 0) +
+                         (vP6 <= n.Lugar) * (r.Cargo_Fracc > 0) +
+                         (vP7 <= n.Lugar) * (r.Deuda > 0) AS Linea
+                    FROM tmp_fac_recibos r STRAIGHT_JOIN tmp_fac_cargos n) c
+           WHERE c.Monto > 0) l;
 
   INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_DocTrib, Id_Serie, Serie, Correlativo, Id_Persona, Id_DocIdenf,
          NumDoc, Fec_Emision, Total_Afecto, Total_Inafecto, Total_Exonerado, Total_Gratuito, Total_IGV,
@@ -432,7 +456,8 @@ BEGIN
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas;
 
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_recibos, tmp_fac_deuda, tmp_fac_tomas;
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deuda,
+                                 tmp_fac_tomas;
 END
 //
 
@@ -450,7 +475,8 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
-    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_recibos, tmp_fac_deuda, tmp_fac_tomas;
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deuda,
+                                 tmp_fac_tomas;
     RESIGNAL;
   END;
   WHILE vHecho = 0 DO

@@ -665,4 +665,38 @@ TEST_F(Dialogo, BuscadorDesdeElDialogo) {
     EXPECT_EQ(d->accion, "E");
 }
 
+// The order in which the dialog's controls are entered: each waits for the one before.
+TEST_F(Dialogo, CadaControlEsperaAlAnterior) {
+    auto d = abrir();
+    ASSERT_TRUE(d);
+    d->show();
+    d->activateWindow();
+    // Focus moved from `desde` to `hacia`; whether `hacia` kept it.
+    const auto entra = [&](QWidget* desde, QWidget* hacia) {
+        desde->setFocus();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        hacia->setFocus();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        return hacia->hasFocus();
+    };
+    // A new connection stays in the current branch.
+    EXPECT_FALSE(entra(d->txtIdSuministro, d->CmbSucursal));
+    d->txtIdSuministro->setText("1");
+    EXPECT_TRUE(entra(d->TxtFecAgua, d->CmbSucursal));
+    d->txtIdSuministro->clear();
+    d->CmbSucursal->setCurrentIndex(-1);
+    EXPECT_FALSE(entra(d->txtIdSuministro, d->CntTarifa->CmbTipo));
+    d->CmbSucursal->poner_valor(w->suc);
+    EXPECT_TRUE(entra(d->txtIdSuministro, d->CntTarifa->CmbTipo));
+    EXPECT_FALSE(entra(d->txtIdSuministro, d->CntUso->CmbClase));
+    elegir(d->CntTarifa->CmbTipo, w->tipo);
+    EXPECT_TRUE(entra(d->txtIdSuministro, d->CntUso->CmbClase));
+    EXPECT_FALSE(entra(d->txtIdSuministro, d->ChkDesag));
+    d->ChkAgua->click();
+    EXPECT_TRUE(entra(d->txtIdSuministro, d->ChkDesag));
+    EXPECT_FALSE(entra(d->txtIdSuministro, d->TxtFecInicio));
+    d->TxtFecAgua->setText("01/04/2026");
+    EXPECT_TRUE(entra(d->txtIdSuministro, d->TxtFecInicio));
+}
+
 }  // namespace

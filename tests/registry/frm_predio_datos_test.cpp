@@ -174,6 +174,20 @@ TEST_F(DialogoPredioUbicacion, ElPickerDeUnNivel) {
     e.elegir();
     EXPECT_EQ(e.retorno.toString(), m.via_2);
 
+    // In the open district box, another district empties the levels chosen under the one before.
+    {
+        frm_selcatastro abierto;
+        ASSERT_TRUE(abierto.iniciar({}));
+        EXPECT_TRUE(abierto.CntUbigeo->boton->isVisibleTo(&abierto));
+        abierto.CntUbigeo->poner_valor(m.distrito);
+        en_el_elemento(m.sector);
+        abierto.buscar_nivel(0);
+        EXPECT_EQ(abierto.Id_Sector, m.sector);
+        abierto.CntUbigeo->poner_valor(distrito_cubierto());
+        EXPECT_EQ(abierto.Id_Sector, "");
+        EXPECT_EQ(abierto.TxtSector->text(), "");
+    }
+
     // The chooser with a given district lists that district's sectors only.
     const Mundo otro = mundo();
     QStringList sectores;

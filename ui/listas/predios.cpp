@@ -32,7 +32,7 @@ cntpredio::cntpredio(QWidget* padre) : cnt_selector(QString::fromLatin1(kBusqued
     codigo->setObjectName(QStringLiteral("txtIdPredio"));
     boton->setObjectName(QStringLiteral("Btnimg1"));
     codigo->setMaxLength(kLargo);
-    como_tarjeta("Id. Predio");
+    como_tarjeta("Id. Predio", 1, 130);
     EdtDireccion = dato_nota("Dirección", "EdtDireccion", 44);
     TxtTipo = dato("Tipo de Predio", "TxtTipo");
     TxtTConst = dato("Tipo de Construcción", "TxtTConst");

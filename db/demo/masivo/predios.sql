@@ -33,14 +33,14 @@ SELECT CONCAT('BV', LPAD(seq, 8, '0')), ELT(1 + seq % 3, 'BVIA000001', 'BVIA0000
                      'UNION', 'ARICA', 'TACNA', 'PIURA', 'CUSCO', 'HUASCAR', 'ATAHUALPA', 'SUCRE', 'BOLIVAR'), ' ', seq)), 1
   FROM seq_1_to_2000;
 INSERT INTO gen_personas (Id_Persona, Id_DocIdentidad, NumDocumento, Tipo_Personeria, ApePat, ApeMat, Nombres, RazSocial, Estado)
-SELECT CONCAT('BP', LPAD(seq, 8, '0')), 'BDOC000001', LPAD(10000000 + seq, 8, '0'), IF(seq % 50 = 0, 'J', 'N'),
+SELECT CONCAT('BP', LPAD(seq, 8, '0')), 'BDOC000001', LPAD(10000000 + seq, 8, '0'), IF(seq % 50 = 0 AND seq < 100000, 'J', 'N'),
        IF(seq = 100000, 'ZQWERTY',
           ELT(1 + seq % 12, 'QUISPE', 'MAMANI', 'FLORES', 'RODRIGUEZ', 'GARCIA', 'HUAMAN', 'CHAVEZ', 'RAMOS', 'TORRES',
               'VARGAS', 'SANCHEZ', 'DIAZ')),
        ELT(1 + (seq DIV 12) % 10, 'SANCHEZ', 'DIAZ', 'CASTILLO', 'ROJAS', 'MENDOZA', 'CRUZ', 'GUTIERREZ', 'PEREZ', 'LOPEZ', 'RUIZ'),
        ELT(1 + (seq DIV 120) % 14, 'ROSA', 'JUAN', 'MARIA', 'LUIS', 'CARMEN', 'JOSE', 'ANA', 'CARLOS', 'ELENA', 'JORGE',
            'LUCIA', 'PEDRO', 'SOFIA', 'MIGUEL'),
-       IF(seq % 50 = 0, CONCAT('EMPRESA ', seq, ' SAC'), ''), 1
+       IF(seq % 50 = 0 AND seq < 100000, CONCAT('EMPRESA ', seq, ' SAC'), ''), 1
   FROM seq_1_to_100000;
 INSERT INTO gen_predios (Id_Predio, Id_Ubigeo, Id_Sector, Id_Zona, Id_Manzana, Id_Calle, Lote, Sublote, Num_Princ, Num_Sec,
                          Referencia, Id_Ruta, Num_Pisos, Id_TConstruccion, Tipo_Predio, Estado_Habit, Piscina, Pozo,
