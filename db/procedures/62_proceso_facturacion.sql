@@ -373,6 +373,12 @@ BEGIN
             JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal
            WHERE vSolo = '' OR p.Id_Suministro = vSolo) x;
 
+  -- Each row knows its receipt (while its pages are still at hand).
+  UPDATE fac_prefacturacion p
+    JOIN tmp_fac_recibos r ON r.Id_Registro = p.Id_Registro
+     SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
+         p.Correlativo = LPAD(r.Numero, 8, '0');
+
   -- The lines: each charge above 0, taxed by its concept, in the concepts'
   -- receipt order. A receipt's lines take consecutive keys from its block of
   -- seven (its place among them counts the charges above 0 placed before it).
@@ -417,11 +423,6 @@ BEGIN
     JOIN tmp_fac_series t ON t.Id_Serie = s.Id_Serie
     JOIN tmp_fac_sucursales u ON u.Id_Sucursal = t.Id_Sucursal
      SET s.Correlativo = t.Correlativo + u.Filas;
-
-  UPDATE fac_prefacturacion p
-    JOIN tmp_fac_recibos r ON r.Id_Registro = p.Id_Registro
-     SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
-         p.Correlativo = LPAD(r.Numero, 8, '0');
 
   -- The moves of debt: off the old lines in key order (locked first, then
   -- read), then off the headers. The few moved documents drive the joins
