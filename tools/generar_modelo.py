@@ -63,16 +63,17 @@ TEXTO_LIBRE = "varchar(240)"
 # saves of the tariff schedules, their details and consumption blocks,
 # which keep a branch to one active schedule, a schedule to one detail per
 # tariff and a detail's blocks from overlapping, the modify of the billing
-# runs, which never takes an approved run back, and the insert and modify of
+# runs, which never takes an approved run back, the insert and modify of
 # the service connections, which install the connection's meter in the same
-# transaction.
+# transaction, and the modify of the meters, which keeps an installed meter
+# installed.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",
-    "facconceptosmontos_insertar", "facciclosprogramacion_modificar",
+    "facconceptosmontos_insertar", "facciclosprogramacion_modificar", "catmedidores_modificar",
     "factarifarios_insertar", "factarifarios_modificar",
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",

@@ -130,17 +130,38 @@ SELECT LPAD(r.n, 10, '0'), '0000000001', DATE_FORMAT(r.d, '%Y%m'), r.d, LAST_DAY
        r.d + INTERVAL 1 MONTH + INTERVAL 21 DAY, CURDATE(), 'US000', 'P'
   FROM (SELECT 1 AS n, CAST(@d0 AS DATE) AS d UNION ALL SELECT 2, CAST(@d1 AS DATE)) r;
 
--- ---- Meters: four brands (one no longer used) and one model; meters of the
--- connections and ten in stock
+-- ---- Meters: four brands (one no longer used), the attributes of their
+-- models and four models (one of the retired brand, inactive); meters of the
+-- connections, ten in stock, one of another brand in stock and one out of order
 
 INSERT INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000005', 'CAT30', '0001', 'AQUAMETRIC', 'AQUAMETRIC', 1),
   ('0000000006', 'CAT30', '0002', 'ZENNER INTERNATIONAL', 'ZENNER', 1),
   ('0000000007', 'CAT30', '0003', 'ELSTER KENT', 'ELSTER', 1),
-  ('0000000008', 'CAT30', '0004', 'MEDIDORES DEL PACIFICO', 'MED PACIF', 0);
+  ('0000000008', 'CAT30', '0004', 'MEDIDORES DEL PACIFICO', 'MED PACIF', 0),
+  ('0000000009', 'CAT36', '0001', 'CLASE B', 'CLASE B', 1),
+  ('0000000010', 'CAT36', '0002', 'CLASE C', 'CLASE C', 1),
+  ('0000000011', 'CAT31', '0001', '1/2 PULGADA', '1/2"', 1),
+  ('0000000012', 'CAT31', '0002', '3/4 PULGADA', '3/4"', 1),
+  ('0000000013', 'CAT37', '0001', 'PN 10', 'PN 10', 1),
+  ('0000000014', 'CAT37', '0002', 'PN 16', 'PN 16', 1),
+  ('0000000015', 'CAT32', '0001', 'BRONCE', 'BRONCE', 1),
+  ('0000000016', 'CAT32', '0002', 'PLASTICO DE INGENIERIA', 'PLASTICO', 1),
+  ('0000000017', 'CAT35', '0001', 'ISO 4064', 'ISO 4064', 1),
+  ('0000000018', 'CAT35', '0002', 'NTP 350.002', 'NTP', 1),
+  ('0000000019', 'CAT33', '0001', 'VOLUMETRICO', 'VOLUM.', 1),
+  ('0000000020', 'CAT33', '0002', 'CHORRO UNICO', 'C. UNICO', 1),
+  ('0000000021', 'CAT33', '0003', 'CHORRO MULTIPLE', 'C. MULTIPLE', 1);
 INSERT INTO cat_modelos_medidor (Id_Modelo, Id_Marca, Desc_Larga, Desc_Corta, Id_Clase, Id_Diametro, Id_Tipo, Caudal_Min,
                                  Caudal_Max, Caudal_Nom, Id_Presion, Id_Material, Id_NormaFav, Estado) VALUES
-  ('0000000001', '0000000005', 'VOLUMETRICO 1/2 PULGADA', 'VOL 1/2', '', '', '', 0.03, 3.13, 2.50, '', '', '', 1);
+  ('0000000001', '0000000005', 'VOLUMETRICO 1/2 PULGADA', 'VOL 1/2', '0000000010', '0000000011', '0000000019',
+   0.03, 3.13, 2.50, '0000000014', '0000000015', '0000000017', 1),
+  ('0000000411', '0000000006', 'CHORRO UNICO 3/4 PULGADA', 'CU 3/4', '0000000009', '0000000012', '0000000020',
+   0.05, 5.00, 3.50, '0000000013', '0000000016', '0000000017', 1),
+  ('0000000412', '0000000007', 'CHORRO MULTIPLE 1/2 PULGADA', 'CM 1/2', '0000000009', '0000000011', '0000000021',
+   0.03, 3.13, 2.50, '0000000013', '0000000015', '0000000018', 1),
+  ('0000000413', '0000000008', 'PACIFICO ESTANDAR 1/2', 'PAC 1/2', '0000000009', '0000000011', '0000000021',
+   0.03, 3.00, 2.50, '0000000013', '0000000015', '0000000018', 0);
 
 INSERT INTO alm_almacenes (Id_Almacen, Id_Sucursal, Desc_Larga, Desc_Corta, Valorizacion, Ingreso_Compras,
                            Almacena_Herramientas, Despacho_terceros, Estado) VALUES
@@ -154,6 +175,9 @@ INSERT INTO cat_medidores (Id_Medidor, Serie_Fabricante, Cod_Interno, Id_Marca, 
 SELECT LPAD(100 + n.seq, 10, '0'), CONCAT('AQ', LPAD(n.seq, 6, '0')), CONCAT('MI', LPAD(n.seq, 5, '0')),
        '0000000005', '0000000001', 2024, IF(n.seq <= 180 OR n.seq > 300, 'S01', 'S02'), IF(n.seq <= 300, 2, 1)
   FROM seq_1_to_310 n;
+INSERT INTO cat_medidores (Id_Medidor, Serie_Fabricante, Cod_Interno, Id_Marca, Id_Modelo, Anio, Id_Sucursal_Alm, Estado) VALUES
+  ('0000000414', 'ZN2025000414', 'MI00311', '0000000006', '0000000411', 2025, 'S02', 1),
+  ('0000000415', 'EK2019000415', 'MI00312', '0000000007', '0000000412', 2019, 'S01', 0);
 INSERT INTO alm_stock (Codigo, CodSerie, Id_Almacen, Id_UndMed, Cantidad)
 SELECT '000387', CONCAT('AQ', LPAD(n.seq, 6, '0')), '0000000001', '0000000002', 1
   FROM seq_301_to_310 n;
@@ -296,13 +320,28 @@ INSERT INTO cat_tservic (Id_TServic, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000003', 'AGUA POTABLE Y ALCANTARILLADO', 'AGUA+DESAG', 1),
   ('0000000004', 'CONEXION TEMPORAL DE OBRA', 'TEMPORAL', 0);
 
+-- ---- Supply schedules and reservoirs
+
+INSERT INTO cat_horabast (Id_Horario, Descripcion, Mn_HorIni, Mn_HorFin, Td_HorIni, Td_HorFin, Nc_HorIni, Nc_HorFin, Estado) VALUES
+  ('0000000001', 'ABASTECIMIENTO CONTINUO', 0, 720, 720, 1080, 1080, 1439, 1),
+  ('0000000002', 'HORARIO PARTIDO ZONA ALTA', 360, 600, 780, 990, 0, 0, 1),
+  ('0000000003', 'HORARIO DE ESTIAJE', 300, 480, 0, 0, 1140, 1260, 0);
+INSERT INTO cat_reservorios (Id_Reservorio, Desc_Larga, Desc_Corta, Direccion, Id_Ubigeo, Anotacion, Capacidad, Estado) VALUES
+  ('0000000001', 'RESERVORIO CERRO SAN CRISTOBAL', 'R. SAN CRISTOBAL', 'CERRO SAN CRISTOBAL S/N', '150101',
+   'ABASTECE AL CERCADO', 2500.00, 1),
+  ('0000000002', 'RESERVORIO ELEVADO PALAO', 'R. PALAO', 'AV. PALAO CDRA. 4', '150135', '', 850.50, 1),
+  ('0000000003', 'RESERVORIO ANTIGUO CONDEVILLA', 'R. CONDEVILLA', 'JR. LOS OLIVOS 210', '150135',
+   'FUERA DE SERVICIO DESDE 2024', 0.00, 0);
+
 -- ---- The key registry hands out keys after these
 
 UPDATE prg_tablas t
   JOIN (SELECT 'GEN03' AS c, 2 AS v UNION ALL SELECT 'GEN11', 300 UNION ALL SELECT 'GEN12', 301
-        UNION ALL SELECT 'GEN16', 300 UNION ALL SELECT 'CAT00', 8 UNION ALL SELECT 'CAT30', 4
+        UNION ALL SELECT 'GEN16', 300 UNION ALL SELECT 'CAT00', 21 UNION ALL SELECT 'CAT30', 4
+        UNION ALL SELECT 'CAT31', 2 UNION ALL SELECT 'CAT32', 2 UNION ALL SELECT 'CAT33', 3 UNION ALL SELECT 'CAT35', 2
+        UNION ALL SELECT 'CAT36', 2 UNION ALL SELECT 'CAT37', 2 UNION ALL SELECT 'CAT01', 3 UNION ALL SELECT 'CAT03', 3
         UNION ALL SELECT 'CAT04', 2 UNION ALL SELECT 'CAT05', 2 UNION ALL SELECT 'CAT06', 2 UNION ALL SELECT 'CAT07', 4
-        UNION ALL SELECT 'CAT39', 410 UNION ALL SELECT 'ALM02', 2 UNION ALL SELECT 'ALM05', 2 UNION ALL SELECT 'ALM06', 387
+        UNION ALL SELECT 'CAT39', 415 UNION ALL SELECT 'ALM02', 2 UNION ALL SELECT 'ALM05', 2 UNION ALL SELECT 'ALM06', 387
         UNION ALL SELECT 'FAC01', 1 UNION ALL SELECT 'FAC02', 2 UNION ALL SELECT 'FAC03', 8 UNION ALL SELECT 'FAC04', 1
         UNION ALL SELECT 'FAC05', 2 UNION ALL SELECT 'FAC06', 3 UNION ALL SELECT 'FAC07', 3 UNION ALL SELECT 'FAC08', 3
         UNION ALL SELECT 'FAC09', 6 UNION ALL SELECT 'FAC12', 18 UNION ALL SELECT 'CTB01', 1

@@ -599,21 +599,6 @@ Insert Into cat_medidores(Id_Medidor,Serie_Fabricante,Cod_Interno,Id_Marca,Id_Mo
 End;
 //
 
-DROP PROCEDURE IF EXISTS catmedidores_modificar//
-Create Procedure catmedidores_modificar(pIdMedidor char(10),pSerieFabricante varchar(30),pCodInterno varchar(30),pIdMarca char(10),pIdModelo char(10),pAnio int(11),pIdSucursalAlm char(3),pEstado int(11))
-Begin
-Update cat_medidores Set 
-Serie_Fabricante = pSerieFabricante,
-Cod_Interno = pCodInterno,
-Id_Marca = pIdMarca,
-Id_Modelo = pIdModelo,
-Anio = pAnio,
-Id_Sucursal_Alm = pIdSucursalAlm,
-Estado = pEstado
-Where Id_Medidor = pIdMedidor;
-End;
-//
-
 DROP PROCEDURE IF EXISTS catmedidores_obtener_x_id_medidor//
 Create Procedure catmedidores_obtener_x_id_medidor(pIdMedidor char(10))
 Begin

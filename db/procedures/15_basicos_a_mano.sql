@@ -473,3 +473,23 @@ Where Id_Suministro = pIdSuministro;
   IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //
+
+-- Meters: a meter installed at a property (state 2) stays installed; only the
+-- service connection moves a meter into that state, and nothing moves it out.
+-- A dialog opened before the installation and saved after it would otherwise
+-- put the meter back in stock, to be installed a second time.
+DROP PROCEDURE IF EXISTS catmedidores_modificar//
+Create Procedure catmedidores_modificar(pIdMedidor char(10),pSerieFabricante varchar(30),pCodInterno varchar(30),pIdMarca char(10),pIdModelo char(10),pAnio int(11),pIdSucursalAlm char(3),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+Update cat_medidores Set 
+Serie_Fabricante = pSerieFabricante,
+Cod_Interno = pCodInterno,
+Id_Marca = pIdMarca,
+Id_Modelo = pIdModelo,
+Anio = pAnio,
+Id_Sucursal_Alm = pIdSucursalAlm,
+Estado = IF(Estado = 2, 2, pEstado)
+Where Id_Medidor = pIdMedidor;
+End;
+//

@@ -23,20 +23,16 @@ namespace {
 
 Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
 
-// A covered district of its own, 96 and four digits, under its department and province.
+// A covered district of its own, 96 and four digits, under its department and
+// province; cases running at once share the department, so a row that is
+// already there is left as it is (a read-then-insert raced).
 QString distrito() {
     const QString codigo = "96" + QString::number(prueba::numero_unico() % 9000 + 1000);
     Datos::aa_clase_base_datos_aa d;
     for (const auto& [id, desc, tipo] : std::vector<std::tuple<QString, QString, QString>>{
-             {codigo.left(2), "DEPTO CATASTRO", "DP"}, {codigo.left(4), "PROV CATASTRO", "PV"}, {codigo, "DIST CATASTRO", "DT"}}) {
-        if (d.cargar<Entidades::gen_ubigeo>(id).Valido) continue;
-        Entidades::gen_ubigeo u;
-        u.Id_Ubigeo() = id;
-        u.Descripcion() = desc;
-        u.Tipo() = tipo;
-        u.Cobertura() = tipo == "DT" ? 1 : 0;
-        d.insertar(u);
-    }
+             {codigo.left(2), "DEPTO CATASTRO", "DP"}, {codigo.left(4), "PROV CATASTRO", "PV"}, {codigo, "DIST CATASTRO", "DT"}})
+        d.ejecuta_sql("Insert Ignore Into gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) Values (?, ?, ?, ?)",
+                      {Valor(id), Valor(desc), Valor(tipo), Valor(tipo == "DT" ? 1 : 0)});
     return codigo;
 }
 

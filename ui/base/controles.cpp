@@ -88,10 +88,13 @@ void txt::poner_mayusculas(bool si) {
 
 // ---------------------------------------------------------------- txtdecimal
 
-txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales)
-    : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)) {
+txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales, bool miles)
+    : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)), miles_(miles) {
     poner_mayusculas(false);
-    QString patron = QStringLiteral("\\d{0,%1}").arg(enteros_);
+    // Grouped: one to three digits, then groups of three after a comma, or
+    // the digits alone; never more integer digits than the box takes.
+    QString patron = miles_ ? QStringLiteral("(?=(\\d,?){0,%1}(\\.|$))(\\d{1,3}(,\\d{3})*,?|\\d*)").arg(enteros_)
+                            : QStringLiteral("\\d{0,%1}").arg(enteros_);
     if (decimales_ > 0) patron += QStringLiteral("(\\.\\d{0,%1})?").arg(decimales_);
     setValidator(new QRegularExpressionValidator(QRegularExpression(patron), this));
     setAlignment(Qt::AlignRight);
@@ -99,13 +102,26 @@ txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales)
 }
 
 Decimal txtdecimal::valor() const {
-    const auto d = Decimal::leer(text().trimmed());
+    QString t = text().trimmed();
+    if (miles_) t.remove(',');
+    const auto d = Decimal::leer(t);
     return d && d->valido() ? *d : Decimal(0);
 }
 
 void txtdecimal::poner_valor(const Decimal& d) {
     const Decimal v = d.valido() ? d : Decimal(0);
-    setText(v.redondeado(decimales_) == v ? v.con_escala(decimales_).texto() : v.texto());
+    QString t = v.redondeado(decimales_) == v ? v.con_escala(decimales_).texto() : v.texto();
+    if (miles_) {
+        const qsizetype punto = t.indexOf('.');
+        const qsizetype inicio = t.startsWith('-') ? 1 : 0;
+        for (qsizetype i = (punto < 0 ? t.size() : punto) - 3; i > inicio; i -= 3) t.insert(i, ',');
+    }
+    setText(t);
+}
+
+void txtdecimal::focusOutEvent(QFocusEvent* e) {
+    txt::focusOutEvent(e);
+    if (miles_ && deja_el_control(e)) poner_valor(valor());
 }
 
 // ---------------------------------------------------------------- txthora
@@ -332,7 +348,8 @@ opts::opts(QWidget* padre, const QStringList& textos) : QWidget(padre), grupo_(n
     setAttribute(Qt::WA_TranslucentBackground);
     // Only the colour: a background rule makes the style drop the circle of
     // an unchosen option, and the buttons fill no background of their own.
-    setStyleSheet(QStringLiteral("QRadioButton { color: rgb(%1,%2,%3); }")
+    // A disabled option is drawn grey, as every disabled control is.
+    setStyleSheet(QStringLiteral("QRadioButton { color: rgb(%1,%2,%3); } QRadioButton:disabled { color: rgb(128,128,128); }")
                       .arg(kAzulRojo)
                       .arg(kAzulVerde)
                       .arg(kAzulAzul));

@@ -58,19 +58,25 @@ inline constexpr int kSinCoincidenciaRojo = 178, kSinCoincidenciaVerde = 10, kSi
 // An exact decimal: at most `enteros` digits before the point and
 // `decimales` after it, so that nothing typed is rounded when it is stored.
 // Shown with its places ("0.000"); an empty box reads as 0.
+// With `miles` the integer part is shown in groups of three ("999,999,999.99"),
+// may be typed so, and is grouped again when the box is left.
 class txtdecimal : public txt {
     Q_OBJECT
 public:
-    explicit txtdecimal(QWidget* padre = nullptr, int enteros = 9, int decimales = 2);
+    explicit txtdecimal(QWidget* padre = nullptr, int enteros = 9, int decimales = 2, bool miles = false);
     int enteros() const { return enteros_; }
     int decimales() const { return decimales_; }
     Decimal valor() const;
     // A value with more places than the box takes is shown whole, never rounded.
     void poner_valor(const Decimal& d);
 
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
     int enteros_;
     int decimales_;
+    bool miles_;
 };
 
 // Time of day "HH:MM", checked when the box is left: an hour above 23 or

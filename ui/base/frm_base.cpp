@@ -44,9 +44,15 @@ void frm_base::bitacora() {
 
     const Datos::IndiceTabla indice = Datos::Seguridad().obtener_indice_x_tabla(id_tabla.trimmed());
     if (!indice.Valido) return;
-    const QString tabla = indice.Tabla.trimmed(), columna = indice.Columna.trimmed();
-    // Without a record holding the key column there is no key to name.
-    if (!oreg || !oreg->tiene(columna)) return;
+    if (!oreg || oreg->num_campos() == 0) return;
+    QString tabla = indice.Tabla.trimmed(), columna = indice.Columna.trimmed();
+    // One table code may key several tables while its registry row names one:
+    // a record of another table, or one without that column, names its own
+    // key, its first field.
+    if (oreg->tabla().compare(tabla, Qt::CaseInsensitive) != 0 || !oreg->tiene(columna)) {
+        tabla = oreg->tabla();
+        columna = QString::fromLatin1(oreg->columna(0).nombre);
+    }
     const QString clave = (*oreg)[columna].t();
 
     QString codigo, nota;

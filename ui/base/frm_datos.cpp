@@ -139,7 +139,11 @@ void frm_datos::mostrar(QWidget* control, const char* columna) {
     enlace_.agregar(control, *modelo_, QString::fromLatin1(columna), true);
 }
 
-void frm_datos::requerir(QWidget* control, const QString& mensaje) { requeridos_.push_back({control, mensaje}); }
+void frm_datos::requerir(QWidget* control, const QString& mensaje) { requeridos_.push_back({control, mensaje, {}}); }
+
+void frm_datos::requerir(QWidget* control, const QString& mensaje, std::function<bool()> falta) {
+    requeridos_.push_back({control, mensaje, std::move(falta)});
+}
 
 bool frm_datos::leer_argumentos(const QVariantList& a, QString& clave) {
     clave = texto_argumento(a.value(0));
@@ -191,7 +195,7 @@ bool frm_datos::vacio(const QWidget* control) {
 bool frm_datos::grabar() {
     if (!oreg) return false;
     for (const Requerido& r : requeridos_) {
-        if (vacio(r.control)) {
+        if (r.falta ? r.falta() : vacio(r.control)) {
             decir(r.mensaje);
             r.control->setFocus();
             return false;

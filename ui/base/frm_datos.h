@@ -5,6 +5,7 @@
 // save checks the required fields in order, gives a new record its key,
 // inserts or modifies, and hands back the key; the base window's closing step
 // then writes the audit entry. "Cancelar" and the close box hand back "X".
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,9 @@ protected:
     // Checked by "Grabar" in the order they were given: an empty control
     // shows its message, takes the focus and stops the save.
     void requerir(QWidget* control, const QString& mensaje);
+    // A check of another kind in the same order: when `falta` holds, the
+    // message is shown, the control takes the focus and the save stops.
+    void requerir(QWidget* control, const QString& mensaje, std::function<bool()> falta);
 
     // The key the arguments ask for: empty for a new record; false refuses
     // the opening. By default the first argument's text.
@@ -113,6 +117,7 @@ private:
     struct Requerido {
         QWidget* control;
         QString mensaje;
+        std::function<bool()> falta;  // empty: the control is empty
     };
     static bool vacio(const QWidget* control);
 

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/texto.h"
 #include "ui/base/formulario.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
@@ -33,6 +35,15 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
         }
         grilla->ancho(i, ancho);
     }
+}
+
+void ordenar_filas(Cursor& filas, const QString& columna) {
+    const int col = filas.indice(columna);
+    if (col < 0) return;
+    auto& f = filas.filas_mut();
+    std::stable_sort(f.begin(), f.end(), [col](const auto& a, const auto& b) {
+        return texto::comparar_local(a[size_t(col)].t(), b[size_t(col)].t()) < 0;
+    });
 }
 
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave) {
@@ -77,6 +88,10 @@ bool frm_listado::iniciar(const QVariantList&) {
 
 void frm_listado::cargar(const QString& elegir) {
     mostrar_columnas(grilla, datos_ ? datos_() : Cursor(), columnas_);
+    // The grid has no horizontal scroll bar: it is as wide as its columns.
+    int ancho = 2 * grilla->frameWidth() + grilla->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < grilla->model()->columnCount(); ++i) ancho += grilla->columnWidth(i);
+    if (ancho > grilla->minimumWidth()) grilla->setMinimumWidth(ancho);
     int fila = fila_de_clave(grilla->cursor(), columna_clave_, elegir);
     if (fila < 0 && grilla->cursor().filas() > 0) fila = 0;
     if (fila >= 0) {

@@ -27,6 +27,9 @@ struct columna_grilla {
 
 // Binds the grid to the rows with those columns, headers and widths.
 void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas);
+// Orders the rows by the text of the column, in Spanish order; rows with
+// equal texts keep their order.
+void ordenar_filas(Cursor& filas, const QString& columna);
 // The row whose column holds the key; -1 when none.
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave);
 

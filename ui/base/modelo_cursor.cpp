@@ -170,7 +170,8 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
 QVariant modelo_cursor::headerData(int seccion, Qt::Orientation o, int rol) const {
     if (o != Qt::Horizontal) return {};
     if (rol == Qt::DisplayRole) return seccion >= 0 && seccion < encabezados_.size() ? encabezados_[seccion] : QString();
-    if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    // Long headers wrap onto the second line the header height leaves them.
+    if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     return {};
 }
 

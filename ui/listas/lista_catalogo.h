@@ -14,7 +14,7 @@ namespace cntrs_especificos {
 // What a host may set on a list: filters, switches and the text choice. Each
 // member shows the ones it reads as properties of its own.
 struct Propiedades {
-    QString Id_Area, Id_Tipo, Id_Categoria, Id_User, Id_Tabla, Id_Vinculo, Tipo, Descripcion;
+    QString Id_Area, Id_Tipo, Id_Categoria, Id_Marca, Id_User, Id_Tabla, Id_Vinculo, Tipo, Descripcion;
     // The key whose children a level of a tree lists.
     QString Id_Padre;
     bool Requiere_user = false, Mostrar_todos = false, Mostrar_negativos = false;

@@ -138,6 +138,42 @@ TEST(CajaMultilinea, AlSalirRecortaYPasaAMayusculas) {
     EXPECT_EQ(e->valor(), QString(230, 'a') + QString(10, 'b'));
 }
 
+// The decimal box grouped by thousands (the mask 999,999,999.99): what may be typed, the exact
+// value read, and the text it shows once set or left.
+TEST(CajaDecimal, AgrupadaPorMilesValorExactoYTextoAlSalir) {
+    auto* n = new txtdecimal(nullptr, 9, 2, true);
+    Ventana v(n);
+    EXPECT_EQ(n->text(), "0.00");
+    struct Caso {
+        const char* tecleado;
+        bool admitido;
+    };
+    for (const Caso& c : {Caso{"999,999,999.99", true}, Caso{"123456789", true}, Caso{".5", true}, Caso{"", true},
+                          Caso{"1234567890", false}, Caso{"1.234", false}, Caso{"1.2.3", false}, Caso{"-5", false},
+                          Caso{"12a", false}}) {
+        SCOPED_TRACE(c.tecleado);
+        QString t = QString::fromLatin1(c.tecleado);
+        int pos = 0;
+        EXPECT_EQ(n->validator()->validate(t, pos) == QValidator::Acceptable, c.admitido);
+    }
+    n->setText("999,999,999.99");
+    EXPECT_EQ(n->valor(), Decimal::leer("999999999.99").value());
+    n->setText("1234.5");
+    salir_de(n);
+    EXPECT_EQ(n->text(), "1,234.50");
+    n->setText("");
+    EXPECT_EQ(n->valor(), Decimal(0));
+    n->poner_valor(Decimal::leer("1000000").value());
+    EXPECT_EQ(n->text(), "1,000,000.00");
+
+    txtdecimal sin_miles(nullptr, 9, 2);
+    sin_miles.poner_valor(Decimal::leer("3.1").value());
+    EXPECT_EQ(sin_miles.text(), "3.10");
+    QString coma = "1,000";
+    int pos = 0;
+    EXPECT_NE(sin_miles.validator()->validate(coma, pos), QValidator::Acceptable);
+}
+
 TEST(Listas, MuestranElTextoYGuardanElCodigo) {
     cmb combo;
     combo.llenar(QString::fromUtf8("Menú,M,Sub Menú,S,Ejecutable,E"));

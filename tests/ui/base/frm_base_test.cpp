@@ -262,4 +262,36 @@ TEST_F(Bitacora, EntradaAutomaticaSegunModoResultadoYUsuario) {
     EXPECT_EQ(guion_.guion.mostrados.size(), 0u) << "la bitácora automática no dice nada";
 }
 
+// One code may key two tables while its registry row names one of them: a
+// record of the other table names its own key, even when it carries a field
+// named as the registry's key column (a work order's vehicle names a vehicle).
+TEST_F(Bitacora, UnRegistroDeOtraTablaNombraSuPropiaClave) {
+    usuario(1);
+    struct Caso {
+        const char* nombre;
+        std::shared_ptr<Entidades::aabasent> registro;
+        QString esperado;
+    };
+    const QString vehiculo = prueba_ui::clave_unica("K", 10), orden = prueba_ui::clave_unica("K", 10);
+    auto v = std::make_shared<Entidades::veh_vehiculos>();
+    v->Id_Vehiculo() = vehiculo;
+    auto o = std::make_shared<Entidades::ope_ordentrabajo_vehiculo>();
+    o->Id_Registro() = orden;
+    o->Id_Vehiculo() = prueba_ui::clave_unica("K", 10);
+    for (const Caso& c : {Caso{"la tabla del registro", v, "veh_vehiculos - Id_Vehiculo: " + vehiculo},
+                          Caso{"otra tabla con la misma columna", o, "ope_ordentrabajo_vehiculo - Id_Registro: " + orden}}) {
+        SCOPED_TRACE(c.nombre);
+        frm_base w;
+        w.id_tabla = kCodigoVehiculos;
+        w.accion = QStringLiteral("N");
+        w.oreg = c.registro;
+        w.retorno = (*c.registro)[QString::fromLatin1(c.registro->columna(0).nombre)].t();
+        w.show();
+        w.cerrar();
+        const Cursor e = entradas(w.retorno.toString());
+        ASSERT_EQ(e.filas(), 1);
+        EXPECT_EQ(e.texto(0, "Anotacion"), "Se agrego registro en la tabla: " + c.esperado);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 #include "ui/desarrollo/frm_panel_basedatos.h"
+#include "ui/desarrollo/frm_prueba.h"
 
 namespace {
 
@@ -47,6 +48,23 @@ TEST(PanelBaseDatos, TablasSuTotalYLosCodigosDeLaTablaElegida) {
         if (QByteArray(tabla) != "prg_menu") EXPECT_FALSE(vistos.isEmpty());
         EXPECT_EQ(panel->grddetalle->modelo()->rowCount(), mostrado.filas());
     }
+}
+
+// The test window holds the meter-model picker and nothing else.
+TEST(VentanaDePrueba, SoloElSelectorDeModeloDeMedidor) {
+    REQUIERE_SERVIDOR();
+    EXPECT_EQ(ventanas::modo("frm_prueba"), ventanas::Modo::NoModal);
+    auto w = ventanas::crear("frm_prueba");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Formulario Base");
+    auto* prueba = static_cast<frm_prueba*>(w.get());
+    ASSERT_TRUE(prueba->cntmodmedidor);
+    EXPECT_EQ(prueba->cntmodmedidor->parentWidget(), w.get());
+    int hijos = 0;
+    for (QObject* o : w->children()) hijos += qobject_cast<QWidget*>(o) != nullptr;
+    EXPECT_EQ(hijos, 1);
+    EXPECT_EQ(prueba->cntmodmedidor->TxtCNom->text(), "0.00");
+    EXPECT_EQ(w->retorno, QVariant(false));
 }
 
 }  // namespace

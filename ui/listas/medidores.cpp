@@ -1,0 +1,108 @@
+#include "ui/listas/medidores.h"
+
+#include <QHBoxLayout>
+
+#include "registry/datos_catastro.h"
+#include "ui/base/foco.h"
+#include "ui/base/formulario.h"
+
+namespace cntrs_especificos {
+namespace {
+
+using D = Definicion;
+using P = Propiedades;
+
+const D kModMedidor{
+    .al_crear = false,
+    .operacion = [](const P&) { return Datos::Catastro().modmedidor_listado(); },
+    .requiere = {&P::Id_Marca, nullptr},
+    .habilitar = true,
+    .activas = false,
+    .conservar = [](const Cursor& c, int f, const P& p) { return c.texto(f, "Id_Marca") == p.Id_Marca.trimmed(); },
+    .orden = "Desc_Larga",
+    .columna_clave = "Id_Modelo",
+    .sin_filas = D::SinFilas::Deshabilitar,
+    .una_fila = D::UnaFila::ElegirDeshabilitarYAccion,
+};
+
+QString flujo(const Valor& v) { return v.numero().con_escala(2).texto(); }
+
+}  // namespace
+
+cmbmodmedidor::cmbmodmedidor(QWidget* padre) : lista_catalogo(kModMedidor, padre) {}
+
+cntmodmedidor::cntmodmedidor(QWidget* padre) : cnt(padre) {
+    using namespace controles_base;
+    formulario f(this);
+    CmbMarca = cmbtcomun::crear(this, QStringLiteral("CAT30"));
+    CmbMarca->setObjectName(QStringLiteral("CmbMarca"));
+    f.fila("Seleccione Marca", CmbMarca);
+    CmbModelo = f.fila("Seleccione Modelo", f.control<cmbmodmedidor>("CmbModelo"));
+    txtClase = f.fila("Clase:", f.solo_lectura("txtClase"));
+    TxtDiametro = f.fila("Diametro", f.solo_lectura("TxtDiametro"));
+    TxtPresion = f.fila("Presión", f.solo_lectura("TxtPresion"));
+    auto* flujos = new QHBoxLayout;
+    auto caja_flujo = [&](const char* rotulo, const char* nombre) {
+        flujos->addWidget(new etiqueta(this, QString::fromUtf8(rotulo)));
+        txt* t = f.solo_lectura(nombre);
+        t->setAlignment(Qt::AlignRight);
+        t->setFixedWidth(70);
+        flujos->addWidget(t);
+        return t;
+    };
+    TxtCMin = caja_flujo("Min.", "TxtCMin");
+    TxtCMax = caja_flujo("Max.", "TxtCMax");
+    TxtCNom = caja_flujo("Nom.", "TxtCNom");
+    flujos->addStretch();
+    f.fila("Caudal Mt3", flujos);
+    TxtMaterial = f.fila("Material", f.solo_lectura("TxtMaterial"));
+    TxtNorma = f.fila("Norma Fabr.", f.solo_lectura("TxtNorma"));
+    txtTipo = f.fila("Tipo de Medidor", f.solo_lectura("txtTipo"));
+    f.ancho_controles(300);
+    limpiar_datos();
+
+    entrar_si(CmbModelo, [this] { return !marca().isEmpty(); });
+    connect(CmbMarca, &lista_catalogo::eleccion, this, &cntmodmedidor::elegir_marca);
+    connect(CmbModelo, &lista_catalogo::eleccion, this, &cntmodmedidor::elegir_modelo);
+}
+
+QString cntmodmedidor::marca() const { return CmbMarca->valor(); }
+QString cntmodmedidor::modelo() const { return CmbModelo->valor(); }
+
+void cntmodmedidor::cargar(const QString& marca, const QString& modelo) {
+    CmbMarca->poner_valor(marca.trimmed());
+    CmbMarca->ejecutar_eleccion();
+    if (modelo.trimmed().isEmpty()) return;  // the brand's own rule has chosen, or not
+    CmbModelo->poner_valor(modelo.trimmed());
+    CmbModelo->ejecutar_eleccion();
+}
+
+void cntmodmedidor::limpiar_datos() {
+    for (auto* t : {txtClase, TxtDiametro, TxtPresion, TxtMaterial, TxtNorma, txtTipo}) t->clear();
+    for (auto* t : {TxtCMin, TxtCMax, TxtCNom}) t->setText(QStringLiteral("0.00"));
+}
+
+void cntmodmedidor::elegir_marca(const QString& marca) {
+    if (marca.trimmed().isEmpty()) return;
+    CmbModelo->Id_Marca = marca.trimmed();
+    CmbModelo->Cargar_datos();  // a single model is chosen here and shows its data
+    if (modelo().isEmpty()) limpiar_datos();
+}
+
+void cntmodmedidor::elegir_modelo(const QString& modelo) {
+    if (modelo.trimmed().isEmpty()) return;
+    limpiar_datos();
+    const Cursor d = Datos::Catastro().datos_modelos_medidor(modelo.trimmed());
+    if (d.vacio()) return;
+    txtClase->setText(d.texto(0, "Clase"));
+    TxtDiametro->setText(d.texto(0, "Diametro"));
+    TxtPresion->setText(d.texto(0, "Presion"));
+    TxtCMin->setText(flujo(d.valor(0, "Caudal_min")));
+    TxtCMax->setText(flujo(d.valor(0, "Caudal_max")));
+    TxtCNom->setText(flujo(d.valor(0, "Caudal_Nom")));
+    TxtMaterial->setText(d.texto(0, "Material"));
+    TxtNorma->setText(d.texto(0, "Norma_Fab"));
+    txtTipo->setText(d.texto(0, "Tipo"));
+}
+
+}  // namespace cntrs_especificos
