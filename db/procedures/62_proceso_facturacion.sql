@@ -325,7 +325,8 @@ BEGIN
   CREATE TEMPORARY TABLE tmp_fac_recibos (
     Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
     Orden BIGINT, Id_Suministro CHAR(8), Id_Titular CHAR(10), Id_DocIdentidad CHAR(10), NumDocumento VARCHAR(20),
-    FecEmision DATE, FecVencim DATE, Id_Medida CHAR(10), Id_Predio CHAR(10), Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
+    FecEmision DATE, FecVencim DATE, Id_Medida CHAR(10), Id_Predio CHAR(10),
+    Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
