@@ -63,8 +63,11 @@ qint32 numero_unico() {
 QString clave_unica(const QString& prefijo, int largo) {
     // The counter of code ZPnn (nn: the characters to fill) in the key
     // registry of the test database: no two processes, and no two runs on
-    // one database, get the same number. It is written in the symbols below.
-    static const char kSimbolos[] = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
+    // one database, get the same number. It is written in capital letters
+    // only (never a digit, so never a seed's numeric key), in their sorted
+    // order: keys taken one after another sort in the order they were taken,
+    // whatever the number, so a list ordered by key is the order written.
+    static const char kSimbolos[] = "ABCDEFGHJKLMNPQRSTUVWXYZ";
     constexpr int kBase = int(sizeof kSimbolos) - 1;
     const int libres = largo - int(prefijo.size());
     const QString codigo = QString("ZP%1").arg(libres, 2, 10, QLatin1Char('0'));
