@@ -18,13 +18,6 @@ ventanas::Registro<frm_load_file> registro("frm_load_file", ventanas::Modo::Moda
 
 void aviso(const char* texto) { app().oSistema->mensaje(QString::fromUtf8(texto), QStringLiteral("M")); }
 
-QHBoxLayout* con_boton(QWidget* caja, QWidget* boton) {
-    auto* h = new QHBoxLayout;
-    h->addWidget(caja, 1);
-    h->addWidget(boton);
-    return h;
-}
-
 }  // namespace
 
 frm_load_file::frm_load_file() {

@@ -19,22 +19,6 @@ ventanas::Registro<frm_selcatastro> registro_selector("frm_selcatastro");
 ventanas::Registro<frm_elem_catastro> registro_elemento("frm_elem_catastro", ventanas::Modo::Modal,
                                                         {QStringLiteral("CAT04"), QStringLiteral("150101")});
 
-QString respuesta(const QVariant& r) { return r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X"); }
-
-btnimg* boton_buscar(QWidget* padre, const char* nombre) {
-    auto* b = new btnimg(padre, QStringLiteral("buscar.png"), QStringLiteral("Buscar"));
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFixedSize(26, 24);
-    return b;
-}
-
-QHBoxLayout* con_boton(QWidget* caja, QWidget* boton) {
-    auto* capa = new QHBoxLayout;
-    capa->addWidget(caja, 1);
-    if (boton) capa->addWidget(boton);
-    return capa;
-}
-
 QString texto_ubigeo(const QString& codigo) {
     if (codigo.trimmed().isEmpty()) return {};
     const Cursor u = Datos::Generales().obtener_ubigeo(codigo.trimmed());
@@ -150,9 +134,8 @@ void frm_predio_datos::buscar_ubicacion() {
     for (txt* t : {TxtNumPrinc, TxtNumSec, TxtLote, TxtSubLote}) t->clear();
     EdtReferencia->clear();
     const QVariantList argumentos = Id_Ubigeo.isEmpty() ? QVariantList() : QVariantList{Id_Ubigeo};
-    const QString r = respuesta(ventanas::abrir(QStringLiteral("frm_selcatastro"), argumentos));
-    const QStringList claves = r.split('|');
-    if (r == "X" || claves.size() != 5) return;
+    const QStringList claves = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_selcatastro"), argumentos)).split('|');
+    if (claves.size() != 5) return;
     Id_Ubigeo = claves[0].trimmed();
     Id_Sector = claves[1].trimmed();
     Id_Zona = claves[2].trimmed();
@@ -260,8 +243,8 @@ void frm_selcatastro::buscar_nivel(int nivel) {
     const Paso& p = pasos[nivel];
     if (p.padre.isEmpty()) return;
     vaciar(nivel);
-    const QString clave = respuesta(ventanas::abrir(QStringLiteral("frm_elem_catastro"), {QString::fromLatin1(p.tabla), p.padre}));
-    if (clave.isEmpty() || clave == "X") return;
+    const QString clave = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_elem_catastro"), {QString::fromLatin1(p.tabla), p.padre}));
+    if (clave.isEmpty()) return;
     *p.clave = clave;
     p.caja->setText(p.texto(clave));
 }
@@ -303,16 +286,11 @@ bool frm_elem_catastro::iniciar(const QVariantList& argumentos) {
     };
     const auto n = std::find_if(std::begin(kNiveles), std::end(kNiveles), [&](const Nivel& x) { return nivel == x.tabla; });
     if (n == std::end(kNiveles)) return false;
-    const Cursor todas = n->listado();
-    std::vector<std::pair<QString, QString>> hijos;  // description, key
-    for (int i = 0; i < todas.filas(); ++i)
-        if (todas.texto(i, n->columna_padre).trimmed() == padre)
-            hijos.emplace_back(todas.texto(i, n->descripcion).trimmed(), todas.texto(i, n->clave).trimmed());
+    const auto hijos = hijos_por_descripcion(n->listado(), n->columna_padre, padre, n->descripcion, n->clave);
     if (hijos.empty()) {
         decir(QStringLiteral("No existen registros para visualizar"));
         return false;
     }
-    std::stable_sort(hijos.begin(), hijos.end(), [](const auto& a, const auto& b) { return texto::comparar_local(a.first, b.first) < 0; });
     filas_ = Cursor(Cursor::nuevo_nombre());
     filas_.columnas() = {Cursor::Columna{QStringLiteral("Clave")}, Cursor::Columna{QStringLiteral("Descripcion")}};
     for (const auto& [descripcion, clave] : hijos) filas_.filas_mut().push_back({Valor(clave), Valor(descripcion)});

@@ -22,9 +22,6 @@ ventanas::Registro<frm_predios_datos> registro("frm_predios_datos");
 
 const char* kTipos = "TERRENO SIN CONSTRUIR,TR,EN CONSTRUCCIÓN,EC,CONSTRUIDO,CT";
 
-// The text of a chooser's answer; "X" when it is not a text.
-QString respuesta(const QVariant& r) { return r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X"); }
-
 template <typename E>
 E leer(const QString& clave) {
     return clave.trimmed().isEmpty() ? E() : Datos::aa_clase_base_datos_aa().cargar<E>(clave.trimmed());
@@ -32,13 +29,6 @@ E leer(const QString& clave) {
 
 QString con_tipo(const QString& tipo, const QString& descripcion) {
     return tipo.isEmpty() ? descripcion : tipo + " " + descripcion;
-}
-
-btnimg* boton_buscar(QWidget* padre, const char* nombre) {
-    auto* b = new btnimg(padre, QStringLiteral("buscar.png"), QStringLiteral("Buscar"));
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFixedSize(26, 24);
-    return b;
 }
 
 // A coordinate as the dialogs take it: empty (not registered) or a decimal
@@ -79,6 +69,17 @@ QString calle(const QString& clave, bool tipo) {
 }
 
 }  // namespace textos_predio
+
+std::vector<std::pair<QString, QString>> hijos_por_descripcion(const Cursor& filas, const char* columna_padre,
+                                                               const QString& padre, const char* descripcion,
+                                                               const char* clave) {
+    std::vector<std::pair<QString, QString>> hijos;
+    for (int i = 0; i < filas.filas(); ++i)
+        if (filas.texto(i, columna_padre).trimmed() == padre)
+            hijos.emplace_back(filas.texto(i, descripcion).trimmed(), filas.texto(i, clave).trimmed());
+    std::stable_sort(hijos.begin(), hijos.end(), [](const auto& a, const auto& b) { return texto::comparar_local(a.first, b.first) < 0; });
+    return hijos;
+}
 
 // ---------------------------------------------------------------- frm_dato_predio
 
@@ -159,8 +160,8 @@ void frm_dato_predio::aplicar_tipo() {
 
 void frm_dato_predio::buscar_propietario() {
     mostrar_propietario({});
-    const QString persona = respuesta(ventanas::abrir(QStringLiteral("frm_sel_persona")));
-    if (persona.isEmpty() || persona == "X") return;
+    const QString persona = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_sel_persona")));
+    if (persona.isEmpty()) return;
     mostrar_propietario(persona);
     CmbDocSustento->setFocus();
 }
@@ -275,22 +276,16 @@ frm_predios_datos::frm_predios_datos() {
     f.rejilla()->addLayout(cabecera, f.fila_actual(), 0, 1, 2);
     f.fila_entera(new QWidget(this));
 
-    auto nivel = [this](formulario& g, const char* texto, txt* caja, btnimg* boton) {
-        auto* capa = new QHBoxLayout;
-        capa->addWidget(caja, 1);
-        capa->addWidget(boton);
-        g.fila(texto, capa);
-    };
     QGroupBox* ubicacion = panel("Datos de Ubicación", "PnlUbicacion");
     {
         formulario g(ubicacion);
         g.fila("Lote", CmbLote);
         g.fila("SubLote", CmbSubLote);
         g.fila("Seleccione Ubigeo", CntUbigeo);
-        nivel(g, "Sector ", TxtSector, BtnSector);
-        nivel(g, "Zona", TxtZona, BtnZona);
-        nivel(g, "Manzana", TxtManzana, BtnManzana);
-        nivel(g, "Calle | Vía", TxtCalle, BtnCalle);
+        g.fila("Sector ", con_boton(TxtSector, BtnSector));
+        g.fila("Zona", con_boton(TxtZona, BtnZona));
+        g.fila("Manzana", con_boton(TxtManzana, BtnManzana));
+        g.fila("Calle | Vía", con_boton(TxtCalle, BtnCalle));
         g.fila("Numeración Principal", TxtNumPrinc);
         g.fila("Numeración Secundaria", TxtNumSec);
         g.fila("Referencia de Ubicación", EdtReferencia);
@@ -314,10 +309,7 @@ frm_predios_datos::frm_predios_datos() {
     QGroupBox* propiedad = panel("Datos de Propiedad", "PnlPropiedad");
     {
         formulario g(propiedad);
-        auto* duenio = new QHBoxLayout;
-        duenio->addWidget(TxtDocPropietario, 1);
-        duenio->addWidget(BtnPropietario);
-        g.fila("Propietario", duenio);
+        g.fila("Propietario", con_boton(TxtDocPropietario, BtnPropietario));
         g.fila("", TxtNomPropietario);
         g.fila("Doc. Sustento", CmbDocSustento);
         g.ancho_controles(230);
@@ -367,14 +359,9 @@ void frm_predios_datos::listar_sublotes() {
     CmbSubLote->clear();
     const QString lote = CmbLote->valor();
     if (lote.isEmpty()) return;
-    const Cursor c = Datos::Catastro().sublote_listado();
-    std::vector<std::pair<QString, QString>> sublotes;
-    for (int i = 0; i < c.filas(); ++i)
-        if (c.texto(i, "Id_Lote").trimmed() == lote)
-            sublotes.emplace_back(c.texto(i, "Descripcion").trimmed(), c.texto(i, "Id_SubLote").trimmed());
-    std::stable_sort(sublotes.begin(), sublotes.end(),
-                     [](const auto& a, const auto& b) { return texto::comparar_local(a.first, b.first) < 0; });
-    for (const auto& [descripcion, clave] : sublotes) CmbSubLote->agregar(descripcion, clave);
+    for (const auto& [descripcion, clave] :
+         hijos_por_descripcion(Datos::Catastro().sublote_listado(), "Id_Lote", lote, "Descripcion", "Id_SubLote"))
+        CmbSubLote->agregar(descripcion, clave);
     CmbSubLote->setCurrentIndex(-1);
 }
 
@@ -404,8 +391,8 @@ void frm_predios_datos::buscar_nivel(QChar nivel) {
         const QString padre = p.padre();
         if (padre.isEmpty()) return;
         vaciar_niveles(p.desde);
-        const QString clave = respuesta(ventanas::abrir(QStringLiteral("frm_buscar_elemento_catastro"), {QString(nivel), padre}));
-        if (clave.isEmpty() || clave == "X") return;
+        const QString clave = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_buscar_elemento_catastro"), {QString(nivel), padre}));
+        if (clave.isEmpty()) return;
         *p.clave = clave;
         p.caja->setText(p.texto(clave));
     }

@@ -8,6 +8,7 @@
 // the chosen levels' keys and texts, and the checks' run.
 #include <QGroupBox>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/base/controles.h"
@@ -23,6 +24,12 @@ QString zona(const QString& Id_Zona, bool con_tipo = true);
 QString manzana(const QString& Id_Manzana);
 QString calle(const QString& Id_Via, bool con_tipo = true);
 }  // namespace textos_predio
+
+// The children of a parent among a level's rows (those whose `columna_padre`
+// is `padre`), as (description, key) pairs in the order of their descriptions.
+std::vector<std::pair<QString, QString>> hijos_por_descripcion(const Cursor& filas, const char* columna_padre,
+                                                               const QString& padre, const char* descripcion,
+                                                               const char* clave);
 
 class frm_dato_predio : public controles_base::frm_datos {
     Q_OBJECT

@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <functional>
-#include <latch>
-#include <thread>
 
 #include "billing/frm_control_tarifario.h"
 #include "billing/frm_select_tarifa.h"
@@ -18,6 +16,7 @@
 #include "core/mensajes.h"
 #include "core/odbc.h"
 #include "tests/billing/mundo_facturacion.h"
+#include "tests/comun/a_la_vez.h"
 #include "tests/comun/ayuda_ui.h"
 #include "ui/base/ventanas.h"
 
@@ -275,16 +274,6 @@ TEST_F(Tarifarios, ElListadoMuestraLosTarifariosYQuedaEnElEditado) {
     EXPECT_EQ(w->grilla->cursor().texto(ahora, "Resol_Sunass"), "RCD 777");
 }
 
-// The call text the program sends for a record, run on a connection of its
-// own so that two can run at once.
-QString llamada(const char* procedimiento, const Entidades::aabasent& e) {
-    Gestor_bd::MySql m;
-    m.set_procedimiento(procedimiento);
-    for (int i = 0; i < e.num_campos(); ++i) m.add_parametro(e.campo(i), e.columna(i).tipo);
-    EXPECT_TRUE(m.generar_comando());
-    return m.comando;
-}
-
 // Two workstations save at the same moment what only one of them may: two
 // active schedules of a branch, two details of a tariff in a schedule, two
 // overlapping blocks of a detail. Exactly one is kept each time.
@@ -312,7 +301,7 @@ TEST_F(Tarifarios, DosEstacionesALaVezNoRompenLasReglas) {
                  e.Fec_Inicio() = QDate(2026, 1, 1);
                  e.Fec_Fin() = QDate(1900, 1, 1);
                  e.Estado() = 1;
-                 return llamada("factarifarios_insertar", e);
+                 return prueba::llamada("factarifarios_insertar", e);
              };
              return std::pair{uno_mas("PRIMERO"), uno_mas("SEGUNDO")};
          },
@@ -326,7 +315,7 @@ TEST_F(Tarifarios, DosEstacionesALaVezNoRompenLasReglas) {
                  e.Id_Tarifario() = tarifario;
                  e.Id_Tarifa() = t.tarifa_a;
                  for (int i = 3; i < e.num_campos(); ++i) e.campo(i) = Valor(Decimal(1));
-                 return llamada("factarifariosdetalle_insertar", e);
+                 return prueba::llamada("factarifariosdetalle_insertar", e);
              };
              return std::pair{uno_mas(), uno_mas()};
          },
@@ -346,7 +335,7 @@ TEST_F(Tarifarios, DosEstacionesALaVezNoRompenLasReglas) {
                  e.Rango_Fin() = Valor(Decimal(hasta));
                  e.Agua_Potable() = Valor(Decimal(1));
                  e.Saneamiento() = Valor(Decimal(1));
-                 return llamada("factarifariosdetallebloque_insertar", e);
+                 return prueba::llamada("factarifariosdetallebloque_insertar", e);
              };
              return std::pair{uno_mas(0, 20), uno_mas(10, 30)};
          },
@@ -358,15 +347,7 @@ TEST_F(Tarifarios, DosEstacionesALaVezNoRompenLasReglas) {
         for (int ronda = 0; ronda < 4; ++ronda) {
             SCOPED_TRACE(std::string(c.nombre) + ", ronda " + std::to_string(ronda));
             const auto [a, b] = c.llamadas();
-            odbc::Conexion ca, cb;
-            ASSERT_TRUE(ca.abrir(prueba::cadena_directa()).ok);
-            ASSERT_TRUE(cb.abrir(prueba::cadena_directa()).ok);
-            std::latch salida(2);
-            odbc::Resultado ra, rb;
-            std::thread ta([&] { salida.arrive_and_wait(); ra = ca.ejecutar(a); });
-            std::thread tb([&] { salida.arrive_and_wait(); rb = cb.ejecutar(b); });
-            ta.join();
-            tb.join();
+            const auto [ra, rb] = prueba::a_la_vez(a, b);
             EXPECT_NE(ra.ok, rb.ok) << ra.error.toStdString() << " / " << rb.error.toStdString();
             EXPECT_TRUE((ra.ok ? rb : ra).error.contains(c.mensaje)) << (ra.ok ? rb : ra).error.toStdString();
             EXPECT_EQ(c.contar(), 1);

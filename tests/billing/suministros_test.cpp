@@ -19,8 +19,10 @@
 #include "reports/escritorio.h"
 #include "reports/impresion.h"
 #include "reports/libro_xlsx.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/escritorio_prueba.h"
 #include "tests/comun/suministros_prueba.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/modelo_cursor.h"
@@ -91,10 +93,7 @@ protected:
         REQUIERE_SERVIDOR();
         ASSERT_TRUE(preparar_contexto());
         w = std::make_unique<prueba::MundoSuministros>();
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba::clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba();
         app().oSuc = std::make_shared<Entidades::gen_sucursal>(
             Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_sucursal>(w->suc));
     }
@@ -370,16 +369,6 @@ public:
     int pedidas = 0;
 };
 
-class EscritorioPrueba : public reportes::Escritorio {
-public:
-    EscritorioPrueba() { reportes::instalar_escritorio(this); }
-    ~EscritorioPrueba() override { reportes::instalar_escritorio(nullptr); }
-    bool abrir_archivo(const QString& ruta) override {
-        abiertos << ruta;
-        return true;
-    }
-    QStringList abiertos;
-};
 
 TEST_F(Suministros, PadronImpresoDeTodasYLibroDeUnaSucursal) {
     prueba_reportes::instalar_recursos("Plantillas");
@@ -407,7 +396,7 @@ TEST_F(Suministros, PadronImpresoDeTodasYLibroDeUnaSucursal) {
         EXPECT_FALSE(p->isVisible());   // closes, also after a cancelled print
     }
     auto p = crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     elegir(p->CmbTipo, "E");
     elegir(p->CmbSucursal, w->suc);
     p->generar();

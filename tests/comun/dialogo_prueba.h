@@ -5,6 +5,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/ventanas.h"
@@ -70,12 +71,7 @@ inline void registrar_claves_vehiculo_prueba() {
     }
 }
 
-inline void usuario_con_bitacora() {
-    auto u = std::make_shared<Entidades::seg_usuarios>();
-    u->Id_User() = clave_unica("T", 5);
-    u->Bitacora() = 1;
-    app().oUser = u;
-}
+inline void usuario_con_bitacora() { usuario_de_prueba(true); }
 
 inline ventanas::Registro<frm_vehiculo_prueba> registro_vehiculo_prueba("frm_vehiculo_prueba");
 

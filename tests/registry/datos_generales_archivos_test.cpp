@@ -11,21 +11,12 @@
 #include "registry/datos_generales.h"
 #include "reports/escritorio.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/escritorio_prueba.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
 
-class EscritorioPrueba : public reportes::Escritorio {
-public:
-    EscritorioPrueba() { reportes::instalar_escritorio(this); }
-    ~EscritorioPrueba() override { reportes::instalar_escritorio(nullptr); }
-    bool abrir_archivo(const QString& ruta) override {
-        abiertos << ruta;
-        return true;
-    }
-    QStringList abiertos;
-};
 
 QString escribir(const QString& ruta, const QByteArray& contenido) {
     QFile f(ruta);
@@ -66,7 +57,7 @@ QString tipo_con(const QString& t, const QString& extension) {
 
 TEST(ArchivosAdjuntos, LosBytesVuelvenIgualesYLaCopiaSeReemplaza) {
     REQUIERE_SERVIDOR();
-    EscritorioPrueba escritorio;
+    prueba::EscritorioQueAnota escritorio;
     QTemporaryDir dir;
     const QString tipo = prueba::clave_unica("Z", 10), clave = prueba::clave_unica("Z", 10);
     prueba::Limpieza l({"Delete From gen_archivos Where Id_Registro = '" + clave + "'",
@@ -94,7 +85,7 @@ TEST(ArchivosAdjuntos, LosBytesVuelvenIgualesYLaCopiaSeReemplaza) {
 
 TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
     REQUIERE_SERVIDOR();
-    EscritorioPrueba escritorio;
+    prueba::EscritorioQueAnota escritorio;
     QTemporaryDir dir;
     const QString tipo = prueba::clave_unica("Z", 10);
     // Rows written past the data layer, as another program could leave them.
@@ -133,7 +124,7 @@ TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
 
 TEST(ArchivosAdjuntos, Rechazos) {
     REQUIERE_SERVIDOR();
-    EscritorioPrueba escritorio;
+    prueba::EscritorioQueAnota escritorio;
     mensajes::GuionActivo m;
     QTemporaryDir dir;
     const QString tipo = prueba::clave_unica("Z", 10), clave = prueba::clave_unica("Z", 10);

@@ -4,13 +4,12 @@
 // longer in the warehouse is refused, also to two saves at once.
 #include <gtest/gtest.h>
 
-#include <latch>
-#include <thread>
 
 #include "core/gestor_bd.h"
 #include "core/mensajes.h"
 #include "core/odbc.h"
 #include "registry/datos_generales.h"
+#include "tests/comun/a_la_vez.h"
 #include "tests/comun/suministros_prueba.h"
 
 namespace {
@@ -21,14 +20,6 @@ constexpr const char* kNoDisponible = "El medidor seleccionado ya no está dispo
 
 bool existe(const QString& suministro) {
     return Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_suministros>(suministro).Valido;
-}
-
-QString llamada(const Entidades::gen_suministros& s) {
-    Gestor_bd::MySql m;
-    m.set_procedimiento("gensuministros_insertar");
-    for (int i = 0; i < s.num_campos(); ++i) m.add_parametro(s.campo(i), s.columna(i).tipo);
-    EXPECT_TRUE(m.generar_comando());
-    return m.comando;
 }
 
 TEST(Suministros, AltaInstalaElMedidorYBajaUnaUnidadDeSuAlmacenPrimero) {
@@ -127,16 +118,9 @@ TEST(Suministros, DosAltasConUnMedidorALaVez) {
         const QString m = w.medidor(serie, 1);
         w.stock(serie, w.alm, "3");
         const QString ida = prueba::clave_unica("Z", 8), idb = prueba::clave_unica("Z", 8);
-        const QString a = llamada(w.registro(ida, m)), b = llamada(w.registro(idb, m));
-        odbc::Conexion ca, cb;
-        ASSERT_TRUE(ca.abrir(prueba::cadena_directa()).ok);
-        ASSERT_TRUE(cb.abrir(prueba::cadena_directa()).ok);
-        std::latch salida(2);
-        odbc::Resultado ra, rb;
-        std::thread ta([&] { salida.arrive_and_wait(); ra = ca.ejecutar(a); });
-        std::thread tb([&] { salida.arrive_and_wait(); rb = cb.ejecutar(b); });
-        ta.join();
-        tb.join();
+        const QString a = prueba::llamada("gensuministros_insertar", w.registro(ida, m)),
+                      b = prueba::llamada("gensuministros_insertar", w.registro(idb, m));
+        const auto [ra, rb] = prueba::a_la_vez(a, b);
         EXPECT_NE(ra.ok, rb.ok);
         EXPECT_TRUE((ra.ok ? rb : ra).error.contains(QString::fromUtf8(kNoDisponible))) << (ra.ok ? rb : ra).error.toStdString();
         EXPECT_EQ(int(existe(ida)) + int(existe(idb)), 1);

@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "customer_service/datos_atenclie.h"
 #include "registry/frm_contactos_listado.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/ventanas.h"
@@ -69,10 +70,7 @@ protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
         ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba();
         celular = medio("CELULAR", 9, 1, 0);
         correo = medio("CORREO", 60, 0, 1);
     }

@@ -15,6 +15,7 @@
 #include "registry/frm_personas_datos.h"
 #include "registry/frm_personas_lsistado.h"
 #include "registry/frm_sel_persona.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/ventanas.h"
@@ -102,10 +103,7 @@ protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
         ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba();
         corta_n = clave_unica("N", 7);
         corta_j = clave_unica("J", 7);
         corta_i = clave_unica("I", 7);

@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "registry/frm_predio_datos.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/registry/conduccion_predios.h"
 #include "tests/registry/mundo_predios.h"
 #include "ui/base/ventanas.h"
@@ -14,19 +15,7 @@
 namespace {
 using namespace prueba_predios;
 
-class DialogoPredioUbicacion : public ::testing::Test {
-protected:
-    void SetUp() override {
-        REQUIERE_SERVIDOR();
-        ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba_ui::clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
-    }
-    QString ultimo() const { return g_.guion.mostrados.empty() ? QString() : g_.guion.mostrados.back().texto; }
-    mensajes::GuionActivo g_;
-};
+class DialogoPredioUbicacion : public prueba_ui::VentanaConUsuario {};
 
 TEST_F(DialogoPredioUbicacion, LaRespuestaDelSelectorDaLasCincoClavesYLasRevisiones) {
     const Mundo m = mundo();

@@ -9,6 +9,7 @@
 #include "registry/frm_predios_datos.h"
 #include "reports/escritorio.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/registry/conduccion_predios.h"
 #include "tests/registry/mundo_predios.h"
 
@@ -24,20 +25,14 @@ public:
     }
 };
 
-class ListadoPredios : public ::testing::Test {
+class ListadoPredios : public prueba_ui::VentanaConUsuario {
 protected:
     void SetUp() override {
-        REQUIERE_SERVIDOR();
-        ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba_ui::clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
+        VentanaConUsuario::SetUp();
+        if (HasFatalFailure()) return;
         reportes::instalar_escritorio(&escritorio_);
     }
     void TearDown() override { reportes::instalar_escritorio(nullptr); }
-    QString ultimo() const { return g_.guion.mostrados.empty() ? QString() : g_.guion.mostrados.back().texto; }
-    mensajes::GuionActivo g_;
     EscritorioPrueba escritorio_;
 };
 

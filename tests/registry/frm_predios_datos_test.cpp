@@ -8,25 +8,14 @@
 #include "core/mensajes.h"
 #include "registry/frm_predios_datos.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/registry/conduccion_predios.h"
 #include "tests/registry/mundo_predios.h"
 
 namespace {
 using namespace prueba_predios;
 
-class DialogoPredio : public ::testing::Test {
-protected:
-    void SetUp() override {
-        REQUIERE_SERVIDOR();
-        ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba_ui::clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
-    }
-    QString ultimo() const { return g_.guion.mostrados.empty() ? QString() : g_.guion.mostrados.back().texto; }
-    mensajes::GuionActivo g_;
-};
+class DialogoPredio : public prueba_ui::VentanaConUsuario {};
 
 QStringList valores(const controles_base::cmb* c) {
     QStringList r;

@@ -15,6 +15,7 @@
 #include "core/sistema.h"
 #include "registry/datos_generales.h"
 #include "registry/frm_proveedor_listado.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/servicio_guion.h"
@@ -60,10 +61,7 @@ protected:
         otro = tipo_documento(11);
         app().oSet->poner("GEN05", ruc);
         app().oSet->poner("API01", QStringLiteral("tok-prueba"));
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = clave_unica("T", 5);
-        u->Bitacora() = 0;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba();
     }
     void TearDown() override {
         app().oUser.reset();

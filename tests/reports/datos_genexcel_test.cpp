@@ -14,22 +14,12 @@
 #include "reports/libro_xlsx.h"
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/escritorio_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
 using prueba::alta;
 
-// Records the files handed to the desktop instead of opening them.
-class EscritorioPrueba : public reportes::Escritorio {
-public:
-    EscritorioPrueba() { reportes::instalar_escritorio(this); }
-    ~EscritorioPrueba() override { reportes::instalar_escritorio(nullptr); }
-    bool abrir_archivo(const QString& ruta) override {
-        abiertos << ruta;
-        return true;
-    }
-    QStringList abiertos;
-};
 
 QStringList copias() { return QDir(ajustes::ruta("TmpFiles")).entryList({"*.xlsx"}, QDir::Files); }
 
@@ -89,7 +79,7 @@ TEST(GenExcel, PadronDeUnaSucursalDesdeLaFilaOcho) {
     REQUIERE_SERVIDOR();
     prueba_reportes::instalar_recursos("Plantillas");
     Padron p;
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
     Datos::GenExcel().padron_suministro(p.suc_a);
 
@@ -121,7 +111,7 @@ TEST(GenExcel, PadronDeTodasLasSucursales) {
     REQUIERE_SERVIDOR();
     prueba_reportes::instalar_recursos("Plantillas");
     Padron p;
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
     Datos::GenExcel().padron_suministro("XXX");
     ASSERT_EQ(e.abiertos.size(), 1);
@@ -139,7 +129,7 @@ TEST(GenExcel, PadronDeTodasLasSucursales) {
 TEST(GenExcel, SinPlantillaNoEscribeNada) {
     REQUIERE_SERVIDOR();
     QFile::remove(ajustes::ruta("Plantillas/Pln_Padron_Suministros.xlsx"));
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
     const QStringList antes = copias();
     Datos::GenExcel().padron_suministro("XXX");
@@ -267,7 +257,7 @@ TEST(GenExcel, ResumenDelCicloEnSusTresBloques) {
     f.recibo(s1, 202601, "M" + f.k, {{f.agua, "18", "118.00", "18.00"}, {f.desague, "18", "59.00", "9.00"},
                                      {f.cargo, "1", "4.50", "0"}});
     f.recibo(s2, 202601, "0000000000", {{f.agua, "8", "23.60", "3.60"}, {f.cargo, "1", "4.50", "0"}});
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
 
     struct Caso {
@@ -330,7 +320,7 @@ TEST(GenExcel, ResumenConMasConceptosQueLosDeUnBloqueNoSeEscribe) {
     }
     for (const QString& c : claves) lineas.push_back({c, "1", "1.00", "0"});
     f.recibo(s, 202601, "0000000000", lineas);
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
     const QStringList antes = copias();
     Datos::GenExcel().facturado_x_ciclo_resumen(f.ciclo, "CICLO", "PERIODO");
@@ -352,7 +342,7 @@ TEST(GenExcel, DetalladoUnaFilaPorReciboOrdenadaConSusEncabezados) {
     f.recibo(dos, 202602, "M2", {{f.agua, "20", "35.00", "5.34"}, {f.cargo, "1", "4.50", "0"}});
     f.recibo(uno_b, 202601, "0000000000", {{f.agua, "8", "10.00", "1.53"}});
     f.recibo(uno_a, 202601, "M3", {{f.cargo, "1", "4.50", "0"}});
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
     Datos::GenExcel().facturado_detallado(f.ciclo, "CICLO NORTE", "FEBRERO DEL 2026");
     ASSERT_EQ(e.abiertos.size(), 1) << g.guion.textos().join(" | ").toStdString();
@@ -424,7 +414,7 @@ TEST(GenExcel, LasExportacionesSinSuPlantillaNoEscribenNada) {
     f.recibo(f.suministro("SECTOR 01", "ZONA A", "CALLE A"), 202601, "M1", {{f.agua, "1", "1.00", "0"}});
     QFile::remove(ajustes::ruta("Plantillas/PlResCiclo.xlsx"));
     QFile::remove(ajustes::ruta("Plantillas/plFacDetallado.xlsx"));
-    EscritorioPrueba e;
+    prueba::EscritorioQueAnota e;
     mensajes::GuionActivo g;
     const QStringList antes = copias();
     Datos::GenExcel().facturado_x_ciclo_resumen(f.ciclo, "CICLO", "PERIODO");

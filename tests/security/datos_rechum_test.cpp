@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <latch>
-#include <thread>
 
 #include "core/entidades/entidades.h"
 #include "core/gestor_bd.h"
@@ -9,6 +7,7 @@
 #include "core/odbc.h"
 #include "core/texto.h"
 #include "security/datos_rechum.h"
+#include "tests/comun/a_la_vez.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/tablas_prueba.h"
 
@@ -247,16 +246,6 @@ TEST(RecursosHumanos, SegundoContratoActivoRechazado) {
     EXPECT_EQ(RecHum().contratos_x_personal(persona).filas(), 3);
 }
 
-// The call text the program sends for a contract, run on a connection of
-// its own so that two can run at once.
-QString llamada(const Entidades::rhs_contratos& c) {
-    Gestor_bd::MySql m;
-    m.set_procedimiento("rhscontratos_insertar");
-    for (int i = 0; i < c.num_campos(); ++i) m.add_parametro(c.campo(i), c.columna(i).tipo);
-    EXPECT_TRUE(m.generar_comando());
-    return m.comando;
-}
-
 // Two active contracts sent at the same moment: for one member exactly one
 // is kept; for two members neither holds the other up.
 TEST(RecursosHumanos, ContratosActivosALaVez) {
@@ -267,16 +256,9 @@ TEST(RecursosHumanos, ContratosActivosALaVez) {
             SCOPED_TRACE(std::string(mismo ? "un miembro, ronda " : "dos miembros, ronda ") + std::to_string(ronda));
             const QString p1 = Plantilla::miembro("PAREDES", "SOTO", "RAUL");
             const QString p2 = mismo ? p1 : Plantilla::miembro("PAREDES", "SOTO", "IVAN");
-            const QString a = llamada(pl.contrato(p1, 1)), b = llamada(pl.contrato(p2, 1));
-            odbc::Conexion ca, cb;
-            ASSERT_TRUE(ca.abrir(prueba::cadena_directa()).ok);
-            ASSERT_TRUE(cb.abrir(prueba::cadena_directa()).ok);
-            std::latch salida(2);
-            odbc::Resultado ra, rb;
-            std::thread ta([&] { salida.arrive_and_wait(); ra = ca.ejecutar(a); });
-            std::thread tb([&] { salida.arrive_and_wait(); rb = cb.ejecutar(b); });
-            ta.join();
-            tb.join();
+            const QString a = prueba::llamada("rhscontratos_insertar", pl.contrato(p1, 1)),
+                          b = prueba::llamada("rhscontratos_insertar", pl.contrato(p2, 1));
+            const auto [ra, rb] = prueba::a_la_vez(a, b);
             if (mismo) {
                 EXPECT_NE(ra.ok, rb.ok);
                 EXPECT_TRUE((ra.ok ? rb : ra).error.contains("El trabajador ya tiene un contrato activo"))

@@ -80,6 +80,20 @@ txt* caja_solo_lectura(QWidget* ventana, const char* nombre) {
     return t;
 }
 
+btnimg* boton_buscar(QWidget* ventana, const char* nombre) {
+    auto* b = new btnimg(ventana, QStringLiteral("buscar.png"), QStringLiteral("Buscar"));
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(26, 24);
+    return b;
+}
+
+QHBoxLayout* con_boton(QWidget* caja, QWidget* boton) {
+    auto* capa = new QHBoxLayout;
+    capa->addWidget(caja, 1);
+    if (boton) capa->addWidget(boton);
+    return capa;
+}
+
 txt* caja_fecha(QWidget* ventana, const char* nombre) {
     auto* t = new txt(ventana);
     t->setObjectName(QString::fromLatin1(nombre));

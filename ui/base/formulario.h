@@ -26,6 +26,10 @@ txt* caja_fecha(QWidget* ventana, const char* nombre);
 QDate fecha_de(const txt* caja);
 // A box of an exact decimal with the places of its column (txtdecimal).
 txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales);
+// The small search button that stands beside a box ("buscar.png").
+btnimg* boton_buscar(QWidget* ventana, const char* nombre);
+// A box and, when there is one, its button at its right; the box takes the width.
+QHBoxLayout* con_boton(QWidget* caja, QWidget* boton);
 
 class formulario {
 public:

@@ -19,13 +19,6 @@ namespace {
 // The result of a picker: its text, or "X" when it is not a text.
 QString resultado(const QVariant& r) { return r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X"); }
 
-btnimg* boton_buscar(QWidget* padre, const char* nombre) {
-    auto* b = new btnimg(padre, QStringLiteral("buscar.png"), QStringLiteral("Buscar"));
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFixedSize(26, 24);
-    return b;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- cntubigeo
