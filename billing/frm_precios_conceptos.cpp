@@ -17,9 +17,11 @@ using namespace controles_base;
 
 namespace {
 
-ventanas::Registro<frm_set_precios_conceptos> registro_precios("frm_set_precios_conceptos", ventanas::Modo::Modal);
+ventanas::Registro<frm_set_precios_conceptos> registro_precios("frm_set_precios_conceptos", ventanas::Modo::Modal,
+                                                               {QStringLiteral("0000000001")});
 ventanas::Registro<frm_seteo_conceptos> registro_seteo("frm_seteo_conceptos", ventanas::Modo::Modal);
-ventanas::Registro<frm_configurar_concepto> registro_configurar("frm_configurar_concepto", ventanas::Modo::NoModal);
+ventanas::Registro<frm_configurar_concepto> registro_configurar("frm_configurar_concepto", ventanas::Modo::NoModal,
+                                                                {QStringLiteral("0000000001")});
 
 const QDate kSinFin(1900, 1, 1);
 

@@ -12,7 +12,8 @@ using namespace controles_base;
 
 namespace {
 
-ventanas::Registro<frm_resumen_facturacion> registro("frm_resumen_facturacion", ventanas::Modo::Modal);
+ventanas::Registro<frm_resumen_facturacion> registro("frm_resumen_facturacion", ventanas::Modo::Modal,
+                                                 {QStringLiteral("202611"), QStringLiteral("0000000001")});
 
 const char* const kMontos[] = {"Afecto", "Igv", "SubTotal", "Redondeo", "Total"};
 

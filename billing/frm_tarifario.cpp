@@ -24,7 +24,7 @@ frm_tarifario_listado::frm_tarifario_listado()
                   {{"Id_Tarifario", "Id. Tarifario", 95},
                    {"Sucursal", "Sucursal", 160},
                    {"Desc_Larga", "Descripcion", 300},
-                   {"Resol_Sunass", "Res. Sustento", 170},
+                   {"Resol_Sunass", "Res. Sustento", 185},
                    {"Estado", "Activo", 50, true}},
                   QStringLiteral("Id_Tarifario"), QStringLiteral("frm_tarifario_datos")) {
     setWindowTitle(QStringLiteral("Tarifarios del Servicio"));

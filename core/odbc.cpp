@@ -55,7 +55,7 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
 
 Resultado fallo_propio(const char* texto) { return {false, QString::fromUtf8(texto), {}, 0}; }
 
-bool es_numero_o_fecha(SQLSMALLINT tipo) {
+bool es_numero(SQLSMALLINT tipo) {
     switch (tipo) {
     case SQL_DECIMAL:
     case SQL_NUMERIC:
@@ -66,12 +66,12 @@ bool es_numero_o_fecha(SQLSMALLINT tipo) {
     case SQL_BIT:
     case SQL_REAL:
     case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_TYPE_DATE:
-    case SQL_DATE: return true;
+    case SQL_DOUBLE: return true;
     default: return false;
     }
 }
+
+bool es_fecha(SQLSMALLINT tipo) { return tipo == SQL_TYPE_DATE || tipo == SQL_DATE; }
 
 // Reads one column of the current row as the system's value.
 Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
@@ -96,7 +96,7 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
     default: break;
     }
     QString s;
-    if (es_numero_o_fecha(tipo)) {
+    if (es_numero(tipo) || es_fecha(tipo)) {
         // Digits, signs, points and dashes only: read as narrow text, which
         // spares the driver a character-set conversion for every value (a
         // large result set is mostly numbers).
@@ -126,28 +126,16 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
         s = QString::fromUtf16(acumulado.data(), qsizetype(acumulado.size()));
     }
     // Typed here: exact decimals, dates.
-    switch (tipo) {
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-    case SQL_INTEGER:
-    case SQL_SMALLINT:
-    case SQL_TINYINT:
-    case SQL_BIGINT:
-    case SQL_BIT:
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE: {
+    if (es_numero(tipo)) {
         auto d = Decimal::leer(s);
         return d ? Valor(*d) : Valor(s);
     }
-    case SQL_TYPE_DATE:
-    case SQL_DATE: {
+    if (es_fecha(tipo)) {
         // A zero date reads back as the empty date.
         const QDate f = QDate::fromString(s.left(10), "yyyy-MM-dd");
         return Valor(f.isValid() ? f : kFechaVacia);
     }
-    default: return Valor(s);
-    }
+    return Valor(s);
 }
 
 std::vector<Cursor::Columna> describir(SQLHSTMT st, SQLSMALLINT ncol) {

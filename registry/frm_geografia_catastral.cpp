@@ -15,12 +15,15 @@ namespace {
 
 ventanas::Registro<frm_sectores_datos> registro_sector("frm_sectores_datos", ventanas::Modo::Modal,
                                                        {QStringLiteral("150101")});
-ventanas::Registro<frm_zonas_datos> registro_zona("frm_zonas_datos");
-ventanas::Registro<frm_add_catzona> registro_catzona("frm_add_catzona");
-ventanas::Registro<frm_add_catmanzana> registro_manzana("frm_add_catmanzana");
-ventanas::Registro<frm_add_calle> registro_calle("frm_add_calle");
+ventanas::Registro<frm_zonas_datos> registro_zona("frm_zonas_datos", ventanas::Modo::Modal, {QStringLiteral("S0001")});
+ventanas::Registro<frm_add_catzona> registro_catzona("frm_add_catzona", ventanas::Modo::Modal,
+                                                   {QStringLiteral("Z000000001")});
+ventanas::Registro<frm_add_catmanzana> registro_manzana("frm_add_catmanzana", ventanas::Modo::Modal,
+                                                         {QStringLiteral("Z000000001")});
+ventanas::Registro<frm_add_calle> registro_calle("frm_add_calle", ventanas::Modo::Modal, {QStringLiteral("M000000001")});
 ventanas::Registro<frm_sectores_listado> registro_listado("frm_sectores_listado", ventanas::Modo::NoModal);
-ventanas::Registro<frm_buscar_elemento_catastro> registro_picker("frm_buscar_elemento_catastro");
+ventanas::Registro<frm_buscar_elemento_catastro> registro_picker("frm_buscar_elemento_catastro", ventanas::Modo::Modal,
+                                                                  {QStringLiteral("Z"), QStringLiteral("S0001")});
 
 // A record of the level by its key; nullptr when there is none.
 std::unique_ptr<Entidades::aabasent> leer(const char* tabla, const QString& clave) {

@@ -267,6 +267,7 @@ frm_predios_datos::frm_predios_datos() {
 
     // Above the panels: the key, "Activo" and the save button.
     auto* cabecera = new QHBoxLayout;
+    cabecera->setSpacing(kEspacioEnFila);
     cabecera->addWidget(new etiqueta(this, QStringLiteral("Id. Predio")));
     cabecera->addWidget(TxtIdPredio);
     cabecera->addSpacing(16);

@@ -17,8 +17,10 @@ using namespace controles_base;
 
 namespace {
 
-ventanas::Registro<frm_contratos_personal> registro("frm_contratos_personal");
-ventanas::Registro<frm_agregar_contrato> registro_agregar("frm_agregar_contrato");
+ventanas::Registro<frm_contratos_personal> registro("frm_contratos_personal", ventanas::Modo::Modal,
+                                                 {QStringLiteral("0000000001")});
+ventanas::Registro<frm_agregar_contrato> registro_agregar("frm_agregar_contrato", ventanas::Modo::Modal,
+                                                      {QStringLiteral("0000000001")});
 
 // A date typed dd/mm/yyyy; invalid when empty or not a date.
 QDate fecha(const txt* t) { return QDate::fromString(t->text().trimmed(), QString::fromLatin1(kFormatoFecha)); }
@@ -31,7 +33,7 @@ frm_contratos_personal::frm_contratos_personal() {
     formulario f(this);
     GrdContratos = f.control<grd>("GrdContratos");
     GrdContratos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GrdContratos->setMinimumSize(600, 220);
+    GrdContratos->setMinimumSize(660, 220);
     f.rejilla()->addWidget(GrdContratos, f.fila_actual(), 0, 1, 2);
     f.fila("", new QWidget(this))->hide();
     BtnAgregar = new btnimg(this, QStringLiteral("contratos.ico"), QStringLiteral("Agregar Contrato"));
@@ -58,8 +60,8 @@ void frm_contratos_personal::cargar(const QString& elegir) {
     for (int i = 0; i < filas.filas(); ++i)
         if (filas.valor(i, "Estado").entero() == 1) activo_ = filas.texto(i, "Id_Contrato");
     mostrar_columnas(GrdContratos, std::move(filas),
-                     {{"Area", "Area", 160}, {"Cargo", "Cargo", 180}, {"Fec_Inicio", "Desde", 90}, {"Fec_Fin", "Hasta", 90},
-                      {"Estado", "Activo", 60}});
+                     {{"Area", "Area", 210}, {"Cargo", "Cargo", 210}, {"Fec_Inicio", "Desde", 85}, {"Fec_Fin", "Hasta", 85},
+                      {"Estado", "Activo", 50}});
     GrdContratos->modelo()->casilla(4);
     int fila = fila_de_clave(GrdContratos->cursor(), "Id_Contrato", elegir);
     if (fila < 0 && GrdContratos->cursor().filas() > 0) fila = 0;

@@ -17,7 +17,8 @@ using namespace controles_base;
 namespace {
 
 ventanas::Registro<frm_lista_areacargopersn> registro("frm_lista_areacargopersn", ventanas::Modo::Modal, {QStringLiteral("A")});
-ventanas::Registro<frm_selepersonal_x_cargo> registro_cargo("frm_selepersonal_x_cargo");
+ventanas::Registro<frm_selepersonal_x_cargo> registro_cargo("frm_selepersonal_x_cargo", ventanas::Modo::Modal,
+                                                          {QStringLiteral("0000000002")});
 ventanas::Registro<frn_sel_personal_trabajo> registro_trabajo("frn_sel_personal_trabajo", ventanas::Modo::Modal,
                                                               {QStringLiteral("ODT")});
 

@@ -333,6 +333,18 @@ INSERT INTO cat_reservorios (Id_Reservorio, Desc_Larga, Desc_Corta, Direccion, I
   ('0000000003', 'RESERVORIO ANTIGUO CONDEVILLA', 'R. CONDEVILLA', 'JR. LOS OLIVOS 210', '150135',
    'FUERA DE SERVICIO DESDE 2024', 0.00, 0);
 
+-- ---- Kinds of attached files, and two workstations (neither is this computer)
+
+INSERT INTO gen_extenc_archivos (Id_TArchivo, Descripcion, Extencion, Estado) VALUES
+  ('0000000001', 'DOCUMENTO PDF', 'PDF', 1),
+  ('0000000002', 'IMAGEN JPG', 'JPG', 1),
+  ('0000000003', 'HOJA DE CALCULO', 'XLSX', 1);
+
+INSERT INTO seg_estaciones (Id_Estacion, Descripcion, serial_hdd, FecRegistro, Anota_Registrador, Nombre_Responsable,
+                            Estado) VALUES
+  ('0000000001', 'CAJA SEDE PRINCIPAL', 'DEMO-CAJA-0001', @d0, 'VENTANILLA DE COBRANZA', 'ROSA MAMANI SANCHEZ', 1),
+  ('0000000002', 'ATENCION SUCURSAL NORTE', 'DEMO-ATC-0002', @d0, 'MODULO DE ATENCION', 'LUIS QUISPE DIAZ', 0);
+
 -- ---- The key registry hands out keys after these
 
 UPDATE prg_tablas t
@@ -348,5 +360,5 @@ UPDATE prg_tablas t
         UNION ALL SELECT 'CTB04', 2 UNION ALL SELECT 'OPE05', 2
         UNION ALL SELECT 'GEN07', 3 UNION ALL SELECT 'ATC03', 4
         UNION ALL SELECT 'CAT40', 3 UNION ALL SELECT 'CAT41', 6 UNION ALL SELECT 'CAT13', 5
-        UNION ALL SELECT 'CAT14', 21 UNION ALL SELECT 'CAT11', 4) k ON k.c = t.Id_Tabla
+        UNION ALL SELECT 'CAT14', 21 UNION ALL SELECT 'CAT11', 4 UNION ALL SELECT 'SEG03', 2) k ON k.c = t.Id_Tabla
    SET t.Valor_Indice = GREATEST(IFNULL(t.Valor_Indice, 0), k.v);

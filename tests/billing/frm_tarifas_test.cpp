@@ -17,25 +17,16 @@
 #include "core/sistema.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
 using controles_base::treew;
 using prueba_tarifas::items;
 
-template <typename T>
-std::unique_ptr<T> crear(const char* ventana, const QVariantList& argumentos = {}) {
-    auto w = ventanas::crear(ventana, argumentos);
-    return std::unique_ptr<T>(static_cast<T*>(w.release()));
-}
-
 Datos::aa_clase_base_datos_aa bd() { return {}; }
-
-QString valor(const QString& sql) {
-    const Cursor c = bd().ejecuta_sql_cursor(sql);
-    return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
-}
 
 class Tarifas : public ::testing::Test {
 protected:
@@ -43,11 +34,7 @@ protected:
         REQUIERE_SERVIDOR();
         prueba::usar_base_aislada();
         prueba_tarifas::escribir_arbol();
-        // The tree's pictures, as an installation carries them.
-        QDir().mkpath(prueba::carpeta() + "/Graficos/Iconos");
-        for (const char* icono : {"CatTipos.ico", "Categoria.ico", "tarifas.ico"})
-            QFile::copy(QString(VIRL_FUENTES) + "/recursos/Graficos/Iconos/" + icono,
-                        prueba::carpeta() + "/Graficos/Iconos/" + icono);
+        prueba_ui::instalar_iconos({"CatTipos.ico", "Categoria.ico", "tarifas.ico"});
     }
     void TearDown() override {
         // A case that hid a table code gives it back, whatever happened.
@@ -55,14 +42,6 @@ protected:
     }
     mensajes::GuionActivo g_;
 };
-
-// Every node of the tree by its tag: the parent's tag ("" for a root).
-std::map<QString, QString> nodos(const treew* t) {
-    std::map<QString, QString> r;
-    for (QTreeWidgetItemIterator it(const_cast<treew*>(t)); *it; ++it)
-        r[treew::etiqueta(*it)] = (*it)->parent() ? treew::etiqueta((*it)->parent()) : QString();
-    return r;
-}
 
 QTreeWidgetItem* nodo_de(const treew* t, const QString& etiqueta) {
     for (QTreeWidgetItemIterator it(const_cast<treew*>(t)); *it; ++it)
@@ -79,7 +58,7 @@ TEST_F(Tarifas, ElArbolMuestraCadaNivelBajoSuPadreConSuImagenYExpandido) {
     huerfana.Estado() = 1;
     ASSERT_GT(Datos::Facturacion().tarifa_insertar(huerfana), 0);
 
-    auto w = crear<frm_tarifas>("frm_tarifas");
+    auto w = prueba_ui::crear<frm_tarifas>("frm_tarifas");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Control de Tipo | Categoria | Tafifas");
     EXPECT_EQ(ventanas::modo("frm_tarifas"), ventanas::Modo::NoModal);
@@ -89,7 +68,7 @@ TEST_F(Tarifas, ElArbolMuestraCadaNivelBajoSuPadreConSuImagenYExpandido) {
     for (const auto& f : prueba_tarifas::kTipos) esperados[QString("TP|") + f.clave] = "";
     for (const auto& f : prueba_tarifas::kCategorias) esperados[QString("CT|") + f.clave] = QString("TP|") + f.padre;
     for (const auto& f : prueba_tarifas::kTarifas) esperados[QString("TF|") + f.clave] = QString("CT|") + f.padre;
-    EXPECT_EQ(nodos(t), esperados) << "every row, whatever its state; a missing parent leaves a root";
+    EXPECT_EQ(prueba_ui::nodos(t), esperados) << "every row, whatever its state; a missing parent leaves a root";
 
     const controles_base::imgtw* imagenes = t->imagenes();
     ASSERT_TRUE(imagenes);
@@ -103,20 +82,13 @@ TEST_F(Tarifas, ElArbolMuestraCadaNivelBajoSuPadreConSuImagenYExpandido) {
     for (const Caso& k : {Caso{"TP|TC", "ANTIGUO", "TipoCat", 1}, Caso{"CT|CA3", "ABANDONADA", "Categoria", 2},
                           Caso{"TF|FA2", "ALFA", "Tarifas", 3}, Caso{"CT|CC1", "DE TIPO INACTIVO", "Categoria", 2}}) {
         SCOPED_TRACE(k.etiqueta);
-        QTreeWidgetItem* n = nodo_de(t, k.etiqueta);
-        ASSERT_TRUE(n);
-        EXPECT_EQ(n->text(0), k.texto);
-        EXPECT_FALSE(n->icon(0).isNull());
-        EXPECT_EQ(n->icon(0).cacheKey(), imagenes->icono(k.imagen).cacheKey());
-        EXPECT_EQ(imagenes->icono(k.posicion).cacheKey(), imagenes->icono(k.imagen).cacheKey());
-        EXPECT_EQ(n->icon(0).pixmap(16, 16).size(), QSize(16, 16));
+        prueba_ui::comprobar_nodo(nodo_de(t, k.etiqueta), k.texto, imagenes, k.imagen, k.posicion);
     }
-    for (QTreeWidgetItemIterator it(const_cast<treew*>(t)); *it; ++it)
-        EXPECT_TRUE((*it)->childCount() == 0 || (*it)->isExpanded()) << treew::etiqueta(*it).toStdString();
+    prueba_ui::comprobar_expandidos(t);
 }
 
 TEST_F(Tarifas, UnDialogoQueGrabaReconstruyeElArbolYUnoCanceladoLoDeja) {
-    auto w = crear<frm_tarifas>("frm_tarifas");
+    auto w = prueba_ui::crear<frm_tarifas>("frm_tarifas");
     ASSERT_TRUE(w);
     w->show();
     treew* t = w->tvwtarifas;
@@ -197,7 +169,7 @@ TEST_F(Tarifas, CadaDialogoConSusTitulosYUnNuevoRegistroActivoYBloqueado) {
                           Caso{"frm_tarifas_datos", "FA2", "Nuevo registro de tarifa", "Edición de registro de tafira", 60,
                                20}}) {
         SCOPED_TRACE(k.ventana);
-        auto nuevo = crear<frm_nivel_tarifa>(k.ventana);
+        auto nuevo = prueba_ui::crear<frm_nivel_tarifa>(k.ventana);
         ASSERT_TRUE(nuevo);
         EXPECT_EQ(nuevo->windowTitle(), QString::fromUtf8(k.titulo_nuevo));
         EXPECT_EQ(nuevo->accion, "N");
@@ -209,7 +181,7 @@ TEST_F(Tarifas, CadaDialogoConSusTitulosYUnNuevoRegistroActivoYBloqueado) {
         EXPECT_EQ(nuevo->txtdesclarga->maxLength(), k.maximo_larga);
         EXPECT_EQ(nuevo->txtdesccorta->maxLength(), k.maximo_corta);
 
-        auto editado = crear<frm_nivel_tarifa>(k.ventana, {QString(k.clave)});
+        auto editado = prueba_ui::crear<frm_nivel_tarifa>(k.ventana, {QString(k.clave)});
         ASSERT_TRUE(editado);
         EXPECT_EQ(editado->windowTitle(), QString::fromUtf8(k.titulo_edicion));
         EXPECT_EQ(editado->accion, "E");
@@ -217,7 +189,7 @@ TEST_F(Tarifas, CadaDialogoConSusTitulosYUnNuevoRegistroActivoYBloqueado) {
         EXPECT_FALSE(editado->chkactivo->isChecked()) << "stored inactive";
         EXPECT_TRUE(editado->chkactivo->isEnabled());
 
-        EXPECT_FALSE(crear<frm_nivel_tarifa>(k.ventana, {QStringLiteral("NOHAY")})) << "an unknown key does not open";
+        EXPECT_FALSE(prueba_ui::crear<frm_nivel_tarifa>(k.ventana, {QStringLiteral("NOHAY")})) << "an unknown key does not open";
     }
 }
 
@@ -258,7 +230,7 @@ TEST_F(Tarifas, LasComprobacionesEnOrdenConservanLoEscrito) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.ventana);
         g_.guion.mostrados.clear();
-        auto w = crear<frm_nivel_tarifa>(k.ventana);
+        auto w = prueba_ui::crear<frm_nivel_tarifa>(k.ventana);
         ASSERT_TRUE(w);
         QStringList esperados;
         for (const auto& [mensaje, responder] : k.pasos) {
@@ -290,7 +262,7 @@ TEST_F(Tarifas, LasComprobacionesEnOrdenConservanLoEscrito) {
 
 TEST_F(Tarifas, CadaIntentoFallidoTomaUnaClaveNuevaYUnaClaveXNoSeGraba) {
     // The next two keys of FAC07, the first of them already taken.
-    const QString antes = valor("Select Valor_Indice From prg_tablas Where Id_Tabla = 'FAC07'");
+    const QString antes = prueba::primer_valor("Select Valor_Indice From prg_tablas Where Id_Tabla = 'FAC07'");
     const QString k1 = app().oSistema->generar_indice("FAC07"), k2 = app().oSistema->generar_indice("FAC07");
     ASSERT_NE(k1, k2);
     ASSERT_GT(bd().ejecuta_sql("Update prg_tablas Set Valor_Indice = ? Where Id_Tabla = 'FAC07'", {Valor(antes)}), 0);
@@ -301,7 +273,7 @@ TEST_F(Tarifas, CadaIntentoFallidoTomaUnaClaveNuevaYUnaClaveXNoSeGraba) {
     ocupada.Estado() = 1;
     ASSERT_GT(Datos::Facturacion().tarifa_insertar(ocupada), 0);
 
-    auto w = crear<frm_tarifas_datos>("frm_tarifas_datos");
+    auto w = prueba_ui::crear<frm_tarifas_datos>("frm_tarifas_datos");
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(w->cmbtipo->poner_valor("TB"));
@@ -325,20 +297,20 @@ TEST_F(Tarifas, CadaIntentoFallidoTomaUnaClaveNuevaYUnaClaveXNoSeGraba) {
     EXPECT_FALSE(w->grabar());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g_.guion.textos(), QStringList({QString::fromUtf8(Datos::kSinClave)}));
-    EXPECT_EQ(valor("Select Count(*) From fac_tarifas Where Id_Tarifa = 'X'"), "0");
+    EXPECT_EQ(prueba::primer_valor("Select Count(*) From fac_tarifas Where Id_Tarifa = 'X'"), "0");
     ASSERT_GT(bd().ejecuta_sql("Update prg_tablas Set Id_Tabla = 'FAC07' Where Id_Tabla = 'FAC7X'"), 0);
 
     EXPECT_TRUE(w->grabar());
     EXPECT_EQ(w->retorno, QVariant(k2));
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(valor("Select Desc_Larga From fac_tarifas Where Id_Tarifa = '" + k2 + "'"), "RESIDENCIAL");
-    EXPECT_EQ(valor("Select Id_Categoria From fac_tarifas Where Id_Tarifa = '" + k2 + "'"), "CB1");
-    EXPECT_EQ(valor("Select Desc_Larga From fac_tarifas Where Id_Tarifa = '" + k1 + "'"), "OCUPADA");
+    EXPECT_EQ(prueba::primer_valor("Select Desc_Larga From fac_tarifas Where Id_Tarifa = '" + k2 + "'"), "RESIDENCIAL");
+    EXPECT_EQ(prueba::primer_valor("Select Id_Categoria From fac_tarifas Where Id_Tarifa = '" + k2 + "'"), "CB1");
+    EXPECT_EQ(prueba::primer_valor("Select Desc_Larga From fac_tarifas Where Id_Tarifa = '" + k1 + "'"), "OCUPADA");
 }
 
 TEST_F(Tarifas, UnPadreInactivoDejaSuNivelVacioHastaQueSeEligeOtro) {
     // The category CC1 of the inactive type TC.
-    auto c = crear<frm_cattarifa_datos>("frm_cattarifa_datos", {QStringLiteral("CC1")});
+    auto c = prueba_ui::crear<frm_cattarifa_datos>("frm_cattarifa_datos", {QStringLiteral("CC1")});
     ASSERT_TRUE(c);
     EXPECT_EQ(c->cmbtipo->valor(), "");
     EXPECT_TRUE(c->cmbtipo->isEnabled());
@@ -348,11 +320,11 @@ TEST_F(Tarifas, UnPadreInactivoDejaSuNivelVacioHastaQueSeEligeOtro) {
     ASSERT_TRUE(c->cmbtipo->poner_valor("TB"));
     ASSERT_TRUE(c->grabar());
     EXPECT_EQ(c->retorno, QVariant(QStringLiteral("CC1")));
-    EXPECT_EQ(valor("Select Id_Tipo From fac_tarifa_categoria Where Id_Categoria = 'CC1'"), "TB");
+    EXPECT_EQ(prueba::primer_valor("Select Id_Tipo From fac_tarifa_categoria Where Id_Categoria = 'CC1'"), "TB");
 
     // The tariff FX1 of the inactive category CA3 of the active type TA.
     g_.guion.mostrados.clear();
-    auto t = crear<frm_tarifas_datos>("frm_tarifas_datos", {QStringLiteral("FX1")});
+    auto t = prueba_ui::crear<frm_tarifas_datos>("frm_tarifas_datos", {QStringLiteral("FX1")});
     ASSERT_TRUE(t);
     EXPECT_EQ(t->cmbtipo->valor(), "TA");
     EXPECT_EQ(items(t->cmbcategoria), QStringList({"RURAL=CA2", "ZONA URBANA=CA1"}));
@@ -362,10 +334,10 @@ TEST_F(Tarifas, UnPadreInactivoDejaSuNivelVacioHastaQueSeEligeOtro) {
     EXPECT_EQ(g_.guion.textos(), QStringList({"Seleccione categoria"}));
     ASSERT_TRUE(t->cmbcategoria->poner_valor("CA2"));
     ASSERT_TRUE(t->grabar());
-    EXPECT_EQ(valor("Select Id_Categoria From fac_tarifas Where Id_Tarifa = 'FX1'"), "CA2");
+    EXPECT_EQ(prueba::primer_valor("Select Id_Categoria From fac_tarifas Where Id_Tarifa = 'FX1'"), "CA2");
 
     // A tariff of an active category shows its type and category.
-    auto a = crear<frm_tarifas_datos>("frm_tarifas_datos", {QStringLiteral("FA2")});
+    auto a = prueba_ui::crear<frm_tarifas_datos>("frm_tarifas_datos", {QStringLiteral("FA2")});
     ASSERT_TRUE(a);
     EXPECT_EQ(a->cmbtipo->valor(), "TA");
     EXPECT_EQ(a->cmbcategoria->valor(), "CA1");
@@ -373,8 +345,8 @@ TEST_F(Tarifas, UnPadreInactivoDejaSuNivelVacioHastaQueSeEligeOtro) {
 }
 
 TEST_F(Tarifas, EditarUnTipoLoModificaYDevuelveSuClave) {
-    const QString tipos = valor("Select Count(*) From fac_tarifa_tipocategoria");
-    auto w = crear<frm_tipocategoria_datos>("frm_tipocategoria_datos", {QStringLiteral("TA")});
+    const QString tipos = prueba::primer_valor("Select Count(*) From fac_tarifa_tipocategoria");
+    auto w = prueba_ui::crear<frm_tipocategoria_datos>("frm_tipocategoria_datos", {QStringLiteral("TA")});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Tipo de Categoria");
     EXPECT_EQ(w->txtdesclarga->text(), "SOCIAL");
@@ -384,13 +356,13 @@ TEST_F(Tarifas, EditarUnTipoLoModificaYDevuelveSuClave) {
     ASSERT_TRUE(w->grabar());
     EXPECT_EQ(w->retorno, QVariant(QStringLiteral("TA")));
     EXPECT_EQ(g_.guion.textos(), QStringList({"Tipo de categoria grabado / actualizado"}));
-    EXPECT_EQ(valor("Select Concat(Desc_Larga, '|', Estado) From fac_tarifa_tipocategoria Where Id_Tipo = 'TA'"),
+    EXPECT_EQ(prueba::primer_valor("Select Concat(Desc_Larga, '|', Estado) From fac_tarifa_tipocategoria Where Id_Tipo = 'TA'"),
               "SOCIAL MODIFICADO|0");
-    EXPECT_EQ(valor("Select Count(*) From fac_tarifa_tipocategoria"), tipos) << "modified, not inserted";
+    EXPECT_EQ(prueba::primer_valor("Select Count(*) From fac_tarifa_tipocategoria"), tipos) << "modified, not inserted";
 }
 
 TEST_F(Tarifas, ElSelectorOfreceTodaTarifaDeLaCategoriaYSoloDevuelveUnaEleccionCompleta) {
-    auto w = crear<frm_select_tarifa>("frm_select_tarifa");
+    auto w = prueba_ui::crear<frm_select_tarifa>("frm_select_tarifa");
     ASSERT_TRUE(w);
     w->show();
     QCoreApplication::processEvents();

@@ -19,11 +19,11 @@
 #include "reports/escritorio.h"
 #include "reports/impresion.h"
 #include "reports/libro_xlsx.h"
-#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/escritorio_prueba.h"
 #include "tests/comun/suministros_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
@@ -33,12 +33,6 @@
 namespace {
 
 using controles_base::frm_base;
-
-template <typename T>
-std::unique_ptr<T> crear(const char* nombre, const QVariantList& a = {}) {
-    auto w = ventanas::crear(QString::fromLatin1(nombre), a);
-    return std::unique_ptr<T>(dynamic_cast<T*>(w.release()));
-}
 
 // The texts of a grid's shown column, in the order shown.
 QStringList columna(const controles_base::grd* g, int c) {
@@ -121,7 +115,7 @@ TEST_F(Suministros, BuscadorFiltraDesdeElCuartoCaracter) {
     const QString a = conexion("GARCIA", w->suc), b = conexion("GARCES", w->suc);
     conexion("QUISPE", w->suc);
     conexion("GARCIA", w->suc2);
-    auto f = crear<frm_buscar_suministro>("frm_buscar_suministro");
+    auto f = prueba_ui::crear<frm_buscar_suministro>("frm_buscar_suministro");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Buscar Suministro");
     EXPECT_EQ(f->retorno.toString(), "X");
@@ -172,7 +166,7 @@ TEST_F(Suministros, BuscadorFiltraDesdeElCuartoCaracter) {
 
 TEST_F(Suministros, BuscadorConLaSucursalFijada) {
     conexion("GARCIA", w->suc2);
-    auto f = crear<frm_buscar_suministro>("frm_buscar_suministro", {w->suc2, true});
+    auto f = prueba_ui::crear<frm_buscar_suministro>("frm_buscar_suministro", {w->suc2, true});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->CmbSucursal->valor(), w->suc2);
     EXPECT_FALSE(f->CmbSucursal->isEnabled());
@@ -255,7 +249,7 @@ TEST_F(Suministros, ElegirMedidorPorMarcaModeloYSerie) {
                                             {"Id_Marca", w->marca}, {"Id_Modelo", otro_modelo}, {"Estado", 1}});
     w->stock(s3, w->alm2, "1");
 
-    auto c = crear<frm_seleccion_medidores_disponibles>("frm_seleccion_medidores_disponibles");
+    auto c = prueba_ui::crear<frm_seleccion_medidores_disponibles>("frm_seleccion_medidores_disponibles");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Selección de Medidor"));
     EXPECT_EQ(c->grilla->model()->rowCount(), 0);
@@ -313,7 +307,7 @@ TEST_F(Suministros, ElegirMedidorPorMarcaModeloYSerie) {
 TEST_F(Suministros, ListadoPorSucursalYBusquedaPorTitular) {
     const QString a = conexion("GARCIA", w->suc), b = conexion("QUISPE", w->suc);
     const QString otra = conexion("MENDOZA", w->suc2);
-    auto l = crear<frm_suministros_listado>("frm_suministros_listado");
+    auto l = prueba_ui::crear<frm_suministros_listado>("frm_suministros_listado");
     ASSERT_TRUE(l);
     EXPECT_EQ(l->windowTitle(), "Listado de Suministros");
     const int fila = controles_base::fila_de_clave(l->GrdSucursales->cursor(), "Id_Sucursal", w->suc);
@@ -345,7 +339,7 @@ TEST_F(Suministros, ListadoPorSucursalYBusquedaPorTitular) {
 }
 
 TEST_F(Suministros, EditarEnSucursalSinSuministrosAbreUnoNuevo) {
-    auto l = crear<frm_suministros_listado>("frm_suministros_listado");
+    auto l = prueba_ui::crear<frm_suministros_listado>("frm_suministros_listado");
     ASSERT_TRUE(l);
     const int fila = controles_base::fila_de_clave(l->GrdSucursales->cursor(), "Id_Sucursal", w->suc);
     l->GrdSucursales->setCurrentIndex(l->GrdSucursales->model()->index(fila, 0));
@@ -375,7 +369,7 @@ TEST_F(Suministros, PadronImpresoDeTodasYLibroDeUnaSucursal) {
     const QString a = conexion("GARCIA", w->suc), b = conexion("QUISPE", w->suc);
     conexion("MENDOZA", w->suc2);
     {
-        auto p = crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
+        auto p = prueba_ui::crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
         ASSERT_TRUE(p);
         EXPECT_EQ(p->windowTitle(), QString::fromUtf8("Padrón de Suministros"));
         EXPECT_TRUE(p->CmbTipo->valor().isEmpty());
@@ -395,7 +389,7 @@ TEST_F(Suministros, PadronImpresoDeTodasYLibroDeUnaSucursal) {
         EXPECT_EQ(i.pedidas, 1);
         EXPECT_FALSE(p->isVisible());   // closes, also after a cancelled print
     }
-    auto p = crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
+    auto p = prueba_ui::crear<frm_generar_padron_suministro>("frm_generar_padron_suministro");
     prueba::EscritorioQueAnota e;
     elegir(p->CmbTipo, "E");
     elegir(p->CmbSucursal, w->suc);
@@ -416,7 +410,7 @@ protected:
         Suministros::SetUp();
         w->arboles();
     }
-    std::unique_ptr<frm_suministro_datos> abrir(const QVariantList& a = {}) { return crear<frm_suministro_datos>("frm_suministro_datos", a); }
+    std::unique_ptr<frm_suministro_datos> abrir(const QVariantList& a = {}) { return prueba_ui::crear<frm_suministro_datos>("frm_suministro_datos", a); }
     // Every control filled but the cards.
     void llenar(frm_suministro_datos& d) {
         elegir(d.CntTarifa->CmbTipo, w->tipo);

@@ -16,6 +16,14 @@
 
 namespace prueba {
 
+// The first column of the first row a query answers; empty without rows.
+inline QString primer_valor(const QString& sql, const QVariantList& argumentos = {}) {
+    std::vector<Valor> v;
+    for (const QVariant& x : argumentos) v.push_back(Valor(x.toString()));
+    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sql, v);
+    return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
+}
+
 inline QStringList columnas(const Cursor& c) {
     QStringList r;
     for (int i = 0; i < c.num_columnas(); ++i) r << c.columna(i).nombre;

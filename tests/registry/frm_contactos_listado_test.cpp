@@ -10,9 +10,9 @@
 #include "core/mensajes.h"
 #include "customer_service/datos_atenclie.h"
 #include "registry/frm_contactos_listado.h"
-#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -43,12 +43,6 @@ QString contacto(const QString& tabla, const QString& vinculo, const QString& me
     c.Estado() = 1;
     EXPECT_GT(Datos::AtenClie().contacto_insertar(c), 0);
     return c.Id_Registro().t();
-}
-
-template <typename T>
-std::unique_ptr<T> abrir(const char* nombre, const QVariantList& a = {}) {
-    auto w = ventanas::crear(QString::fromLatin1(nombre), a);
-    return std::unique_ptr<T>(dynamic_cast<T*>(w.release()));
 }
 
 QStringList valores(const frm_contactos_listado& w) {
@@ -83,7 +77,7 @@ TEST_F(Contactos, LaListaDeUnProveedorNoMuestraLosDeLaPersonaDeIgualClave) {
     const QString clave = clave_unica("K", 10);
     contacto("GEN12", clave, celular, "911111111");
     contacto("GEN07", clave, celular, "922222222");
-    auto w = abrir<frm_contactos_listado>("frm_contactos_listado", {"GEN07", clave});
+    auto w = prueba_ui::crear<frm_contactos_listado>("frm_contactos_listado", {"GEN07", clave});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Listado de Medios de Contacto");
     EXPECT_EQ(w->retorno.toString(), "X");
@@ -92,7 +86,7 @@ TEST_F(Contactos, LaListaDeUnProveedorNoMuestraLosDeLaPersonaDeIgualClave) {
 }
 
 TEST_F(Contactos, ElValorSigueLasReglasDelMedio) {
-    auto w = abrir<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", clave_unica("K", 10)});
+    auto w = prueba_ui::crear<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", clave_unica("K", 10)});
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->CmbMedio->isEnabled());
     const struct {
@@ -113,11 +107,11 @@ TEST_F(Contactos, ElValorSigueLasReglasDelMedio) {
 }
 
 TEST_F(Contactos, AgregarComprobacionesMedioFijoYGrabado) {
-    EXPECT_FALSE(abrir<frm_add_mcontacto>("frm_add_mcontacto", {"", "K"}));
-    EXPECT_FALSE(abrir<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", ""}));
+    EXPECT_FALSE(prueba_ui::crear<frm_add_mcontacto>("frm_add_mcontacto", {"", "K"}));
+    EXPECT_FALSE(prueba_ui::crear<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", ""}));
 
     const QString dueno = clave_unica("K", 10);
-    auto w = abrir<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", dueno});
+    auto w = prueba_ui::crear<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", dueno});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->id_tabla, "GEN12");
     const struct {
@@ -140,7 +134,7 @@ TEST_F(Contactos, AgregarComprobacionesMedioFijoYGrabado) {
     }
 
     // Fixed by the e-mail drop-down: the means cannot change.
-    auto f = abrir<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", dueno, correo});
+    auto f = prueba_ui::crear<frm_add_mcontacto>("frm_add_mcontacto", {"GEN12", dueno, correo});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->CmbMedio->valor(), correo);
     EXPECT_FALSE(f->CmbMedio->isEnabled());
@@ -162,7 +156,7 @@ TEST_F(Contactos, EliminarPreguntaYLeeDeNuevo) {
     const QString dueno = clave_unica("K", 10);
     contacto("GEN12", dueno, celular, "933333333");
     contacto("GEN12", dueno, celular, "944444444");
-    auto w = abrir<frm_contactos_listado>("frm_contactos_listado", {"GEN12", dueno});
+    auto w = prueba_ui::crear<frm_contactos_listado>("frm_contactos_listado", {"GEN12", dueno});
     ASSERT_TRUE(w);
     ASSERT_EQ(valores(*w).size(), 2);
     w->GrdContactos->selectRow(0);

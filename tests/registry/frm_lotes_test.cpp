@@ -9,25 +9,14 @@
 #include "registry/frm_lotes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/tablas_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 
 namespace {
 
-template <typename T>
-std::unique_ptr<T> crear(const char* ventana, const QVariantList& argumentos = {}) {
-    auto w = ventanas::crear(ventana, argumentos);
-    return std::unique_ptr<T>(static_cast<T*>(w.release()));
-}
-
 Datos::aa_clase_base_datos_aa bd() { return {}; }
-
-QString valor(const QString& sql, const QVariantList& v = {}) {
-    std::vector<Valor> args;
-    for (const QVariant& x : v) args.push_back(Valor(x.toString()));
-    const Cursor c = bd().ejecuta_sql_cursor(sql, args);
-    return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
-}
 
 void lote(const char* clave, const char* texto, int estado) {
     Entidades::cat_lotes e;
@@ -67,7 +56,7 @@ protected:
 };
 
 TEST_F(Lotes, LaListaVaciaEditaComoNuevoYLaGrabacionQuedaEnLaFilaDelLote) {
-    auto w = crear<frm_lotes_listado>("frm_lotes_listado");
+    auto w = prueba_ui::crear<frm_lotes_listado>("frm_lotes_listado");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Listado de Lotes");
     EXPECT_EQ(ventanas::modo("frm_lotes_listado"), ventanas::Modo::NoModal);
@@ -151,10 +140,10 @@ TEST_F(Lotes, LosSublotesSonDeSuLoteYTrasGrabarLaPrimeraFilaEsLaActual) {
 
     // Refused openings: no lot key; a sublot dialog without key or mode.
     EXPECT_EQ(ventanas::abrir("frm_sublote_listado", {QString()}), QVariant(false));
-    EXPECT_FALSE(crear<frm_sublote_datos>("frm_sublote_datos", {QStringLiteral("L000000001")}));
-    EXPECT_FALSE(crear<frm_sublote_datos>("frm_sublote_datos", {QString(), QStringLiteral("N")}));
+    EXPECT_FALSE(prueba_ui::crear<frm_sublote_datos>("frm_sublote_datos", {QStringLiteral("L000000001")}));
+    EXPECT_FALSE(prueba_ui::crear<frm_sublote_datos>("frm_sublote_datos", {QString(), QStringLiteral("N")}));
 
-    auto w = crear<frm_sublote_listado>("frm_sublote_listado", {QStringLiteral("L000000001")});
+    auto w = prueba_ui::crear<frm_sublote_listado>("frm_sublote_listado", {QStringLiteral("L000000001")});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Listado de Sublotes");
     EXPECT_EQ(w->TxtLote->text(), "L000000001 - LOTE VIEJO");
@@ -180,7 +169,7 @@ TEST_F(Lotes, LosSublotesSonDeSuLoteYTrasGrabarLaPrimeraFilaEsLaActual) {
     EXPECT_EQ(titulo, "Registro de Nuevo Sublote");
     EXPECT_EQ(lote_mostrado, "L000000001 - LOTE VIEJO");
     ASSERT_FALSE(clave.isEmpty());
-    EXPECT_EQ(valor("Select Id_Lote From cat_sublote Where Id_SubLote = ?", {clave}), "L000000001");
+    EXPECT_EQ(prueba::primer_valor("Select Id_Lote From cat_sublote Where Id_SubLote = ?", {clave}), "L000000001");
     QStringList leidas = filas(w->grilla, "Id_SubLote");
     leidas.sort();
     QStringList esperadas({"S000000001=PRIMERO=1", "S000000003=SEGUNDO=0", clave + "=TERCERO=1"});
@@ -212,15 +201,15 @@ TEST_F(Lotes, LosSublotesSonDeSuLoteYTrasGrabarLaPrimeraFilaEsLaActual) {
     EXPECT_EQ(w->grilla->fila_actual(), 0);
     EXPECT_EQ(w->grilla->cursor().texto(fila_de("S000000003"), "Descripcion"), "SEGUNDO REACTIVADO");
     EXPECT_EQ(w->grilla->cursor().texto(fila_de("S000000003"), "Estado"), "1");
-    EXPECT_EQ(valor("Select Id_Lote From cat_sublote Where Id_SubLote = 'S000000003'"), "L000000001");
+    EXPECT_EQ(prueba::primer_valor("Select Id_Lote From cat_sublote Where Id_SubLote = 'S000000003'"), "L000000001");
     w->hide();
 
     // The other lot lists only its own; a lot without sublots edits nothing.
-    auto otro = crear<frm_sublote_listado>("frm_sublote_listado", {QStringLiteral("L000000002")});
+    auto otro = prueba_ui::crear<frm_sublote_listado>("frm_sublote_listado", {QStringLiteral("L000000002")});
     ASSERT_TRUE(otro);
     EXPECT_EQ(filas(otro->grilla, "Id_SubLote"), QStringList({"S000000002=DEL OTRO LOTE=1"}));
     lote("L000000003", "SIN SUBLOTES", 1);
-    auto vacio = crear<frm_sublote_listado>("frm_sublote_listado", {QStringLiteral("L000000003")});
+    auto vacio = prueba_ui::crear<frm_sublote_listado>("frm_sublote_listado", {QStringLiteral("L000000003")});
     ASSERT_TRUE(vacio);
     EXPECT_EQ(vacio->grilla->model()->rowCount(), 0);
     prueba_ui::Vigia vigia;

@@ -15,9 +15,9 @@
 #include "registry/frm_personas_datos.h"
 #include "registry/frm_personas_lsistado.h"
 #include "registry/frm_sel_persona.h"
-#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -79,12 +79,6 @@ QStringList textos(const QListWidget* l) {
     return r;
 }
 
-template <typename T>
-std::unique_ptr<T> abrir(const char* nombre, const QVariantList& a = {}) {
-    auto w = ventanas::crear(QString::fromLatin1(nombre), a);
-    return std::unique_ptr<T>(dynamic_cast<T*>(w.release()));
-}
-
 void elegir_personeria(frm_personas_datos& w, const QString& tipo) {
     w.CmbPersoneria->poner_valor(tipo);
     emit w.CmbPersoneria->activated(w.CmbPersoneria->currentIndex());
@@ -118,7 +112,7 @@ protected:
 };
 
 TEST_F(Personas, LasSieteComprobacionesEnOrdenYLoEscritoQueda) {
-    auto w = abrir<frm_personas_datos>("frm_personas_datos");
+    auto w = prueba_ui::crear<frm_personas_datos>("frm_personas_datos");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Nuevo Registro de persona");
     EXPECT_TRUE(w->ChkActivo->isChecked());
@@ -145,7 +139,7 @@ TEST_F(Personas, LasSieteComprobacionesEnOrdenYLoEscritoQueda) {
     EXPECT_EQ(w->CntDocumento->TxtNumero->text(), numero) << "a failed save keeps what was typed";
     EXPECT_EQ(w->TxtApeMat->text(), "HUAMAN");
 
-    auto j = abrir<frm_personas_datos>("frm_personas_datos");
+    auto j = prueba_ui::crear<frm_personas_datos>("frm_personas_datos");
     elegir_personeria(*j, "J");
     j->CntDocumento->mostrar(juridica, numero_unico(11));
     g_.guion.mostrados.clear();
@@ -163,7 +157,7 @@ TEST_F(Personas, LasSieteComprobacionesEnOrdenYLoEscritoQueda) {
 }
 
 TEST_F(Personas, ElTipoDePersoneriaHabilitaSusCajasYSusDocumentos) {
-    auto w = abrir<frm_personas_datos>("frm_personas_datos");
+    auto w = prueba_ui::crear<frm_personas_datos>("frm_personas_datos");
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isAncestorOf(nullptr));
     w->TxtApePat->setText("GUARDADO");
@@ -194,7 +188,7 @@ TEST_F(Personas, UnDocumentoRegistradoPasaAEdicionAlSalirYAlGrabar) {
     const QString id = persona(natural, numero, "N", "ROJAS");
     QString guardado = "ROJAS";
     for (bool saliendo : {true, false}) {
-        auto w = abrir<frm_personas_datos>("frm_personas_datos");
+        auto w = prueba_ui::crear<frm_personas_datos>("frm_personas_datos");
         ASSERT_TRUE(w);
         elegir_personeria(*w, "N");
         w->CntDocumento->mostrar(natural, numero);
@@ -255,7 +249,7 @@ TEST_F(Personas, UnSegundoIngresoDelMismoDocumentoSeRechaza) {
 }
 
 TEST_F(Personas, ElegirTipoDeDocumento) {
-    auto w = abrir<frm_seldocident>("frm_seldocident", {"N"});
+    auto w = prueba_ui::crear<frm_seldocident>("frm_seldocident", {"N"});
     ASSERT_TRUE(w);
     const QStringList lista = textos(w->lista);
     EXPECT_TRUE(lista.contains(corta_n));
@@ -263,9 +257,9 @@ TEST_F(Personas, ElegirTipoDeDocumento) {
     EXPECT_FALSE(lista.contains(corta_i)) << "an inactive type is not offered";
     w->cerrar();
     EXPECT_EQ(w->retorno, QVariant(false));
-    EXPECT_FALSE(abrir<frm_seldocident>("frm_seldocident", {""}));
+    EXPECT_FALSE(prueba_ui::crear<frm_seldocident>("frm_seldocident", {""}));
 
-    auto b = abrir<frm_buscar_persona>("frm_buscar_persona");
+    auto b = prueba_ui::crear<frm_buscar_persona>("frm_buscar_persona");
     ASSERT_TRUE(b);
     EXPECT_FALSE(textos(b->CntDocumento->CmbDoc).contains(corta_j));
 }
@@ -274,7 +268,7 @@ TEST_F(Personas, ElSelectorConservaSusCoincidenciasHastaTresCaracteres) {
     const QString marca = "QZ" + QString::number(prueba::numero_unico()).rightJustified(7, QChar(0x30));
     persona(natural, numero_unico(8), "N", "A" + marca);
     persona(natural, numero_unico(8), "N", "B" + marca);
-    auto w = abrir<frm_sel_persona>("frm_sel_persona");
+    auto w = prueba_ui::crear<frm_sel_persona>("frm_sel_persona");
     ASSERT_TRUE(w);
     w->filtro->setText(marca.mid(1));
     w->filtrar();
@@ -292,7 +286,7 @@ TEST_F(Personas, ElBuscador) {
     const QString id = persona(natural, numero, "N", marca, {}, 0);
     persona(natural, numero_unico(8), "N", "X" + marca);
     persona(natural, numero_unico(8), "J", "Y" + marca, "EMPRESA " + marca);
-    auto w = abrir<frm_buscar_persona>("frm_buscar_persona");
+    auto w = prueba_ui::crear<frm_buscar_persona>("frm_buscar_persona");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Busqueda de Personas Registradas");
     EXPECT_EQ(w->retorno.toString(), "X");
@@ -355,7 +349,7 @@ TEST_F(Personas, ElBuscador) {
 }
 
 TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
-    auto w = abrir<frm_docidentidad_datos>("frm_docidentidad_datos");
+    auto w = prueba_ui::crear<frm_docidentidad_datos>("frm_docidentidad_datos");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Registro de Documento de Identidad");
     EXPECT_TRUE(w->ChkActivo->isChecked());
@@ -367,7 +361,7 @@ TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
     pais.Desc_Larga() = "PAIS " + pais.Id_Pais().t();
     pais.Estado() = 1;
     ASSERT_GT(Datos::aa_clase_base_datos_aa().insertar(pais), 0);
-    w = abrir<frm_docidentidad_datos>("frm_docidentidad_datos");
+    w = prueba_ui::crear<frm_docidentidad_datos>("frm_docidentidad_datos");
     const struct {
         std::function<void()> paso;
         const char* mensaje;
@@ -395,7 +389,7 @@ TEST_F(Personas, DocumentoDeIdentidadComprobacionesYGrabado) {
     EXPECT_EQ(d.Pers_Natural().entero(), 0);
     EXPECT_EQ(d.Estado().entero(), 1);
 
-    auto e = abrir<frm_docidentidad_datos>("frm_docidentidad_datos", {d.Id_DocIdent().t()});
+    auto e = prueba_ui::crear<frm_docidentidad_datos>("frm_docidentidad_datos", {d.Id_DocIdent().t()});
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), QString::fromUtf8("Edición de Documento de Identidad"));
     EXPECT_TRUE(e->ChkActivo->isEnabled());

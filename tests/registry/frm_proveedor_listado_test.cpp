@@ -15,10 +15,10 @@
 #include "core/sistema.h"
 #include "registry/datos_generales.h"
 #include "registry/frm_proveedor_listado.h"
-#include "tests/comun/ventana_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/servicio_guion.h"
+#include "tests/comun/ventana_prueba.h"
 #include "tools/instalacion.h"
 #include "ui/base/ventanas.h"
 

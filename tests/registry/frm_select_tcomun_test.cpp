@@ -11,6 +11,7 @@
 #include "registry/frm_select_tcomun.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -33,8 +34,7 @@ QString lista_con_entradas() {
 }
 
 std::unique_ptr<frm_select_tcomun> abrir(const QString& lista, const QString& tipo) {
-    auto w = ventanas::crear("frm_select_tcomun", {lista, tipo});
-    return std::unique_ptr<frm_select_tcomun>(static_cast<frm_select_tcomun*>(w.release()));
+    return prueba_ui::crear<frm_select_tcomun>("frm_select_tcomun", {lista, tipo});
 }
 
 QStringList descripciones(const frm_select_tcomun& w) {

@@ -11,7 +11,9 @@
 #include "registry/frm_tipos_servicios.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 #include "ui/listas/listas.h"
 
@@ -27,14 +29,8 @@ void teclear(QWidget* w, const QString& texto) {
     }
 }
 
-QString valor(const QString& sql) {
-    const Cursor c = bd().ejecuta_sql_cursor(sql);
-    return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
-}
-
 std::unique_ptr<frm_tipos_servicios> abrir() {
-    auto w = ventanas::crear("frm_tipos_servicios");
-    return std::unique_ptr<frm_tipos_servicios>(static_cast<frm_tipos_servicios*>(w.release()));
+    return prueba_ui::crear<frm_tipos_servicios>("frm_tipos_servicios");
 }
 
 QStringList lista(const controles_base::lst* l) {
@@ -132,7 +128,7 @@ TEST_F(TiposDeServicio, UnTipoNuevoEsActivoYLasComprobacionesVanEnOrden) {
     ASSERT_FALSE(clave.isEmpty());
     EXPECT_EQ(w->LstServicios->valor(), clave) << "the saved type is selected";
     EXPECT_EQ(mostrado(w.get()), clave + "|RIEGO DE AREAS VERDES|RIEGO|1");
-    EXPECT_EQ(valor("Select Estado From cat_tservic Where Id_TServic = '" + clave + "'"), "1");
+    EXPECT_EQ(prueba::primer_valor("Select Estado From cat_tservic Where Id_TServic = '" + clave + "'"), "1");
     EXPECT_EQ(w->LstServicios->count(), 4);
     EXPECT_TRUE(w->LstServicios->isEnabled());
     EXPECT_FALSE(w->TxtDescLarga->isEnabled());
@@ -154,7 +150,7 @@ TEST_F(TiposDeServicio, CancelarMuestraElPrimeroYUnTipoInactivoSigueListado) {
     w->btnSegundo->click();  // cancel
     EXPECT_EQ(w->accion, "V");
     EXPECT_EQ(mostrado(w.get()), "T000000001|DESAGUE|DES|1") << "the first type, not the one edited";
-    EXPECT_EQ(valor("Select Desc_Larga From cat_tservic Where Id_TServic = 'T000000002'"), "AGUA POTABLE");
+    EXPECT_EQ(prueba::primer_valor("Select Desc_Larga From cat_tservic Where Id_TServic = 'T000000002'"), "AGUA POTABLE");
 
     // Made inactive: listed still, shown unticked, no longer in the drop-down.
     w->LstServicios->setCurrentRow(1);

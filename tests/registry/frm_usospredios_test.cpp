@@ -12,34 +12,17 @@
 #include "registry/frm_usospredios.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
 #include "tests/comun/usos_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
 using controles_base::treew;
 using prueba_tarifas::items;
 
-template <typename T>
-std::unique_ptr<T> crear(const char* ventana, const QVariantList& argumentos = {}) {
-    auto w = ventanas::crear(ventana, argumentos);
-    return std::unique_ptr<T>(static_cast<T*>(w.release()));
-}
-
 Datos::aa_clase_base_datos_aa bd() { return {}; }
-
-QString valor(const QString& sql) {
-    const Cursor c = bd().ejecuta_sql_cursor(sql);
-    return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
-}
-
-// Every node by its tag: the parent's tag ("" for a root).
-std::map<QString, QString> nodos(const treew* t) {
-    std::map<QString, QString> r;
-    for (QTreeWidgetItemIterator it(const_cast<treew*>(t)); *it; ++it)
-        r[treew::etiqueta(*it)] = (*it)->parent() ? treew::etiqueta((*it)->parent()) : QString();
-    return r;
-}
 
 QString elegido(const treew* t) {
     const auto s = t->selectedItems();
@@ -52,10 +35,7 @@ protected:
         REQUIERE_SERVIDOR();
         prueba::usar_base_aislada();
         prueba_usos::escribir_arbol();
-        QDir().mkpath(prueba::carpeta() + "/Graficos/Iconos");
-        for (const char* icono : {"UsoClase.ico", "UsoSubClase.ico", "uso.ico"})
-            QFile::copy(QString(VIRL_FUENTES) + "/recursos/Graficos/Iconos/" + icono,
-                        prueba::carpeta() + "/Graficos/Iconos/" + icono);
+        prueba_ui::instalar_iconos({"UsoClase.ico", "UsoSubClase.ico", "uso.ico"});
     }
     void TearDown() override {
         // A case that widened a counter gives it back, whatever happened.
@@ -65,7 +45,7 @@ protected:
 };
 
 TEST_F(UsosDePredio, ElArbolMuestraLasActivasBajoSuPadreExpandidoYConLaPrimeraElegida) {
-    auto w = crear<frm_usospredios>("frm_usospredios");
+    auto w = prueba_ui::crear<frm_usospredios>("frm_usospredios");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Control de Usos de Predios");
     EXPECT_EQ(ventanas::modo("frm_usospredios"), ventanas::Modo::NoModal);
@@ -84,7 +64,7 @@ TEST_F(UsosDePredio, ElArbolMuestraLasActivasBajoSuPadreExpandidoYConLaPrimeraEl
         {"U|801913925", ""},
         {"U|802914926", "T|802914"},
     };
-    EXPECT_EQ(nodos(t), esperados);
+    EXPECT_EQ(prueba_ui::nodos(t), esperados);
     EXPECT_EQ(elegido(t), "C|801") << "the first node is selected";
 
     const controles_base::imgtw* imagenes = t->imagenes();
@@ -98,20 +78,13 @@ TEST_F(UsosDePredio, ElArbolMuestraLasActivasBajoSuPadreExpandidoYConLaPrimeraEl
     for (const Caso& k : {Caso{"801", "DOMESTICO", "Clase", 1}, Caso{"801912", "DEPARTAMENTO", "SubClase", 2},
                           Caso{"801911921", "UNIFAMILIAR", "Uso", 3}}) {
         SCOPED_TRACE(k.clave);
-        QTreeWidgetItem* n = t->nodo(k.clave);
-        ASSERT_TRUE(n);
-        EXPECT_EQ(n->text(0), k.texto);
-        EXPECT_FALSE(n->icon(0).isNull());
-        EXPECT_EQ(n->icon(0).cacheKey(), imagenes->icono(k.imagen).cacheKey());
-        EXPECT_EQ(imagenes->icono(k.posicion).cacheKey(), imagenes->icono(k.imagen).cacheKey());
-        EXPECT_EQ(n->icon(0).pixmap(16, 16).size(), QSize(16, 16));
+        prueba_ui::comprobar_nodo(t->nodo(k.clave), k.texto, imagenes, k.imagen, k.posicion);
     }
-    for (QTreeWidgetItemIterator it(const_cast<treew*>(t)); *it; ++it)
-        EXPECT_TRUE((*it)->childCount() == 0 || (*it)->isExpanded()) << treew::etiqueta(*it).toStdString();
+    prueba_ui::comprobar_expandidos(t);
 }
 
 TEST_F(UsosDePredio, ClaseTipoYUsoNuevosTomanSusClavesYElUsoQuedaElegido) {
-    auto w = crear<frm_usospredios>("frm_usospredios");
+    auto w = prueba_ui::crear<frm_usospredios>("frm_usospredios");
     ASSERT_TRUE(w);
     w->show();
 
@@ -162,7 +135,7 @@ TEST_F(UsosDePredio, ClaseTipoYUsoNuevosTomanSusClavesYElUsoQuedaElegido) {
     EXPECT_TRUE(uso.startsWith(tipo));
     // Types and uses draw from one counter: their own codes never repeat.
     EXPECT_EQ(uso.mid(6).toInt(), tipo.mid(3).toInt() + 1);
-    EXPECT_EQ(valor("Select Concat(Tipo, Estado, Descripcion) From cat_usopredio Where Id_Registro = '" + uso + "'"),
+    EXPECT_EQ(prueba::primer_valor("Select Concat(Tipo, Estado, Descripcion) From cat_usopredio Where Id_Registro = '" + uso + "'"),
               "U1TEXTIL");
 
     // Rebuilt, expanded, the new use selected under its type, the tree focused.
@@ -180,11 +153,11 @@ TEST_F(UsosDePredio, ClaseTipoYUsoNuevosTomanSusClavesYElUsoQuedaElegido) {
 }
 
 TEST_F(UsosDePredio, LosDialogosOfrecenClasesActivasYEnEdicionBloqueanClaseYTipo) {
-    auto tipo = crear<frm_usotipo_datos>("frm_usotipo_datos");
+    auto tipo = prueba_ui::crear<frm_usotipo_datos>("frm_usotipo_datos");
     ASSERT_TRUE(tipo);
     EXPECT_EQ(items(tipo->CmbClase), QStringList({"COMERCIAL=802", "DOMESTICO=801"})) << "no inactive class";
 
-    auto uso = crear<frm_usouso_datos>("frm_usouso_datos");
+    auto uso = prueba_ui::crear<frm_usouso_datos>("frm_usouso_datos");
     ASSERT_TRUE(uso);
     EXPECT_EQ(items(uso->CmbClase), QStringList({"COMERCIAL=802", "DOMESTICO=801"}));
     ASSERT_TRUE(uso->CmbClase->poner_valor("801"));
@@ -209,7 +182,7 @@ TEST_F(UsosDePredio, LosDialogosOfrecenClasesActivasYEnEdicionBloqueanClaseYTipo
                           Caso{"frm_usotipo_datos", "801912", "Edición de registro de tipo de uso", "912", "801", ""},
                           Caso{"frm_usouso_datos", "801912924", "Edición de registro de uso", "924", "801", "801912"}}) {
         SCOPED_TRACE(k.clave);
-        auto d = crear<frm_uso_datos>(k.ventana, {QString(k.clave)});
+        auto d = prueba_ui::crear<frm_uso_datos>(k.ventana, {QString(k.clave)});
         ASSERT_TRUE(d);
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(k.titulo));
         EXPECT_EQ(d->TxtCodigo->text(), k.codigo);
@@ -229,12 +202,12 @@ TEST_F(UsosDePredio, LosDialogosOfrecenClasesActivasYEnEdicionBloqueanClaseYTipo
 }
 
 TEST_F(UsosDePredio, LasNegativasDejanSinGrabarYUnaDescripcionVaciaCierraElDialogo) {
-    const QString antes = valor("Select Count(*) From cat_usopredio");
+    const QString antes = prueba::primer_valor("Select Count(*) From cat_usopredio");
 
     // An empty description ends the dialog unsaved, with "X".
     for (const char* ventana : {"frm_usoclase_datos", "frm_usotipo_datos", "frm_usouso_datos"}) {
         SCOPED_TRACE(ventana);
-        auto d = crear<frm_uso_datos>(ventana);
+        auto d = prueba_ui::crear<frm_uso_datos>(ventana);
         ASSERT_TRUE(d);
         d->show();
         g_.guion.mostrados.clear();
@@ -255,7 +228,7 @@ TEST_F(UsosDePredio, LasNegativasDejanSinGrabarYUnaDescripcionVaciaCierraElDialo
                           Caso{"frm_usouso_datos", "801", "Seleccione tipo de uso"},
                           Caso{"frm_usouso_datos", "", "Seleccione tipo de uso"}}) {
         SCOPED_TRACE(k.mensaje);
-        auto d = crear<frm_uso_datos>(k.ventana);
+        auto d = prueba_ui::crear<frm_uso_datos>(k.ventana);
         ASSERT_TRUE(d);
         d->show();
         if (*k.clase) {
@@ -276,7 +249,7 @@ TEST_F(UsosDePredio, LasNegativasDejanSinGrabarYUnaDescripcionVaciaCierraElDialo
     for (const char* ventana : {"frm_usoclase_datos", "frm_usotipo_datos"}) {
         SCOPED_TRACE(ventana);
         ASSERT_GT(bd().ejecuta_sql("Update prg_tablas Set Ancho_Indice = 4 Where Id_Tabla In ('CAT13', 'CAT14')"), 0);
-        auto d = crear<frm_uso_datos>(ventana);
+        auto d = prueba_ui::crear<frm_uso_datos>(ventana);
         ASSERT_TRUE(d);
         d->show();
         if (auto* c = d->findChild<cntrs_especificos::lista_catalogo*>("CmbClase")) ASSERT_TRUE(c->poner_valor("801"));
@@ -287,11 +260,11 @@ TEST_F(UsosDePredio, LasNegativasDejanSinGrabarYUnaDescripcionVaciaCierraElDialo
         EXPECT_EQ(d->TxtDescripcion->text(), "CLAVE LARGA");
         EXPECT_EQ(g_.guion.textos(), QStringList({QString::fromUtf8(Datos::kSinClave)}));
     }
-    EXPECT_EQ(valor("Select Count(*) From cat_usopredio"), antes) << "nothing was saved";
+    EXPECT_EQ(prueba::primer_valor("Select Count(*) From cat_usopredio"), antes) << "nothing was saved";
 }
 
 TEST_F(UsosDePredio, UnaEntradaDesactivadaSaleDelArbolYSinNodoEditarNoAbreNada) {
-    auto w = crear<frm_usospredios>("frm_usospredios");
+    auto w = prueba_ui::crear<frm_usospredios>("frm_usospredios");
     ASSERT_TRUE(w);
     w->show();
     w->arbol->clearSelection();
@@ -309,7 +282,7 @@ TEST_F(UsosDePredio, UnaEntradaDesactivadaSaleDelArbolYSinNodoEditarNoAbreNada) 
     EXPECT_EQ(titulo, QString::fromUtf8("Edición de registro de uso"));
     EXPECT_FALSE(w->arbol->nodo("801911922")) << "inactive: out of the tree";
     EXPECT_EQ(elegido(w->arbol), "C|801") << "the first node is selected";
-    EXPECT_EQ(valor("Select Estado From cat_usopredio Where Id_Registro = '801911922'"), "0");
+    EXPECT_EQ(prueba::primer_valor("Select Estado From cat_usopredio Where Id_Registro = '801911922'"), "0");
 
     // Without a selected node, and with an empty tree, "Editar Seleccionado" opens nothing.
     prueba_ui::Vigia vigia;

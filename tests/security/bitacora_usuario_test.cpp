@@ -3,6 +3,7 @@
 #include "security/bitacora_usuario.h"
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 
@@ -43,8 +44,7 @@ QStringList columna(const controles_base::grd* g, const char* nombre) {
 }
 
 std::unique_ptr<bitacora_usuario> abrir(const QString& usuario) {
-    auto w = ventanas::crear("bitacora_usuario", {usuario});
-    return std::unique_ptr<bitacora_usuario>(static_cast<bitacora_usuario*>(w.release()));
+    return prueba_ui::crear<bitacora_usuario>("bitacora_usuario", {usuario});
 }
 
 class Bitacora : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "tests/comun/conductor.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/inicio_sesion.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -59,8 +60,7 @@ Cursor bitacora_de_sesion(const QString& sesion) {
 }
 
 std::unique_ptr<frm_panel_seguridad> panel() {
-    auto w = ventanas::crear("frm_panel_seguridad");
-    return std::unique_ptr<frm_panel_seguridad>(static_cast<frm_panel_seguridad*>(w.release()));
+    return prueba_ui::crear<frm_panel_seguridad>("frm_panel_seguridad");
 }
 
 int fila_con(const lst* l, const QString& codigo) {

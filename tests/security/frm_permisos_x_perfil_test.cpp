@@ -9,6 +9,7 @@
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/inicio_sesion.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 #include "ui/pantalla/pantalla.h"
 
@@ -25,8 +26,7 @@ QStringList permisos_de(const QString& perfil) {
 }
 
 std::unique_ptr<frm_permisos_x_perfil> abrir(const QString& perfil) {
-    auto w = ventanas::crear("frm_permisos_x_perfil", {perfil});
-    return std::unique_ptr<frm_permisos_x_perfil>(static_cast<frm_permisos_x_perfil*>(w.release()));
+    return prueba_ui::crear<frm_permisos_x_perfil>("frm_permisos_x_perfil", {perfil});
 }
 
 class Permisos : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "security/frm_sel_periodo.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -27,8 +28,7 @@ QStringList periodos_del_calendario(const controles_base::lst* l) {
 }
 
 std::unique_ptr<frm_sel_periodo> selector(const QVariantList& argumentos) {
-    auto w = ventanas::crear("frm_sel_periodo", argumentos);
-    return std::unique_ptr<frm_sel_periodo>(static_cast<frm_sel_periodo*>(w.release()));
+    return prueba_ui::crear<frm_sel_periodo>("frm_sel_periodo", argumentos);
 }
 
 // A list of periods (Id_Periodo, Per_Largo) as the database hands them.

@@ -28,7 +28,16 @@ void formulario::poner_fila(const char* texto, QWidget* control) {
     rejilla_->addWidget(control, fila_++, 1);
 }
 
+// A row of the window's own inherits no gap from the grid (its two spacings
+// differ), so its controls would touch: it gets the house gap unless it set one.
+namespace {
+void con_espacio(QLayout* capa) {
+    if (auto* b = qobject_cast<QBoxLayout*>(capa); b && b->spacing() < 0) b->setSpacing(kEspacioEnFila);
+}
+}  // namespace
+
 void formulario::fila(const char* texto, QLayout* capa) {
+    con_espacio(capa);
     rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, Qt::AlignVCenter);
     rejilla_->addLayout(capa, fila_++, 1);
 }
@@ -50,7 +59,10 @@ void formulario::fila_entera(QWidget* control, bool crece) {
     rejilla_->addWidget(control, fila_++, 0, 1, 2);
 }
 
-void formulario::fila_entera(QLayout* capa) { rejilla_->addLayout(capa, fila_++, 0, 1, 2); }
+void formulario::fila_entera(QLayout* capa) {
+    con_espacio(capa);
+    rejilla_->addLayout(capa, fila_++, 0, 1, 2);
+}
 
 QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
                              const char* texto) {
@@ -58,8 +70,10 @@ QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initi
     for (QWidget* w : izquierda) p->addWidget(w);
     p->addStretch();
     for (QWidget* b : botones) p->addWidget(b);
+    // The footer keeps its buttons side by side.
     if (texto) {
-        fila(texto, p);
+        rejilla_->addWidget(new etiqueta(ventana_, QString::fromUtf8(texto)), fila_, 0, Qt::AlignVCenter);
+        rejilla_->addLayout(p, fila_++, 1);
     } else {
         rejilla_->addLayout(p, fila_++, 0, 1, 2);
     }

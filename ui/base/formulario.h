@@ -15,6 +15,9 @@ namespace controles_base {
 
 // The house margins and spacings of a data window.
 inline constexpr int kMargen = 14, kMargenPie = 12, kEspacioColumnas = 10, kEspacioFilas = 8;
+// The gap between the controls of a row laid out by the window itself (a
+// label and its box, a box and its search button).
+inline constexpr int kEspacioEnFila = 6;
 
 // The password box: shown as "*", letters kept as typed, at most `maximo` characters.
 txt* caja_clave(QWidget* ventana, const char* nombre, int maximo = 20);

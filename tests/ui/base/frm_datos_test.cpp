@@ -7,13 +7,13 @@
 #include "core/texto.h"
 #include "tests/comun/dialogo_prueba.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 
 namespace {
 using prueba_ui::frm_vehiculo_prueba;
 
 std::unique_ptr<frm_vehiculo_prueba> dialogo(const QVariantList& argumentos) {
-    auto w = ventanas::crear("frm_vehiculo_prueba", argumentos);
-    return std::unique_ptr<frm_vehiculo_prueba>(static_cast<frm_vehiculo_prueba*>(w.release()));
+    return prueba_ui::crear<frm_vehiculo_prueba>("frm_vehiculo_prueba", argumentos);
 }
 
 Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }

@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/menu_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 #include "ui/pantalla/frm_add_menu.h"
 #include "ui/pantalla/frm_construir_menu.h"
@@ -45,8 +46,7 @@ void elegir_en_selector(const QString& nombre) {
 }
 
 std::unique_ptr<frm_add_menu> dialogo(const QString& modulo) {
-    auto w = ventanas::crear("frm_add_menu", {modulo});
-    return std::unique_ptr<frm_add_menu>(static_cast<frm_add_menu*>(w.release()));
+    return prueba_ui::crear<frm_add_menu>("frm_add_menu", {modulo});
 }
 
 TEST(EditorDeMenu, ArbolDelModuloElegidoSinLasEntradasComunes) {
