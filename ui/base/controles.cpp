@@ -286,6 +286,21 @@ grd::grd(QWidget* padre) : QTableView(padre), modelo_(new modelo_cursor(this)) {
                                 .arg(kAzulRojo)
                                 .arg(kAzulVerde)
                                 .arg(kAzulAzul));
+    // A grid not bound yet has no columns: no empty band of header over it.
+    // Only a header hidden here is shown again.
+    auto mostrar_cabecera = [this, cabecera] {
+        if (model() != modelo_) return;
+        const bool sin_columnas = modelo_->columnCount() == 0;
+        if (sin_columnas && !cabecera->isHidden()) {
+            cabecera->hide();
+            cabecera->setProperty("oculta_sin_columnas", true);
+        } else if (!sin_columnas && cabecera->property("oculta_sin_columnas").toBool()) {
+            cabecera->show();
+            cabecera->setProperty("oculta_sin_columnas", false);
+        }
+    };
+    connect(modelo_, &QAbstractItemModel::modelReset, this, mostrar_cabecera);
+    mostrar_cabecera();
 }
 
 void grd::enlazar(Cursor cursor, const QStringList& columnas) { modelo_->enlazar(std::move(cursor), columnas); }

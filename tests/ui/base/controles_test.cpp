@@ -240,6 +240,23 @@ TEST(Grilla, MuestraElCursorConLaFormaDeLaCasa) {
     EXPECT_EQ(g.fila_actual(), 1);
 }
 
+TEST(Grilla, SinColumnasNoMuestraLaCabeceraYRespetaLaQueElAnfitrionOculta) {
+    grd g;
+    EXPECT_TRUE(g.horizontalHeader()->isHidden()) << "sin enlazar no hay columnas";
+    g.enlazar(cursor_de_prueba());
+    EXPECT_FALSE(g.horizontalHeader()->isHidden());
+    g.enlazar(Cursor("NCA_VACIO"));
+    EXPECT_TRUE(g.horizontalHeader()->isHidden());
+    g.enlazar(cursor_de_prueba());
+    EXPECT_FALSE(g.horizontalHeader()->isHidden());
+
+    // A header the host hides stays hidden whatever is bound next.
+    g.horizontalHeader()->hide();
+    g.enlazar(Cursor("NCA_VACIO"));
+    g.enlazar(cursor_de_prueba());
+    EXPECT_TRUE(g.horizontalHeader()->isHidden());
+}
+
 TEST(Arbol, NodosBajoSuPadreYEventoDeMarcaSoloDelOperador) {
     treew arbol;
     imgtw imagenes;
