@@ -56,7 +56,7 @@ frm_generar_facturacion::frm_generar_facturacion() {
     botones->addStretch(1);
     f.fila("", botones);
     grdprevia = f.control<grd>("grdprevia");
-    grdprevia->setMinimumSize(560, 260);
+    grdprevia->setMinimumSize(590, 260);
     f.fila_entera(grdprevia, true);
     f.fila_entera(new QLabel(QStringLiteral("***  Montos preliminares sujetos a redondeo en el proceso"), this));
     f.ancho_controles(360);
@@ -155,15 +155,16 @@ void frm_generar_facturacion::mostrar_datos() {
     mostrada.columnas() = vista_previa_.columnas();
     for (int i = 0; i < vista_previa_.filas(); ++i) {
         std::vector<Valor> fila = {Valor(vista_previa_.texto(i, "Desc_Larga"))};
-        for (const char* c : {"SubTotal", "IGV", "Total"}) fila.emplace_back(con_mascara(vista_previa_.valor(i, c).numero()));
+        // Amounts stay numbers: the grid's mask groups them and sets them right.
+        for (const char* c : {"SubTotal", "IGV", "Total"}) fila.emplace_back(vista_previa_.valor(i, c).numero());
         fila.emplace_back(vista_previa_.texto(i, "Id_Concepto"));
         mostrada.filas_mut().push_back(std::move(fila));
     }
     mostrar_columnas(grdprevia, std::move(mostrada),
-                     {{"Desc_Larga", QString::fromUtf8("Descripción del Concepto"), 280},
-                      {"SubTotal", "SubTotal", 100},
-                      {"IGV", "IGV", 90},
-                      {"Total", "Total", 100}});
+                     {{"Desc_Larga", QString::fromUtf8("Descripción del Concepto"), 310},
+                      {"SubTotal", "SubTotal", 90, false, 2},
+                      {"IGV", "IGV", 80, false, 2},
+                      {"Total", "Total", 90, false, 2}});
     if (grdprevia->model()->rowCount() > 0) grdprevia->selectRow(0);
     m.aviso_pasajero(QStringLiteral("Informacion mostrada"), 200);
 }

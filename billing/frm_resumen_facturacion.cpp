@@ -51,19 +51,20 @@ bool frm_resumen_facturacion::iniciar(const QVariantList& argumentos) {
     for (int i = 0; i < c.filas(); ++i) {
         const Decimal n = Decimal::leer(c.texto(i, "Cantidad")).value_or(Decimal(0));
         cantidad = cantidad + n;
-        std::vector<Valor> fila = {Valor(c.texto(i, "Id_Sucursal")), Valor(c.texto(i, "Desc_Sucursal")),
-                                   Valor(con_mascara(n, 0))};
+        // Numbers stay numbers: the grid's masks group them and set them right.
+        std::vector<Valor> fila = {Valor(c.texto(i, "Id_Sucursal")), Valor(c.texto(i, "Desc_Sucursal")), Valor(n)};
         for (int k = 0; k < 5; ++k) {
             const Decimal v = c.valor(i, kMontos[k]).numero();
             sumas[k] = sumas[k] + v;
-            fila.emplace_back(con_mascara(v));
+            fila.emplace_back(v);
         }
         mostrada.filas_mut().push_back(std::move(fila));
     }
     mostrar_columnas(grdresumen, std::move(mostrada),
-                     {{"Id_Sucursal", "Id. Suc.", 60}, {"Desc_Sucursal", "Sucursal", 180}, {"Cantidad", "Cantidad", 70},
-                      {"Afecto", "Afecto", 90}, {"Igv", "IGV", 80}, {"SubTotal", "SubTotal", 90},
-                      {"Redondeo", "Redondeo", 80}, {"Total", "Total", 90}});
+                     {{"Id_Sucursal", "Id. Suc.", 60}, {"Desc_Sucursal", "Sucursal", 180}, {"Cantidad", "Cantidad", 70, false, 0},
+                      {"Afecto", "Afecto", 90, false, 2}, {"Igv", "IGV", 80, false, 2},
+                      {"SubTotal", "SubTotal", 90, false, 2}, {"Redondeo", "Redondeo", 80, false, 2},
+                      {"Total", "Total", 90, false, 2}});
     txtcantidad->setText(con_mascara(cantidad, 0));
     txt* cajas[5] = {txtafecto, txtigv, txtsubtotal, txtredondeo, txttotal};
     for (int k = 0; k < 5; ++k) cajas[k]->setText(con_mascara(sumas[k]));

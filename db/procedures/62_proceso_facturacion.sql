@@ -193,7 +193,7 @@ BEGIN
   DECLARE vMsg VARCHAR(250);
   DECLARE vPreDoc, vPreLin VARCHAR(10);
   DECLARE vDigDoc, vDigLin INT;
-  DECLARE vC1, vC2, vC3, vC4, vC5, vC6, vC7 CHAR(10);
+  DECLARE vC1, vC2, vC3, vC4, vC5, vC6, vC7, vU1, vU2, vU3, vU4, vU5, vU6, vU7 CHAR(10);
   DECLARE vP1, vP2, vP3, vP4, vP5, vP6, vP7, vF1, vF2, vF3, vF4, vF5, vF6, vF7 INT;
   DECLARE vFecha DATE DEFAULT CURDATE();
   DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
@@ -212,16 +212,20 @@ BEGIN
 
   -- The rows to bill by branch, with those of another period, cycle or run.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
-  -- A preview writes the same seven concepts on every row: rows that differ
-  -- do not come from one preview.
+  -- A preview writes the same seven concepts and units on every row: rows
+  -- that differ do not come from one preview.
   CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT,
-                                             Conceptos_Min VARCHAR(80), Conceptos_Max VARCHAR(80)) ENGINE=InnoDB;
+                                             Conceptos_Min VARCHAR(160), Conceptos_Max VARCHAR(160)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_sucursales
   SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun)),
          MIN(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
-                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'))),
+                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'),
+                       IFNULL(UMCFijo, '-'), IFNULL(UMCAgua, '-'), IFNULL(UMCDesag, '-'), IFNULL(UMVma, '-'),
+                       IFNULL(UMReconx, '-'), IFNULL(UMFrac, '-'), IFNULL(UMDeuda, '-'))),
          MAX(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
-                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-')))
+                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'),
+                       IFNULL(UMCFijo, '-'), IFNULL(UMCAgua, '-'), IFNULL(UMCDesag, '-'), IFNULL(UMVma, '-'),
+                       IFNULL(UMReconx, '-'), IFNULL(UMFrac, '-'), IFNULL(UMDeuda, '-')))
     FROM fac_prefacturacion
    WHERE vSolo = '' OR Id_Suministro = vSolo
    GROUP BY Id_Sucursal;
@@ -277,17 +281,21 @@ BEGIN
     INTO vPreLin, vDigLin FROM prg_tablas WHERE Id_Tabla = 'CTB06';
 
   -- The seven charges of a receipt (1 fixed charge, 2 water, 3 sewer, 4 VMA,
-  -- 5 reconnection, 6 instalment, 7 previous debt): each one's concept, tax
-  -- flag and place among the lines (the concepts' receipt order).
+  -- 5 reconnection, 6 instalment, 7 previous debt): each one's concept, unit,
+  -- tax flag and place among the lines (the concepts' receipt order).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
-  CREATE TEMPORARY TABLE tmp_fac_cargos (n INT PRIMARY KEY, Id_Concepto CHAR(10), Afecto_Igv INT, Lugar INT) ENGINE=InnoDB;
-  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda
-    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7
+  CREATE TEMPORARY TABLE tmp_fac_cargos (n INT PRIMARY KEY, Id_Concepto CHAR(10), Id_UMedida CHAR(10), Afecto_Igv INT,
+                                         Lugar INT) ENGINE=InnoDB;
+  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda,
+         UMCFijo, UMCAgua, UMCDesag, UMVma, UMReconx, UMFrac, UMDeuda
+    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7, vU1, vU2, vU3, vU4, vU5, vU6, vU7
     FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo LIMIT 1;
   INSERT INTO tmp_fac_cargos
-  SELECT c.n, c.Id_Concepto, k.Afecto_Igv, ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n)
-    FROM (SELECT 1 AS n, vC1 AS Id_Concepto UNION ALL SELECT 2, vC2 UNION ALL SELECT 3, vC3 UNION ALL SELECT 4, vC4
-          UNION ALL SELECT 5, vC5 UNION ALL SELECT 6, vC6 UNION ALL SELECT 7, vC7) c
+  SELECT c.n, c.Id_Concepto, c.Id_UMedida, k.Afecto_Igv,
+         ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n)
+    FROM (SELECT 1 AS n, vC1 AS Id_Concepto, vU1 AS Id_UMedida UNION ALL SELECT 2, vC2, vU2
+          UNION ALL SELECT 3, vC3, vU3 UNION ALL SELECT 4, vC4, vU4 UNION ALL SELECT 5, vC5, vU5
+          UNION ALL SELECT 6, vC6, vU6 UNION ALL SELECT 7, vC7, vU7) c
     LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto;
   SELECT MAX(IF(n = 1, Lugar, NULL)), MAX(IF(n = 2, Lugar, NULL)), MAX(IF(n = 3, Lugar, NULL)),
          MAX(IF(n = 4, Lugar, NULL)), MAX(IF(n = 5, Lugar, NULL)), MAX(IF(n = 6, Lugar, NULL)),
@@ -318,10 +326,7 @@ BEGIN
     Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
     Orden BIGINT, Id_Suministro CHAR(8), Id_Titular CHAR(10), Id_DocIdentidad CHAR(10), NumDocumento VARCHAR(20),
     FecEmision DATE, FecVencim DATE, Id_Medida CHAR(10), Id_Predio CHAR(10),
-    Concp_Cfijo CHAR(10), Concp_Agua CHAR(10), Concp_Desag CHAR(10), Concp_vma CHAR(10), Conc_Reconx CHAR(10),
-    Concp_Frac CHAR(10), Conc_Deuda CHAR(10),
-    UMCFijo CHAR(10), UMCAgua CHAR(10), UMCDesag CHAR(10), UMVma CHAR(10), UMReconx CHAR(10), UMFrac CHAR(10),
-    UMDeuda CHAR(10), Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
+    Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
@@ -331,9 +336,7 @@ BEGIN
          x.Id_Serie, x.Serie, x.Correlativo + ROW_NUMBER() OVER (PARTITION BY x.Id_Serie ORDER BY x.Id_Registro),
          ROW_NUMBER() OVER (ORDER BY x.Id_Registro),
          x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
-         x.Id_Predio, x.Concp_Cfijo, x.Concp_Agua, x.Concp_Desag, x.Concp_vma, x.Conc_Reconx, x.Concp_Frac,
-         x.Conc_Deuda, x.UMCFijo, x.UMCAgua, x.UMCDesag, x.UMVma, x.UMReconx, x.UMFrac, x.UMDeuda,
-         x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
+         x.Id_Predio, x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
          x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
            IF(vF1 = 1, x.Cargo_Fijo, 0)
            + IF(vF2 = 1, x.Cargo_Agua, 0)
@@ -358,8 +361,6 @@ BEGIN
            + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
     FROM (SELECT p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
                  p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
-                 p.Concp_Cfijo, p.Concp_Agua, p.Concp_Desag, p.Concp_vma, p.Conc_Reconx, p.Concp_Frac, p.Conc_Deuda,
-                 p.UMCFijo, p.UMCAgua, p.UMCDesag, p.UMVma, p.UMReconx, p.UMFrac, p.UMDeuda,
                  p.Cons_Agua, p.Cons_Desague, p.Cons_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) AS Cargo_Fijo,
                  GREATEST(ROUND(IFNULL(p.Cargo_Agua, 0), 2), 0) AS Cargo_Agua,
@@ -372,6 +373,12 @@ BEGIN
             FROM fac_prefacturacion p
             JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal
            WHERE vSolo = '' OR p.Id_Suministro = vSolo) x;
+
+  -- Each row knows its receipt (while its pages are still at hand).
+  UPDATE fac_prefacturacion p
+    JOIN tmp_fac_recibos r ON r.Id_Registro = p.Id_Registro
+     SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
+         p.Correlativo = LPAD(r.Numero, 8, '0');
 
   -- The lines: each charge above 0, taxed by its concept, in the concepts'
   -- receipt order. A receipt's lines take consecutive keys from its block of
@@ -387,12 +394,9 @@ BEGIN
     FROM (SELECT c.Orden, c.Id_Documento, c.Id_Medida, c.Id_Concepto, c.Cantidad, c.Id_UMedida, c.Monto, c.Linea,
                  IF(c.Afecto_Igv = 1, c.Monto, 0) AS Afecto, IF(c.Afecto_Igv = 1, 0, c.Monto) AS Inafecto,
                  IF(c.Afecto_Igv = 1, ROUND(c.Monto * vIgv / 100, 2), 0) AS Igv
-            FROM (SELECT r.Orden, r.Id_Documento, r.Id_Medida, n.Id_Concepto, n.Afecto_Igv,
+            FROM (SELECT r.Orden, r.Id_Documento, r.Id_Medida, n.Id_Concepto, n.Id_UMedida, n.Afecto_Igv,
                          CASE n.n WHEN 2 THEN r.Cons_Agua WHEN 3 THEN r.Cons_Desague WHEN 4 THEN r.Cons_Vma ELSE 1 END
                            AS Cantidad,
-                         CASE n.n WHEN 1 THEN r.UMCFijo WHEN 2 THEN r.UMCAgua WHEN 3 THEN r.UMCDesag
-                                  WHEN 4 THEN r.UMVma WHEN 5 THEN r.UMReconx WHEN 6 THEN r.UMFrac
-                                  ELSE r.UMDeuda END AS Id_UMedida,
                          CASE n.n WHEN 1 THEN r.Cargo_Fijo WHEN 2 THEN r.Cargo_Agua WHEN 3 THEN r.Cargo_Desag
                                   WHEN 4 THEN r.Cargo_Vma WHEN 5 THEN r.Cargo_Reconx WHEN 6 THEN r.Cargo_Fracc
                                   ELSE r.Deuda END AS Monto,
@@ -420,11 +424,6 @@ BEGIN
     JOIN tmp_fac_series t ON t.Id_Serie = s.Id_Serie
     JOIN tmp_fac_sucursales u ON u.Id_Sucursal = t.Id_Sucursal
      SET s.Correlativo = t.Correlativo + u.Filas;
-
-  UPDATE fac_prefacturacion p
-    JOIN tmp_fac_recibos r ON r.Id_Registro = p.Id_Registro
-     SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
-         p.Correlativo = LPAD(r.Numero, 8, '0');
 
   -- The moves of debt: off the old lines in key order (locked first, then
   -- read), then off the headers. The few moved documents drive the joins

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include "billing/frm_generar_facturacion.h"
 #include "billing/frm_resumen_facturacion.h"
@@ -81,20 +82,32 @@ TEST(GenerarFacturacion, EligeMuestraEmiteYResume) {
         EXPECT_EQ(subtotal(concepto), uno(QString("SELECT CAST(ROUND(IFNULL(SUM(%1), 0), 2) AS CHAR) FROM fac_prefacturacion").arg(columna)))
             << concepto;
     EXPECT_EQ(v->grdprevia->model()->rowCount(), p.filas());
+    // The amounts show with their mask, set to the right as amounts are.
+    const QAbstractItemModel* previa = v->grdprevia->model();
+    EXPECT_EQ(previa->data(previa->index(0, 1)).toString(), con_mascara(p.valor(0, "SubTotal").numero()));
+    for (int col : {1, 2, 3})
+        EXPECT_TRUE(previa->data(previa->index(0, col), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight)
+            << col;
     EXPECT_EQ(g.guion.mostrados.back().texto, "Informacion mostrada");
 
     // "Emitir Facturación" over this test's rows; the summary shows the run
     // per branch with its sums, answers "S" and the window closes.
     bd.ejecuta_sql("DELETE FROM fac_prefacturacion WHERE IFNULL(Id_Predio, '') <> ?", {m.k});
     QString cantidad, total;
+    bool alineados = true;
     prueba_seguridad::Conductor conductor;
     conductor.cuando("frm_resumen_facturacion", [&](QDialog* r) {
         cantidad = prueba_ui::hijo<QLineEdit>(r, "txtcantidad")->text();
         total = prueba_ui::hijo<QLineEdit>(r, "txttotal")->text();
+        const QAbstractItemModel* resumen = prueba_ui::hijo<QTableView>(r, "grdresumen")->model();
+        for (int col = 2; col < resumen->columnCount(); ++col)
+            alineados = alineados && (resumen->data(resumen->index(0, col), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                                      Qt::AlignRight);
         r->close();
     });
     v->emitir();
     EXPECT_EQ(cantidad, "2");
+    EXPECT_TRUE(alineados) << "la cantidad y los montos del resumen, a la derecha";
     EXPECT_EQ(total, con_mascara(*Decimal::leer(uno(
                          "SELECT CAST(SUM(Total_Documento) AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Ciclo = ? AND Id_PerFact = ?",
                          {m.ciclo, m.per(1)}))));
