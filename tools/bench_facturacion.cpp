@@ -2,8 +2,11 @@
 // connections (200,000); the preview is read row by row with its sums, as
 // the generation window does, then the run is emitted. The same rows
 // (pre-billing rows, receipt headers and lines, debt links) are then copied
-// by a raw INSERT ... SELECT into empty (temporary) tables of the same structure; prints
-// the rows per second of both and their ratio (target: at most 2).
+// by a raw INSERT ... SELECT into empty tables of the same structure: ordinary
+// tables, logged and written to disk at commit as the run's own are (the ratio
+// is taken against this copy), and temporary ones, which the server neither
+// logs nor syncs (printed beside it); prints the rows per second and the ratio
+// (target: at most 2).
 //   virl-bench-facturacion [N]   (run from an installed program folder)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,27 +78,38 @@ int main(int argc, char** argv) {
     const double t_proceso = t_previa + t_emision;
 
     // The same rows by a raw copy into empty tables of the same structure.
-    for (const char* tabla : {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det", "fac_doc_traslado_x_deuda"}) {
-        correr(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS bench_%1").arg(tabla));
-        if (!correr(c, QStringLiteral("CREATE TEMPORARY TABLE bench_%1 LIKE %1").arg(tabla))) return 1;
-    }
-    t.restart();
-    const bool copia =
-        correr(c, "INSERT INTO bench_fac_prefacturacion SELECT * FROM fac_prefacturacion") &&
-        correr(c, "INSERT INTO bench_ctb_docemitidos_cab SELECT * FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901") &&
-        correr(c, "INSERT INTO bench_ctb_docemitidos_det SELECT d.* FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab h"
-                  " ON h.Id_Documento = d.Id_Documento WHERE h.Id_Ciclo = 'MCICLO0001' AND h.Id_PerFact = 209901") &&
-        correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda SELECT * FROM fac_doc_traslado_x_deuda WHERE Id_Periodo = '209901'");
-    const double t_crudo = t.nsecsElapsed() / 1e9;
-    if (!copia) return 1;
+    const QStringList tablas = {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det",
+                                "fac_doc_traslado_x_deuda"};
+    const auto copia_cruda = [&](const QString& clase) -> double {
+        // The ordinary tables are made empty by scripts/bench (db/demo/masivo/
+        // facturacion_tablas.sql); the temporary ones, of the same names, hide them.
+        for (const QString& tabla : tablas)
+            if (!clase.isEmpty() && !correr(c, QStringLiteral("CREATE TEMPORARY TABLE bench_%1 LIKE %1").arg(tabla)))
+                return -1;
+        QElapsedTimer tc;
+        tc.start();
+        const bool ok =
+            correr(c, "INSERT INTO bench_fac_prefacturacion SELECT * FROM fac_prefacturacion") &&
+            correr(c, "INSERT INTO bench_ctb_docemitidos_cab SELECT * FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901") &&
+            correr(c, "INSERT INTO bench_ctb_docemitidos_det SELECT d.* FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab h"
+                      " ON h.Id_Documento = d.Id_Documento WHERE h.Id_Ciclo = 'MCICLO0001' AND h.Id_PerFact = 209901") &&
+            correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda SELECT * FROM fac_doc_traslado_x_deuda WHERE Id_Periodo = '209901'");
+        const double segundos = tc.nsecsElapsed() / 1e9;
+        if (!clase.isEmpty())
+            for (const QString& tabla : tablas) correr(c, QStringLiteral("DROP TEMPORARY TABLE bench_%1").arg(tabla));
+        return ok ? segundos : -1;
+    };
     Cursor cuenta;
-    c.ejecutar("SELECT COUNT(*) AS n FROM bench_ctb_docemitidos_cab", &cuenta);
-    for (const char* tabla : {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det", "fac_doc_traslado_x_deuda"})
-        correr(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS bench_%1").arg(tabla));
+    c.ejecutar("SELECT COUNT(*) AS n FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901", &cuenta);
+    const double t_crudo = copia_cruda(QString());
+    const double t_temporal = copia_cruda(QStringLiteral("TEMPORARY"));
+    if (t_crudo < 0 || t_temporal < 0) return 1;
 
     std::printf("prefacturacion: %lld filas (suma %s), %.2f s\nemision: %s recibos, %.2f s\n"
-                "proceso: %.0f filas/s\ncopia cruda: %.2f s, %.0f filas/s\nrazon: %.2f (objetivo <= 2)\n",
+                "proceso: %.0f filas/s\ncopia cruda: %.2f s, %.0f filas/s\nrazon: %.2f (objetivo <= 2)\n"
+                "copia cruda a tablas temporales: %.2f s, %.0f filas/s, razon %.2f\n",
                 filas, qPrintable(suma.texto()), t_previa, qPrintable(cuenta.texto(0, "n")), t_emision,
-                filas / t_proceso, t_crudo, filas / t_crudo, t_proceso / t_crudo);
+                filas / t_proceso, t_crudo, filas / t_crudo, t_proceso / t_crudo, t_temporal, filas / t_temporal,
+                t_proceso / t_temporal);
     return 0;
 }
