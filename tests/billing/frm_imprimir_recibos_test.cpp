@@ -16,6 +16,7 @@
 #include "tests/billing/mundo_facturacion.h"
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/escritorio_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -23,20 +24,14 @@ using namespace prueba_facturacion;
 
 // Records what is opened, and answers the folder chooser with `carpeta`
 // (empty: cancelled), remembering how it was asked.
-class EscritorioPrueba : public reportes::Escritorio {
+class EscritorioPrueba : public prueba::EscritorioQueAnota {
 public:
-    EscritorioPrueba() { reportes::instalar_escritorio(this); }
-    ~EscritorioPrueba() override { reportes::instalar_escritorio(nullptr); }
-    bool abrir_archivo(const QString& ruta) override {
-        abiertos << ruta;
-        return true;
-    }
     QString elegir_carpeta(const QString& inicio, const QString& texto, const QString& titulo) override {
         pedidas << (inicio + "|" + texto + "|" + titulo);
         return carpeta;
     }
     QString carpeta;
-    QStringList abiertos, pedidas;
+    QStringList pedidas;
 };
 
 // A PDF "exporter" that writes a small PDF beside each workbook, except for
