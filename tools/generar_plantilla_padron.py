@@ -8,13 +8,11 @@ name, the title, the column headings in row 7, borders and column widths.
     tools/generar_plantilla_padron.py              writes the template
     tools/generar_plantilla_padron.py --comprobar  fails when the committed one differs
 """
-import io
 import sys
-import zipfile
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-from generar_plantilla_recibo import EMPRESA, FECHA_ZIP, PARTES
+from generar_plantilla_recibo import EMPRESA, escribir_o_comprobar, libro_de_una_hoja
 
 RAIZ = Path(__file__).resolve().parent.parent
 DESTINO = RAIZ / "recursos/Plantillas/Pln_Padron_Suministros.xlsx"
@@ -80,49 +78,11 @@ def hoja():
 
 
 def libro():
-    partes = {
-        "[Content_Types].xml": (
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
-            '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
-            '<Default Extension="xml" ContentType="application/xml"/>'
-            '<Override PartName="/xl/workbook.xml" '
-            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
-            '<Override PartName="/xl/worksheets/sheet1.xml" '
-            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
-            '<Override PartName="/xl/styles.xml" '
-            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>'
-            '</Types>'),
-        "_rels/.rels": PARTES["_rels/.rels"],
-        "xl/workbook.xml": (
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
-            '<bookViews><workbookView activeTab="0"/></bookViews>'
-            '<sheets><sheet name="Padron" sheetId="1" r:id="rId1"/></sheets></workbook>'),
-        "xl/_rels/workbook.xml.rels": PARTES["xl/_rels/workbook.xml.rels"],
-        "xl/styles.xml": ESTILOS,
-        "xl/worksheets/sheet1.xml": hoja(),
-    }
-    salida = io.BytesIO()
-    # Stored, not compressed: the same bytes whatever the zlib of the machine.
-    with zipfile.ZipFile(salida, "w", zipfile.ZIP_STORED) as z:
-        for nombre, contenido in partes.items():
-            z.writestr(zipfile.ZipInfo(nombre, FECHA_ZIP), contenido.encode("utf-8"), zipfile.ZIP_STORED)
-    return salida.getvalue()
+    return libro_de_una_hoja("Padron", ESTILOS, hoja())
 
 
 def main():
-    datos = libro()
-    if "--comprobar" in sys.argv[1:]:
-        if not DESTINO.exists() or DESTINO.read_bytes() != datos:
-            print(f"{DESTINO.relative_to(RAIZ)} no es lo que escribe {Path(__file__).name}: ejecútelo de nuevo")
-            return 1
-        return 0
-    DESTINO.parent.mkdir(parents=True, exist_ok=True)
-    DESTINO.write_bytes(datos)
-    print(f"escrito {DESTINO.relative_to(RAIZ)}")
-    return 0
+    return escribir_o_comprobar({DESTINO: libro()}, __file__)
 
 
 if __name__ == "__main__":

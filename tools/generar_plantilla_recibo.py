@@ -109,14 +109,15 @@ CELDAS += [
 ]
 
 
-def separar(ref):
+def separar(ref, columnas=COLUMNAS):
     letras = "".join(c for c in ref if c.isalpha())
-    return COLUMNAS.index(letras), int(ref[len(letras):])
+    return columnas.index(letras), int(ref[len(letras):])
 
 
-def rango(r):
+def rango(r, columnas=COLUMNAS):
+    """A cell or range ("B3", "A1:C2") as first column, first row, last column, last row."""
     a, _, b = r.partition(":")
-    (c1, f1), (c2, f2) = separar(a), separar(b or a)
+    (c1, f1), (c2, f2) = separar(a, columnas), separar(b or a, columnas)
     return c1, f1, c2, f2
 
 
@@ -254,28 +255,70 @@ def libro():
     partes = dict(PARTES)
     partes["xl/worksheets/sheet1.xml"] = hoja()
     partes["xl/styles.xml"] = estilos()
+    orden = ["[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+             "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/_rels/sheet1.xml.rels",
+             "xl/drawings/drawing1.xml", "xl/drawings/_rels/drawing1.xml.rels"]
+    return empaquetar([(nombre, partes[nombre].encode("utf-8")) for nombre in orden]
+                      + [("xl/media/image1.jpeg", LOGO.read_bytes())])
+
+
+def empaquetar(entradas):
+    """The workbook file of (name, bytes) entries, in that order."""
     salida = io.BytesIO()
     # Stored, not compressed: the same bytes whatever the zlib of the machine.
     with zipfile.ZipFile(salida, "w", zipfile.ZIP_STORED) as z:
-        for nombre in ["[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
-                       "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/_rels/sheet1.xml.rels",
-                       "xl/drawings/drawing1.xml", "xl/drawings/_rels/drawing1.xml.rels"]:
-            z.writestr(zipfile.ZipInfo(nombre, FECHA_ZIP), partes[nombre].encode("utf-8"), zipfile.ZIP_STORED)
-        z.writestr(zipfile.ZipInfo("xl/media/image1.jpeg", FECHA_ZIP), LOGO.read_bytes(), zipfile.ZIP_STORED)
+        for nombre, datos in entradas:
+            z.writestr(zipfile.ZipInfo(nombre, FECHA_ZIP), datos, zipfile.ZIP_STORED)
     return salida.getvalue()
 
 
+def libro_de_una_hoja(nombre_hoja, estilos_xml, hoja_xml):
+    """A workbook of one sheet and its styles, without pictures."""
+    partes = {
+        "[Content_Types].xml": (
+            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+            '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+            '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+            '<Default Extension="xml" ContentType="application/xml"/>'
+            '<Override PartName="/xl/workbook.xml" '
+            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+            '<Override PartName="/xl/worksheets/sheet1.xml" '
+            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
+            '<Override PartName="/xl/styles.xml" '
+            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>'
+            '</Types>'),
+        "_rels/.rels": PARTES["_rels/.rels"],
+        "xl/workbook.xml": (
+            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+            '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+            '<bookViews><workbookView activeTab="0"/></bookViews>'
+            f'<sheets><sheet name="{nombre_hoja}" sheetId="1" r:id="rId1"/></sheets></workbook>'),
+        "xl/_rels/workbook.xml.rels": PARTES["xl/_rels/workbook.xml.rels"],
+        "xl/styles.xml": estilos_xml,
+        "xl/worksheets/sheet1.xml": hoja_xml,
+    }
+    return empaquetar([(nombre, texto.encode("utf-8")) for nombre, texto in partes.items()])
+
+
+def escribir_o_comprobar(archivos, programa):
+    """Writes each template (path -> bytes); with --comprobar only checks the stored files are those bytes."""
+    comprobar = "--comprobar" in sys.argv[1:]
+    fallo = 0
+    for destino, datos in archivos.items():
+        if comprobar:
+            if not destino.exists() or destino.read_bytes() != datos:
+                print(f"{destino.relative_to(RAIZ)} no es lo que escribe {Path(programa).name}: ejecútelo de nuevo")
+                fallo = 1
+            continue
+        destino.parent.mkdir(parents=True, exist_ok=True)
+        destino.write_bytes(datos)
+        print(f"escrito {destino.relative_to(RAIZ)}")
+    return fallo
+
+
 def main():
-    datos = libro()
-    if "--comprobar" in sys.argv[1:]:
-        if not DESTINO.exists() or DESTINO.read_bytes() != datos:
-            print(f"{DESTINO.relative_to(RAIZ)} no es lo que escribe {Path(__file__).name}: ejecútelo de nuevo")
-            return 1
-        return 0
-    DESTINO.parent.mkdir(parents=True, exist_ok=True)
-    DESTINO.write_bytes(datos)
-    print(f"escrito {DESTINO.relative_to(RAIZ)}")
-    return 0
+    return escribir_o_comprobar({DESTINO: libro()}, __file__)
 
 
 if __name__ == "__main__":

@@ -13,13 +13,11 @@
     tools/generar_plantillas_facturado.py              writes both templates
     tools/generar_plantillas_facturado.py --comprobar  fails when a committed one differs
 """
-import io
 import sys
-import zipfile
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-from generar_plantilla_recibo import EMPRESA, FECHA_ZIP, PARTES
+from generar_plantilla_recibo import EMPRESA, escribir_o_comprobar, libro_de_una_hoja, rango as rango_de
 
 RAIZ = Path(__file__).resolve().parent.parent
 CARPETA = RAIZ / "recursos/Plantillas"
@@ -98,15 +96,8 @@ DETALLE = [
 ]
 
 
-def separar(ref):
-    letras = "".join(c for c in ref if c.isalpha())
-    return COLUMNAS.index(letras), int(ref[len(letras):])
-
-
 def rango(r):
-    a, _, b = r.partition(":")
-    (c1, f1), (c2, f2) = separar(a), separar(b or a)
-    return c1, f1, c2, f2
+    return rango_de(r, COLUMNAS)
 
 
 def hoja(celdas_definidas, anchos, extra_cols, congelar, orientacion):
@@ -182,36 +173,7 @@ def estilos():
 
 
 def libro(nombre_hoja, contenido):
-    partes = {
-        "[Content_Types].xml": (
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
-            '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
-            '<Default Extension="xml" ContentType="application/xml"/>'
-            '<Override PartName="/xl/workbook.xml" '
-            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
-            '<Override PartName="/xl/worksheets/sheet1.xml" '
-            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
-            '<Override PartName="/xl/styles.xml" '
-            'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>'
-            '</Types>'),
-        "_rels/.rels": PARTES["_rels/.rels"],
-        "xl/workbook.xml": (
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
-            '<bookViews><workbookView activeTab="0"/></bookViews>'
-            f'<sheets><sheet name="{nombre_hoja}" sheetId="1" r:id="rId1"/></sheets></workbook>'),
-        "xl/_rels/workbook.xml.rels": PARTES["xl/_rels/workbook.xml.rels"],
-        "xl/styles.xml": estilos(),
-        "xl/worksheets/sheet1.xml": contenido,
-    }
-    salida = io.BytesIO()
-    # Stored, not compressed: the same bytes whatever the zlib of the machine.
-    with zipfile.ZipFile(salida, "w", zipfile.ZIP_STORED) as z:
-        for nombre, texto in partes.items():
-            z.writestr(zipfile.ZipInfo(nombre, FECHA_ZIP), texto.encode("utf-8"), zipfile.ZIP_STORED)
-    return salida.getvalue()
+    return libro_de_una_hoja(nombre_hoja, estilos(), contenido)
 
 
 def plantillas():
@@ -225,19 +187,7 @@ def plantillas():
 
 
 def main():
-    comprobar = "--comprobar" in sys.argv[1:]
-    fallo = 0
-    for nombre, datos in plantillas().items():
-        destino = CARPETA / nombre
-        if comprobar:
-            if not destino.exists() or destino.read_bytes() != datos:
-                print(f"{destino.relative_to(RAIZ)} no es lo que escribe {Path(__file__).name}: ejecútelo de nuevo")
-                fallo = 1
-            continue
-        destino.parent.mkdir(parents=True, exist_ok=True)
-        destino.write_bytes(datos)
-        print(f"escrito {destino.relative_to(RAIZ)}")
-    return fallo
+    return escribir_o_comprobar({CARPETA / nombre: datos for nombre, datos in plantillas().items()}, __file__)
 
 
 if __name__ == "__main__":
