@@ -192,8 +192,17 @@ bool frm_usuarios_datos::validar() {
 }
 
 void frm_usuarios_datos::completar() {
-    if (accion != "N") return;
     auto& u = registro<Entidades::seg_usuarios>();
+    if (accion != "N") {
+        // The dialog never changes the password, its expiry or the failed
+        // logins: they go as stored now, so that a password changed or a
+        // failed login recorded while the dialog was open is not undone.
+        const auto guardado = Datos::Seguridad().cargar<Entidades::seg_usuarios>(u.Id_User().t());
+        if (guardado.Valido)
+            for (const char* campo : {"Clave_User", "Fecha_Vcmto_clave", "Int_Fallido"})
+                u[QString::fromLatin1(campo)] = guardado[QString::fromLatin1(campo)];
+        return;
+    }
     // The first password is the user name itself, to be changed at the first login.
     u.Clave_User() = app().oSistema->encriptar(txtnombre->text().trimmed());
     u.Int_Fallido() = 0;
