@@ -240,6 +240,9 @@ TEST_F(Precios, HistorialYActualizacionDeMonto) {
         EXPECT_EQ(c.valor(1, "IGV").numero(), *Decimal::leer("2.25")) << "the concept is subject to IGV";
         EXPECT_EQ(c.valor(1, "Total").numero(), *Decimal::leer("14.75"));
         EXPECT_EQ(w->grdmontos->model()->rowCount(), 2);
+        // The row in force first; "Monto" through its mask, two places.
+        EXPECT_EQ(w->grdmontos->model()->index(0, 2).data().toString(), "12.50");
+        EXPECT_EQ(w->grdmontos->model()->index(1, 2).data().toString(), "10.00");
 
         const Cursor auditoria = aa_clase_base_datos_aa().ejecuta_sql_cursor(
             "SELECT Id_Accion, Anotacion FROM seg_bitacora WHERE Anotacion LIKE " + texto::literal("%" + concepto + "%") +
