@@ -29,6 +29,8 @@ INSERT INTO gen_docident (Id_DocIdent, Desc_Larga, Desc_Corta, Ancho_Numeracion,
 
 INSERT INTO gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) VALUES
   ('15', 'LIMA', 'DP', 0), ('1501', 'LIMA', 'PV', 0), ('150101', 'LIMA', 'DT', 1), ('150135', 'SAN MARTIN DE PORRES', 'DT', 1);
+-- The demonstration utility serves Lima: the geographic-code tree opens on its department.
+UPDATE prg_parametros SET Valor_Parametro = '15' WHERE Id_Parametro = 'GEN01';
 
 INSERT INTO snt_vias (Id_Via, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000001', '01', 'AVENIDA', 'AV.', 1), ('0000000002', '02', 'JIRON', 'JR.', 1), ('0000000003', '03', 'CALLE', 'CA.', 1);
