@@ -42,7 +42,9 @@ void cnt_selector::codigo_dejado() {
         if (!clave_.isEmpty() || !descripcion->text().isEmpty()) poner_valor({});
         return;
     }
-    if (t != clave_ && completo(t)) poner_valor(codigo->text());
+    // The same key again: looked up once more only when its description went
+    // while the code was being typed over.
+    if (completo(t) && (t != clave_ || descripcion->text().trimmed().isEmpty())) poner_valor(codigo->text());
 }
 
 void cnt_selector::poner_valor(const QString& clave) {

@@ -77,6 +77,14 @@ TEST(PanelSelector, UnaCajaVaciadaNoGuardaLaClaveAnterior) {
     EXPECT_EQ(p.valor(), "P001");
     EXPECT_TRUE(cambios.isEmpty());
 
+    // Typed over and back to the same code, its description gone meanwhile:
+    // shown again, with no change of key.
+    p.descripcion->clear();
+    p.codigo->setText("P001");
+    emit p.codigo->editingFinished();
+    EXPECT_EQ(p.descripcion->text(), "LIMA");
+    EXPECT_TRUE(cambios.isEmpty());
+
     // Emptied (blanks too): no key, no description, and the host is told.
     for (const char* vacio : {"", "   "}) {
         p.poner_valor("P002");
