@@ -4,6 +4,7 @@
 
 #include "core/contexto.h"
 #include "core/sistema.h"
+#include "core/texto.h"
 #include "security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
@@ -174,6 +175,13 @@ void frm_usuarios_datos::buscar_vinculo() {
 bool frm_usuarios_datos::validar() {
     if (accion != "N") return true;
     const QString nombre = txtnombre->text().trimmed();
+    // The name is the first password: a character the enciphered form lacks
+    // would make a password nobody can type.
+    if (!texto::cabe_en_cp1252(nombre)) {
+        decir(QString::fromUtf8(kNombreNoGuardable));
+        txtnombre->setFocus();
+        return false;
+    }
     const Cursor existente = Datos::Seguridad().usuario_obtener_x_nomuser(nombre);
     if (existente.vacio()) return true;
     const QString pregunta = QStringLiteral("El nombre de usuario ingresado ya esta registrado") + "\n" +

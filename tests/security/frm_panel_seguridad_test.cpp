@@ -396,6 +396,20 @@ TEST_F(Panel, ElDialogoDeUsuarioSegunSuArgumentoYUnNombreRepetido) {
     EXPECT_EQ(filas(mismos).filas(), antes);
 }
 
+TEST_F(Panel, UnNombreQueNoPuedeSerLaClaveInicialNoCreaElUsuario) {
+    entrar_como_admin(false);
+    const Usuario u = usuario();
+    auto n = ventanas::crear("frm_usuarios_datos", {leer_usuario(u.id).Id_Perfil().t()});
+    ASSERT_TRUE(n);
+    auto* d = static_cast<frm_usuarios_datos*>(n.get());
+    const QString nombre = QString::fromUtf8("ЖОРА") + prueba_ui::clave_unica("", 4);
+    d->txtidpersonal->setText(u.personal);
+    d->txtnombre->setText(nombre);
+    EXPECT_FALSE(d->grabar());
+    EXPECT_EQ(g_.guion.textos(), QStringList({QString::fromUtf8(kNombreNoGuardable)}));
+    EXPECT_EQ(filas("Select Id_User from seg_usuarios Where Nombre_User = " + literal(nombre)).filas(), 0);
+}
+
 TEST_F(Panel, EditarUnUsuarioNoDeshaceSuClaveNiSusIngresosFallidosDeMientras) {
     entrar_como_admin(false);
     const Usuario u = usuario();
