@@ -137,6 +137,12 @@ TEST_F(Lugares, UbigeoTecleadoCincoDigitosRegistradoONo) {
     p->buscar();
     EXPECT_EQ(p->valor(), cubierto);
 
+    // Only digits enter the box, as typed one at a time.
+    p->TxtIdUbigeo->clear();
+    for (const QChar c : QStringLiteral("97A-1 2"))
+        p->TxtIdUbigeo->insert(QString(c));
+    EXPECT_EQ(p->TxtIdUbigeo->text(), "9712");
+
     // Without selector: locked, no search button.
     auto* fijo = new cntubigeo(nullptr, true);
     Ventana v2(fijo);
