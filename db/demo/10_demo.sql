@@ -4,8 +4,9 @@
 -- parameters name, the monthly receipt's document type with a series per
 -- branch, one billing cycle programmed for last month and this month, 300
 -- properties with their owners, meters and service connections with last
--- month's readings, and one case each of a BOD record, an instalment plan
--- and an executed reconnection order. The counters of the key registry are
+-- month's readings, one case each of a BOD record, an instalment plan and
+-- an executed reconnection order, and the labour catalogues of the staff
+-- register. The counters of the key registry are
 -- moved past every key used here.
 
 SET @p0 = DATE_FORMAT(CURDATE() - INTERVAL 1 MONTH, '%Y%m');   -- the period read
@@ -334,6 +335,36 @@ INSERT INTO cat_reservorios (Id_Reservorio, Desc_Larga, Desc_Corta, Direccion, I
   ('0000000002', 'RESERVORIO ELEVADO PALAO', 'R. PALAO', 'AV. PALAO CDRA. 4', '150135', '', 850.50, 1),
   ('0000000003', 'RESERVORIO ANTIGUO CONDEVILLA', 'R. CONDEVILLA', 'JR. LOS OLIVOS 210', '150135',
    'FUERA DE SERVICIO DESDE 2024', 0.00, 0);
+
+-- ---- The labour catalogues the staff register and its contracts choose
+-- from (the tax authority's codes); without them no staff member, and so no
+-- user linked to one, can be registered
+
+INSERT INTO snt_estadocivil (Id_EstadoCivil, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', '1', 'SOLTERO(A)', 'SOLTERO', 1),
+  ('0000000002', '2', 'CASADO(A)', 'CASADO', 1),
+  ('0000000003', '3', 'VIUDO(A)', 'VIUDO', 1),
+  ('0000000004', '4', 'DIVORCIADO(A)', 'DIVORCIADO', 1),
+  ('0000000005', '5', 'CONVIVIENTE', 'CONVIVIENTE', 1);
+
+INSERT INTO rhs_snt_tipocontrato (Id_Contrato, Cod_Sunat, Desc_Larga, Desc_Corta, Tipo_Plazo, Estado) VALUES
+  ('0000000001', '01', 'A PLAZO INDETERMINADO', 'INDETERMINADO', 'I', 1),
+  ('0000000002', '02', 'A TIEMPO PARCIAL', 'TIEMPO PARCIAL', 'I', 1),
+  ('0000000003', '09', 'PARA OBRA DETERMINADA O SERVICIO ESPECIFICO', 'OBRA O SERVICIO', 'F', 1);
+
+INSERT INTO rhs_snt_reglaboral (Id_Regimen, Cod_Sunat, Desc_Larga, Desc_Corta, Ambito, Base_Legal, Jornada_Maxima,
+                                Vacaciones_Dias, Afecto_Essalud, Afecto_Afp_Onp, Cts, Gratif, Porc_Gratif, Estado) VALUES
+  ('0000000001', '01', 'REGIMEN LABORAL PRIVADO', 'PRIVADO', 'PRIVADO', 'D.LEG. 728', 48, 30, 1, 1, 1, 1, 100.00, 1),
+  ('0000000002', '02', 'REGIMEN LABORAL PUBLICO', 'PUBLICO', 'PUBLICO', 'D.LEG. 276', 48, 30, 1, 1, 0, 1, 100.00, 1);
+
+INSERT INTO rhs_snt_tipovinculo (Id_Vinculo, Cod_Sunat, Desc_Larga, Desc_Corta, Base_Legal, Ambito, Afecto_Planilla,
+                                 Afecto_Essalud, Afecto_Afp_Onp, Estado) VALUES
+  ('0000000001', '01', 'TRABAJADOR DEPENDIENTE', 'DEPENDIENTE', 'D.LEG. 728', 'PRIVADO', 1, 1, 1, 1),
+  ('0000000002', '02', 'PRESTADOR DE SERVICIOS', 'PRESTADOR', 'CODIGO CIVIL', 'PRIVADO', 0, 0, 0, 1);
+
+INSERT INTO rhs_snt_tipotrabajador (Id_TipoTrab, Cod_Sunat, Desc_Larga, Desc_Corta, Aplica_Plane, Aplica_Sunafil, Estado) VALUES
+  ('0000000001', '21', 'EMPLEADO', 'EMPLEADO', 1, 1, 1),
+  ('0000000002', '20', 'OBRERO', 'OBRERO', 1, 1, 1);
 
 -- ---- Kinds of attached files, and two workstations (neither is this computer)
 
