@@ -9,6 +9,7 @@
 #include <QBitmap>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -209,6 +210,26 @@ lst::lst(QWidget* padre) : QListWidget(padre) { setSelectionMode(QAbstractItemVi
 void lst::agregar(const QString& texto, const QString& codigo) {
     auto* i = new QListWidgetItem(texto, this);
     i->setData(kRolClave, codigo);
+}
+
+// The view moves the current item before it selects it, so a handler of
+// currentRowChanged would read no value after a click: the item under the
+// mouse is selected first, and the view then finds it chosen already.
+void lst::elegir_bajo_el_raton(QMouseEvent* e) {
+    if (selectionMode() != QAbstractItemView::SingleSelection || (e->modifiers() & Qt::ControlModifier)) return;
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (!i.isValid() || !(i.flags() & Qt::ItemIsEnabled) || i == currentIndex()) return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+void lst::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) elegir_bajo_el_raton(e);
+    QListWidget::mousePressEvent(e);
+}
+
+void lst::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() & Qt::LeftButton) elegir_bajo_el_raton(e);
+    QListWidget::mouseMoveEvent(e);
 }
 
 QString lst::valor() const {

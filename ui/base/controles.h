@@ -128,6 +128,13 @@ public:
     QString valor() const;                       // the code of the chosen item; empty when none
     bool poner_valor(const QString& codigo);     // false when no item holds the code
     QString texto_elegido() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void elegir_bajo_el_raton(QMouseEvent* e);
 };
 
 // A drop-down list without typing, with the same rule: it shows the text and

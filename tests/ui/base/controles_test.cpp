@@ -200,6 +200,41 @@ TEST(Listas, MuestranElTextoYGuardanElCodigo) {
     EXPECT_EQ(lista.texto_elegido(), "CAJA CENTRAL");
 }
 
+void raton(QWidget* vista, QEvent::Type tipo, const QPoint& punto, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, QPointF(punto), vista->mapToGlobal(QPointF(punto)),
+                  tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(vista, &e);
+}
+
+// A window that refills itself when the current row changes reads the row
+// the operator clicked or dragged to, never an empty value.
+TEST(Listas, ElValorDeUnaFilaElegidaConElRatonYaEstaAlCambiarLaFila) {
+    auto* lista = new lst;
+    for (const char* c : {"C01", "C02", "C03"}) lista->agregar(QStringLiteral("CAJA ") + c, c);
+    Ventana v(lista);
+    QStringList leidos;
+    QObject::connect(lista, &QListWidget::currentRowChanged, lista, [&] { leidos << lista->valor(); });
+    QWidget* vista = lista->viewport();
+    const auto centro = [&](int fila) { return lista->visualItemRect(lista->item(fila)).center(); };
+
+    raton(vista, QEvent::MouseButtonPress, centro(1), Qt::LeftButton);
+    raton(vista, QEvent::MouseButtonRelease, centro(1), Qt::NoButton);
+    EXPECT_EQ(leidos, QStringList{"C02"}) << "un clic";
+
+    leidos.clear();
+    raton(vista, QEvent::MouseButtonPress, centro(0), Qt::LeftButton);
+    raton(vista, QEvent::MouseMove, centro(2), Qt::LeftButton);
+    raton(vista, QEvent::MouseButtonRelease, centro(2), Qt::NoButton);
+    EXPECT_EQ(leidos, (QStringList{"C01", "C03"})) << "pulsar y arrastrar";
+    EXPECT_EQ(lista->valor(), "C03");
+
+    leidos.clear();
+    raton(vista, QEvent::MouseButtonPress, centro(2), Qt::LeftButton);
+    raton(vista, QEvent::MouseButtonRelease, centro(2), Qt::NoButton);
+    EXPECT_TRUE(leidos.isEmpty()) << "la fila ya elegida no cambia";
+    EXPECT_EQ(lista->valor(), "C03");
+}
+
 Cursor cursor_de_prueba() {
     Cursor c("NCA_PRUEBA");
     c.columnas() = {{"Id_Recibo"}, {"Fecha"}, {"Importe"}, {"Vencido"}};
