@@ -4,7 +4,6 @@
 #include <set>
 
 #include "billing/datos_facturacion.h"
-#include "core/mensajes.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
@@ -186,5 +185,5 @@ int frm_conceptos_datos::escribir() {
 }
 
 void frm_conceptos_datos::grabado() {
-    mensajes::actual().aviso_simple(QStringLiteral("Registro de concepto grabado / actualizado"));
+    decir(QStringLiteral("Registro de concepto grabado / actualizado"));
 }

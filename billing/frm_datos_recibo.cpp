@@ -66,7 +66,8 @@ frm_datos_recibo::frm_datos_recibo() {
     f.fila("SubTotal", txtsubtotal, {{"Impuesto", txtimpuesto}, {"Total Recibo", txttotal}});
     for (txt* t : {txtmedanterior, txtmedactual, txtconsumo, txtsubtotal, txtimpuesto, txttotal})
         t->setAlignment(Qt::AlignRight);
-    f.ancho_controles(600);
+    // Wide enough for a schedule's long description beside the tariff.
+    f.ancho_controles(680);
 }
 
 int frm_datos_recibo::fila_cabecera(const Cursor& filas, const QString& concepto_agua) {

@@ -264,7 +264,10 @@ void frm_configurar_concepto::cargar() {
             break;
         }
     mostrar_columnas(grdmontos, std::move(filas),
-                     {{"Fec_Inicio", "Desde", 90}, {"Fec_Fin", "Hasta", 90}, {"Afecto", "Monto", 110}, {"Estado", " ", 30, true}});
+                     {{"Fec_Inicio", "Desde", 90},
+                      {"Fec_Fin", "Hasta", 90},
+                      {"Afecto", "Monto", 110, false, 2},  // "999,999.99"
+                      {"Estado", " ", 30, true}});
 }
 
 void frm_configurar_concepto::actualizar() {

@@ -42,10 +42,11 @@ frm_suministros_listado::frm_suministros_listado()
     btneditar->setText(QStringLiteral("&Editar Suministro"));
     btnpredios = agregar_boton("btnpredios", QStringLiteral("Editar &Predios"));
     btnpadron = agregar_boton("btnpadron", QString::fromUtf8("&Generar Padrón"));
-    for (btn* b : {btnnuevo, btneditar, btnpredios, btnpadron}) b->setFixedWidth(120);
+    // Wide enough for "Agregar Suministro" on one line.
+    for (btn* b : {btnnuevo, btneditar, btnpredios, btnpadron}) b->setFixedWidth(135);
     TxtBuscar = new txt(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
-    TxtBuscar->setFixedWidth(260);
+    TxtBuscar->setFixedWidth(220);
     pie()->insertWidget(0, new QLabel(QStringLiteral("Buscar por Titular"), this));
     pie()->insertWidget(1, TxtBuscar);
 
@@ -66,9 +67,6 @@ bool frm_suministros_listado::iniciar(const QVariantList&) {
 
 void frm_suministros_listado::cargar_sucursales() {
     Cursor filas = Datos::Generales().sucursales_suministros();
-    // The count comes as text; it shows as a number with thousands.
-    if (const int c = filas.indice(QStringLiteral("Cantd")); c >= 0)
-        for (auto& fila : filas.filas_mut()) fila[size_t(c)] = Valor(texto::con_miles(fila[size_t(c)].t().trimmed().toLongLong()));
     std::vector<int> orden(size_t(filas.filas()));
     for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
     std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
@@ -79,8 +77,10 @@ void frm_suministros_listado::cargar_sucursales() {
     for (int i : orden) ordenadas.push_back(crudas[size_t(i)]);
     crudas = std::move(ordenadas);
     const QSignalBlocker quieto(GrdSucursales->selectionModel());
+    // The count comes as text; the grid's mask shows it as a number with
+    // thousands, right-aligned.
     mostrar_columnas(GrdSucursales, std::move(filas),
-                     {{"Desc_Larga", QStringLiteral("Sucursal"), 180}, {"Cantd", QStringLiteral("Sums."), 60}});
+                     {{"Desc_Larga", QStringLiteral("Sucursal"), 180}, {"Cantd", QStringLiteral("Sums."), 60, false, 0}});
 }
 
 QString frm_suministros_listado::sucursal_actual() const {

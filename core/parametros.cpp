@@ -7,7 +7,8 @@ namespace Proc_Sistema {
 Valor Parametros::tipar(const QString& tipo, const QString& valor) {
     const QString t = tipo.trimmed(), v = valor.trimmed();
     if (t == "F") {
-        const QDate f = QDate::fromString(v, "dd/MM/yyyy");
+        // Day first, as dates are typed; a day or month of one digit reads too.
+        const QDate f = QDate::fromString(v, "d/M/yyyy");
         return Valor(f.isValid() ? f : kFechaVacia);
     }
     if (t == "N") return Valor(Decimal::leer_inicio(v));

@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
+#include "core/texto.h"
 #include "core/mensajes.h"
 
 namespace Proc_Sistema {
@@ -124,8 +125,10 @@ bool Sistema::verificar_clave_usuario(const QString& tecleada) const {
 }
 
 bool Sistema::clave_coincide(const QString& tecleada, const QString& guardada) const {
-    // A blank typed password never matches, even a blank stored one.
-    if (tecleada.trimmed().isEmpty()) return false;
+    // A blank typed password never matches, even a blank stored one; nor does
+    // one with a character the enciphered form lacks, which would turn into
+    // the "?" of another password.
+    if (tecleada.trimmed().isEmpty() || !texto::cabe_en_cp1252(tecleada.trimmed())) return false;
     return encriptar(tecleada.trimmed()) == guardada.trimmed();
 }
 

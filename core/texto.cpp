@@ -30,6 +30,8 @@ QByteArray a_cp1252(const QString& s) {
     return out;
 }
 
+bool cabe_en_cp1252(const QString& s) { return desde_cp1252(a_cp1252(s)) == s; }
+
 QString desde_cp1252(const QByteArray& b) {
     QString out;
     out.reserve(b.size());

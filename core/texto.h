@@ -9,6 +9,9 @@ namespace texto {
 // Windows-1252 bytes of a text; a character outside the code page becomes "?".
 QByteArray a_cp1252(const QString& s);
 QString desde_cp1252(const QByteArray& b);
+// Whether every character of a text is in the code page, so that its bytes
+// give the same text back.
+bool cabe_en_cp1252(const QString& s);
 
 // The text without the spaces before and after it; tabs and line breaks are
 // part of the text and stay.

@@ -199,6 +199,7 @@ void frm_buscar_predio::elegir_modo() {
         const QSignalBlocker quieto(TxtBuscar);
         TxtBuscar->clear();
     }
+    TxtBuscar->marcar_busqueda(true);
     modelo_->vaciar();
     TxtBuscar->setMaxLength(modo == "P" ? 10 : 120);
     TxtBuscar->setFocus();
@@ -209,12 +210,15 @@ void frm_buscar_predio::buscar() {
     const QString texto = TxtBuscar->text().trimmed();
     if (texto.size() < kMinimo) {
         modelo_->vaciar();
+        TxtBuscar->marcar_busqueda(true);
         return;
     }
     const auto columna = modo == "T" ? almacen_predios::Propietario
                          : modo == "C" ? almacen_predios::NomCalle
                                        : almacen_predios::Id_Predio;
     modelo_->buscar(columna, texto);
+    // The first block holds a match whenever the store has one.
+    TxtBuscar->marcar_busqueda(modelo_->rowCount() > 0);
 }
 
 void frm_buscar_predio::elegir(const QModelIndex& linea) {

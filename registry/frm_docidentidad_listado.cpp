@@ -36,6 +36,7 @@ frm_docidentidad_listado::frm_docidentidad_listado()
                   QStringLiteral("Id_DocIdent"), QStringLiteral("frm_docidentidad_datos")) {
     setWindowTitle(QStringLiteral("Documentos de Identidad"));
     btnnuevo->setText(QStringLiteral("&Agregar"));
+    editar_sin_fila_es_nuevo = true;
 }
 
 frm_docidentidad_datos::frm_docidentidad_datos() : frm_datos("gen_docident", "GEN03") {

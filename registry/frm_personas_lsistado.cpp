@@ -23,6 +23,7 @@ frm_personas_lsistado::frm_personas_lsistado()
     setWindowTitle(QStringLiteral("Listado de Personas Registradas"));
     grilla->setMinimumWidth(680);
     btnnuevo->setText(QStringLiteral("&Agregar"));
+    editar_sin_fila_es_nuevo = true;
     btncontactos = agregar_boton("btncontactos", QStringLiteral("&Medios de Contacto"));
     btncontactos->setFixedWidth(140);
     TxtBusqueda = new txt(this);

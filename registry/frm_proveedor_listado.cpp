@@ -31,6 +31,7 @@ frm_proveedor_listado::frm_proveedor_listado()
     grilla->setMinimumWidth(700);
     btnnuevo->setText(QStringLiteral("&Agregar Registro"));
     btneditar->setText(QStringLiteral("&Editar Registro"));
+    editar_sin_fila_es_nuevo = true;
     btncontactos = agregar_boton("btncontactos", QStringLiteral("&Contactos"));
     connect(btncontactos, &QPushButton::clicked, this, &frm_proveedor_listado::contactos);
 }

@@ -54,7 +54,9 @@ bool frm_sel_persona::iniciar(const QVariantList& argumentos) {
 void frm_sel_persona::llenar(Cursor filas) {
     // Below three characters the list keeps the matches it shows.
     if (filtro && filtro->text().trimmed().size() < kMinimo) return;
+    const bool alguna = filas.filas() > 0;
     frm_seleccion::llenar(std::move(filas));
+    if (filtro) filtro->marcar_busqueda(alguna);
 }
 
 void frm_sel_persona::agregar() {

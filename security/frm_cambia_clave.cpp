@@ -9,6 +9,7 @@
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
+#include "core/texto.h"
 #include "security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
@@ -112,6 +113,14 @@ void frm_cambia_clave::actualizar() {
     }
     if (nueva == actual_->text().trimmed()) {
         decir(QStringLiteral("No es posible utilizar el mismo passwords"));
+        return;
+    }
+    // A character the enciphered form lacks would be stored as "?".
+    if (!texto::cabe_en_cp1252(nueva)) {
+        decir(QString::fromUtf8(kCaracteresNoGuardables));
+        nueva_->clear();
+        confirma_->clear();
+        nueva_->setFocus();
         return;
     }
 

@@ -6,6 +6,9 @@
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
+inline constexpr const char* kCaracteresNoGuardables =
+    "La nueva clave tiene caracteres que el sistema no puede guardar; use letras, números y signos del teclado";
+
 class frm_cambia_clave : public controles_base::frm_base {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 
 #include "core/contexto.h"
 #include "core/sistema.h"
+#include "core/texto.h"
 #include "security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
@@ -174,6 +175,13 @@ void frm_usuarios_datos::buscar_vinculo() {
 bool frm_usuarios_datos::validar() {
     if (accion != "N") return true;
     const QString nombre = txtnombre->text().trimmed();
+    // The name is the first password: a character the enciphered form lacks
+    // would make a password nobody can type.
+    if (!texto::cabe_en_cp1252(nombre)) {
+        decir(QString::fromUtf8(kNombreNoGuardable));
+        txtnombre->setFocus();
+        return false;
+    }
     const Cursor existente = Datos::Seguridad().usuario_obtener_x_nomuser(nombre);
     if (existente.vacio()) return true;
     const QString pregunta = QStringLiteral("El nombre de usuario ingresado ya esta registrado") + "\n" +
@@ -192,8 +200,17 @@ bool frm_usuarios_datos::validar() {
 }
 
 void frm_usuarios_datos::completar() {
-    if (accion != "N") return;
     auto& u = registro<Entidades::seg_usuarios>();
+    if (accion != "N") {
+        // The dialog never changes the password, its expiry or the failed
+        // logins: they go as stored now, so that a password changed or a
+        // failed login recorded while the dialog was open is not undone.
+        const auto guardado = Datos::Seguridad().cargar<Entidades::seg_usuarios>(u.Id_User().t());
+        if (guardado.Valido)
+            for (const char* campo : {"Clave_User", "Fecha_Vcmto_clave", "Int_Fallido"})
+                u[QString::fromLatin1(campo)] = guardado[QString::fromLatin1(campo)];
+        return;
+    }
     // The first password is the user name itself, to be changed at the first login.
     u.Clave_User() = app().oSistema->encriptar(txtnombre->text().trimmed());
     u.Int_Fallido() = 0;

@@ -6,6 +6,9 @@
 #include "ui/base/controles.h"
 #include "ui/base/frm_datos.h"
 
+inline constexpr const char* kNombreNoGuardable =
+    "El nombre de usuario tiene caracteres que no pueden formar su clave inicial; use letras y números del teclado";
+
 // Only a super-user may reset, unblock or edit a super-user's account: true
 // (after telling the current user so) when the account is out of his reach.
 bool cuenta_fuera_de_alcance(const Entidades::seg_usuarios& cuenta);

@@ -29,6 +29,8 @@ INSERT INTO gen_docident (Id_DocIdent, Desc_Larga, Desc_Corta, Ancho_Numeracion,
 
 INSERT INTO gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) VALUES
   ('15', 'LIMA', 'DP', 0), ('1501', 'LIMA', 'PV', 0), ('150101', 'LIMA', 'DT', 1), ('150135', 'SAN MARTIN DE PORRES', 'DT', 1);
+-- The demonstration utility serves Lima: the geographic-code tree opens on its department.
+UPDATE prg_parametros SET Valor_Parametro = '15' WHERE Id_Parametro = 'GEN01';
 
 INSERT INTO snt_vias (Id_Via, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000001', '01', 'AVENIDA', 'AV.', 1), ('0000000002', '02', 'JIRON', 'JR.', 1), ('0000000003', '03', 'CALLE', 'CA.', 1);
@@ -96,13 +98,13 @@ SELECT LPAD((d.n - 1) * 3 + b.k, 10, '0'), LPAD(d.n, 10, '0'), b.ini, b.fin,
 
 INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Desc_Corta, Anotacion, Id_UndMedida, Vinc_RecServ, Orden_Recibo,
                            Tipo_Monto, Tipo, Permite_Cero, Afecto_Igv, Estado) VALUES
-  ('0000000001', 'CONSUMO DE AGUA POTABLE', 'AGUA', '', '0000000001', 'I', '02', 'C', 'S', 1, 1, 1),
-  ('0000000002', 'SERVICIO DE ALCANTARILLADO', 'ALCANTARILLADO', '', '0000000001', 'I', '03', 'C', 'S', 1, 1, 1),
-  ('0000000003', 'CARGO FIJO MENSUAL', 'CARGO FIJO', '', '0000000002', 'I', '01', 'F', 'S', 0, 1, 1),
-  ('0000000004', 'RECARGO POR VALORES MAXIMOS ADMISIBLES', 'VMA', '', '0000000002', 'V', '04', 'C', 'S', 1, 1, 1),
-  ('0000000005', 'DEUDA ANTERIOR', 'DEUDA ANT.', '', '0000000002', 'I', '07', 'M', 'S', 1, 0, 1),
-  ('0000000006', 'CUOTA DE FRACCIONAMIENTO', 'FRACCIONAM.', '', '0000000002', 'V', '06', 'M', 'S', 1, 0, 1),
-  ('0000000007', 'REPOSICION DEL SERVICIO', 'REPOSICION', '', '0000000002', 'V', '05', 'F', 'S', 0, 1, 1);
+  ('0000000001', 'CONSUMO DE AGUA POTABLE', 'AGUA', '', '0000000001', 'I', '02', 'C', 'I', 1, 1, 1),
+  ('0000000002', 'SERVICIO DE ALCANTARILLADO', 'ALCANTARILLADO', '', '0000000001', 'I', '03', 'C', 'I', 1, 1, 1),
+  ('0000000003', 'CARGO FIJO MENSUAL', 'CARGO FIJO', '', '0000000002', 'I', '01', 'F', 'I', 0, 1, 1),
+  ('0000000004', 'RECARGO POR VALORES MAXIMOS ADMISIBLES', 'VMA', '', '0000000002', 'V', '04', 'C', 'I', 1, 1, 1),
+  ('0000000005', 'DEUDA ANTERIOR', 'DEUDA ANT.', '', '0000000002', 'I', '07', 'M', 'I', 1, 0, 1),
+  ('0000000006', 'CUOTA DE FRACCIONAMIENTO', 'FRACCIONAM.', '', '0000000002', 'V', '06', 'M', 'I', 1, 0, 1),
+  ('0000000007', 'REPOSICION DEL SERVICIO', 'REPOSICION', '', '0000000002', 'V', '05', 'F', 'I', 0, 1, 1);
 
 INSERT INTO fac_conceptos_montos (Id_Registro, Id_Concepto, Afecto, Inafecto, Exonerado, Gratuito, IGV, Total,
                                   Fec_Inicio, Fec_Fin, Anotacion, Estado) VALUES

@@ -53,7 +53,10 @@ BEGIN
          IFNULL(om.Consumo, 0) AS Consumo,
          IF(om.Id_Registro IS NULL, 'ASIGNADO', 'LEÍDO') AS Tipo_Medida,
          TRIM(CONCAT(IFNULL(fc.Desc_Larga, ''), ' ', IFNULL(d.Adic_Concepto, ''))) AS Desc_Concepto,
-         d.Afecto,
+         -- the line's amount before tax, taxed or not: an untaxed charge (the
+         -- previous debt, an instalment) sits in Inafecto, and the receipt's
+         -- lines, its IGV and its rounding add up to its total
+         IFNULL(d.Afecto, 0) + IFNULL(d.Inafecto, 0) + IFNULL(d.Exonerado, 0) AS Afecto,
          c.Total_IGV AS Total_Igv, c.Total_Redondeo, c.Total_Documento,
          -- what the receipt viewer shows besides
          IFNULL(g.Desc_Larga, '') AS Sucursal, IFNULL(dt.Desc_Larga, '') AS Doc_Tributario,

@@ -235,6 +235,55 @@ TEST_F(Arranque, UnUsuarioBloqueadoSeDetieneAntesDeCualquierSesion) {
     EXPECT_EQ(leer_usuario(u.id).Int_Fallido().entero(), arranque::kIntentosBloqueo);
 }
 
+TEST_F(Arranque, ElCambioObligadoYLaClaveVencidaEnSuOrden) {
+    const QString suc = sucursal("SEDE CLAVES");
+    const QString debe = QString::fromUtf8(arranque::kDebeCambiarClave), caducada = QString::fromUtf8(arranque::kClaveCaducada);
+    const QDate hoy = QDate::currentDate();
+    struct Caso {
+        int cambia_clave;
+        QDate vence;  // an empty date is stored as 1900-01-01
+        int seg04;
+        QStringList avisos;
+    } casos[] = {
+        {1, hoy.addDays(30), 30, {debe}},
+        {0, hoy.addDays(-1), 30, {caducada}},
+        {0, QDate(), 30, {caducada}},
+        {0, hoy, 30, {}},  // valid up to and including its day
+        {1, hoy.addDays(-1), 30, {debe}},  // one change renews it
+        {1, hoy.addDays(30), -1, {debe, caducada}},  // the change leaves it expired already
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(caso.cambia_clave).arg(caso.vence.toString()).arg(caso.seg04).toStdString());
+        OpcionesUsuario o;
+        o.sucursales = {suc};
+        o.cambia_clave = caso.cambia_clave;
+        o.vence = caso.vence;
+        const Usuario u = usuario(o);
+        en_estacion_registrada();
+        g_.guion.mostrados.clear();
+        conductor_.cuando("frm_acceso", [&](QDialog* w) { entrar(w, u.nombre, u.clave, suc); });
+        QString actual = u.clave;
+        int cambios = 0;
+        // One handler per change the case expects: none is left for the next case.
+        for (qsizetype i = 0; i < caso.avisos.size(); ++i)
+            conductor_.cuando("frm_cambia_clave", [&](QDialog* w) {
+                app().oSet->poner("SEG04", Valor(caso.seg04));
+                const QString nueva = "Nueva" + QString::number(++cambios);
+                hijo<QLineEdit>(w, "txtactual")->setText(actual);
+                hijo<QLineEdit>(w, "txtnueva")->setText(nueva);
+                hijo<QLineEdit>(w, "txtconfirma")->setText(nueva);
+                pulsar(w, "btnactualizar");
+                if (!w->isVisible()) actual = nueva;
+            });
+        ASSERT_TRUE(arranque::main_sistema()) << g_.guion.textos().join(" / ").toStdString();
+        EXPECT_EQ(g_.guion.textos(), caso.avisos);
+        EXPECT_EQ(cambios, caso.avisos.size()) << "one forced change after each notice";
+        EXPECT_EQ(leer_usuario(u.id).Clave_User().t(), app().oSistema->encriptar(actual));
+        arranque::liberar();
+        prueba::recrear_conexion();
+    }
+}
+
 TEST_F(Arranque, SinContratoVigenteNoHaySesion) {
     const QString suc = sucursal("SEDE CENTRO");
     OpcionesUsuario o;

@@ -170,6 +170,9 @@ TEST_F(Conceptos, GrabarRevisaEnOrdenYUnFalloTomaOtraClave) {
     EXPECT_NE(clave, ocupada);
     EXPECT_EQ(w->txtidconcepto->text(), clave);
     EXPECT_EQ(g_.guion.textos(), QStringList({"Registro de concepto grabado / actualizado"}));
+    // The system's information message, not a plain box.
+    EXPECT_EQ(g_.guion.mostrados.back().clase, "mensaje");
+    EXPECT_EQ(g_.guion.mostrados.back().tipo, "M");
 
     const auto c = aa_clase_base_datos_aa().cargar<Entidades::fac_conceptos>(clave);
     ASSERT_TRUE(c.Valido);

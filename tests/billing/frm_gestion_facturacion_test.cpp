@@ -315,6 +315,12 @@ TEST_F(Gestion, ElVisorMuestraElReciboYSusLineas) {
     const QString m3 = uno("SELECT IFNULL((SELECT TRIM(Desc_Corta) FROM alm_undmedida WHERE Id_UnidadMedida = 'M3'), '')");
     EXPECT_EQ(agua, QStringList({"0000000001", "CONSUMO DE AGUA", "1.33", m3, "15.000", "20.00"}));
     EXPECT_EQ(celda(lineas, 0, 0), "0000000003");
+    // An untaxed line (the fixed charge here) shows its amount, so the lines
+    // with the tax add up to the receipt's total, as on the printed receipt.
+    EXPECT_EQ(celda(lineas, 0, 5), "4.50");
+    Decimal suma;
+    for (int i = 0; i < lineas->cursor().filas(); ++i) suma = suma + lineas->cursor().valor(i, "Afecto").numero();
+    EXPECT_EQ(controles_base::numero_con_mascara(suma + *Decimal::leer("4.86"), 2), v->txttotal->text());
 
     // "Revisar Recibo Seleccionado" opens it for the current receipt.
     auto g2 = abrir();

@@ -13,6 +13,7 @@
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/texto.h"
+#include "tests/comun/a_la_vez.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/ventanas.h"
@@ -240,6 +241,9 @@ TEST_F(Precios, HistorialYActualizacionDeMonto) {
         EXPECT_EQ(c.valor(1, "IGV").numero(), *Decimal::leer("2.25")) << "the concept is subject to IGV";
         EXPECT_EQ(c.valor(1, "Total").numero(), *Decimal::leer("14.75"));
         EXPECT_EQ(w->grdmontos->model()->rowCount(), 2);
+        // The row in force first; "Monto" through its mask, two places.
+        EXPECT_EQ(w->grdmontos->model()->index(0, 2).data().toString(), "12.50");
+        EXPECT_EQ(w->grdmontos->model()->index(1, 2).data().toString(), "10.00");
 
         const Cursor auditoria = aa_clase_base_datos_aa().ejecuta_sql_cursor(
             "SELECT Id_Accion, Anotacion FROM seg_bitacora WHERE Anotacion LIKE " + texto::literal("%" + concepto + "%") +
@@ -250,6 +254,34 @@ TEST_F(Precios, HistorialYActualizacionDeMonto) {
         EXPECT_EQ(auditoria.texto(1, "Id_Accion"), "0002");
         EXPECT_EQ(auditoria.texto(1, "Anotacion"), "Se cerro la vigencia del: " + concepto + " del registro: " + primero);
         EXPECT_EQ(auditoria.texto(2, "Id_Accion"), "0001");
+    }
+}
+
+// Two workstations registering a price of one concept at the same moment:
+// the insert locks the concept, so one is refused and one price is in force.
+TEST_F(Precios, DosPreciosALaVezDejanUnoSoloEnVigor) {
+    const QString concepto = concepto_fijo();
+    auto en_fuerza = [&](const QDate& inicio) {
+        Entidades::fac_conceptos_montos e;
+        e.Id_Registro() = prueba::clave_unica("Q", 10);
+        e.Id_Concepto() = concepto;
+        e.Afecto() = Valor(Decimal(100));
+        e.IGV() = Valor(Decimal(18));
+        e.Total() = Valor(Decimal(118));
+        e.Fec_Inicio() = inicio;
+        e.Fec_Fin() = QDate(1900, 1, 1);
+        e.Anotacion() = "A LA VEZ";
+        e.Estado() = 1;
+        return prueba::llamada("facconceptosmontos_insertar", e);
+    };
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        SCOPED_TRACE("ronda " + std::to_string(ronda));
+        const auto [ra, rb] = prueba::a_la_vez(en_fuerza(QDate(2026, 1, 1)), en_fuerza(QDate(2026, 2, 1)));
+        EXPECT_NE(ra.ok, rb.ok) << ra.error.toStdString() << " / " << rb.error.toStdString();
+        EXPECT_TRUE((ra.ok ? rb : ra).error.contains("El concepto ya tiene un precio vigente"))
+            << (ra.ok ? rb : ra).error.toStdString();
+        EXPECT_EQ(en_vigor(concepto), 1);
+        aa_clase_base_datos_aa().ejecuta_sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = ?", {Valor(concepto)});
     }
 }
 

@@ -313,6 +313,9 @@ TEST_F(Suministros, ListadoPorSucursalYBusquedaPorTitular) {
     const int fila = controles_base::fila_de_clave(l->GrdSucursales->cursor(), "Id_Sucursal", w->suc);
     ASSERT_GE(fila, 0);
     EXPECT_EQ(l->GrdSucursales->model()->index(fila, 1).data().toString(), "2");
+    // The count, which arrives as text, stands as a number.
+    EXPECT_TRUE(l->GrdSucursales->model()->index(fila, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>().testFlag(
+        Qt::AlignRight));
     l->GrdSucursales->setCurrentIndex(l->GrdSucursales->model()->index(fila, 0));
     EXPECT_EQ(claves(l->grilla, "Id_Suministro"), QStringList({a, b}));
     EXPECT_EQ(l->grilla->model()->headerData(4, Qt::Horizontal).toString(), "Inicio");

@@ -50,8 +50,11 @@ TEST(Parametros, ValorSegunElTipoDeLaFila) {
     EXPECT_EQ((P::tipar("N", "18").numero() * Decimal(100)).texto(), "1800");
     EXPECT_EQ(P::tipar("N", "abc").numero(), Decimal(0));
     EXPECT_EQ(P::tipar("N", "12.50 soles").numero().texto(), "12.50");
-    EXPECT_EQ(P::tipar("F", "31/12/2026").fecha(), QDate(2026, 12, 31));
-    EXPECT_FALSE(P::tipar("F", "2026-12-31").fecha().isValid());
+    struct Fecha { const char* texto; QDate fecha; };
+    for (const Fecha f : {Fecha{"31/12/2026", QDate(2026, 12, 31)}, Fecha{" 01/02/2026 ", QDate(2026, 2, 1)},
+                          Fecha{"1/2/2026", QDate(2026, 2, 1)}, Fecha{"2026-12-31", QDate()}, Fecha{"31/02/2026", QDate()},
+                          Fecha{"12/31/2026", QDate()}})
+        EXPECT_EQ(P::tipar("F", f.texto).fecha(), f.fecha) << f.texto;
     EXPECT_EQ(P::tipar("C", "  4.00.04042026 ").texto(), "4.00.04042026");
     EXPECT_EQ(P::tipar("Z", "  propio  ").texto(), "propio") << "un tipo desconocido guarda su texto";
 }

@@ -112,6 +112,21 @@ TEST_F(BusquedaPredio, DesdeElTercerCaracterEnElModoElegido) {
     EXPECT_EQ(w.modelo()->clave(0), b.Id_Predio().t());
     w.TxtBuscar->setText("  MO ");
     EXPECT_EQ(w.modelo()->rowCount(), 0) << "trimmed, two characters";
+
+    // The box turns red while three characters or more match nothing, and
+    // white again with a match, with fewer characters or a new mode.
+    const auto fondo = [&] { return w.TxtBuscar->palette().color(QPalette::Base); };
+    const QColor rojo(178, 10, 10), blanco(Qt::white);
+    const struct {
+        const char* texto;
+        QColor color;
+    } casos[] = {{"MORAX", rojo}, {"MORA", blanco}, {"ZQX", rojo}, {"ZQ", blanco}, {"ZQX", rojo}};
+    for (const auto& c : casos) {
+        w.TxtBuscar->setText(QString::fromLatin1(c.texto));
+        EXPECT_EQ(fondo(), c.color) << c.texto;
+    }
+    w.CmbModo->poner_valor("T");
+    EXPECT_EQ(fondo(), blanco) << "a new mode empties the box";
 }
 
 TEST_F(BusquedaPredio, ElDobleClicDevuelveLaClaveYCerrarDevuelveX) {

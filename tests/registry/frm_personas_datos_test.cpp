@@ -14,6 +14,7 @@
 #include "registry/frm_docidentidad_listado.h"
 #include "registry/frm_personas_datos.h"
 #include "registry/frm_personas_lsistado.h"
+#include "registry/frm_proveedor_listado.h"
 #include "registry/frm_sel_persona.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
@@ -277,6 +278,47 @@ TEST_F(Personas, ElSelectorConservaSusCoincidenciasHastaTresCaracteres) {
         w->filtro->setText(corto);
         w->filtrar();
         EXPECT_EQ(w->lista->count(), 2) << corto;
+    }
+    // A text that matches nobody empties the list and turns the box red;
+    // a match again turns it white.
+    const auto fondo = [&] { return w->filtro->palette().color(QPalette::Base); };
+    EXPECT_EQ(fondo(), QColor(Qt::white));
+    w->filtro->setText(marca + "ZZZ");
+    w->filtrar();
+    EXPECT_EQ(w->lista->count(), 0);
+    EXPECT_EQ(fondo(), QColor(178, 10, 10));
+    w->filtro->setText(marca);
+    w->filtrar();
+    EXPECT_EQ(w->lista->count(), 2);
+    EXPECT_EQ(fondo(), QColor(Qt::white));
+}
+
+// "Editar" with no current row opens the list's dialog for a new record.
+TEST_F(Personas, EditarSinFilaAbreElDialogoDeUnRegistroNuevo) {
+    const struct {
+        const char* lista;
+        const char* titulo_nuevo;
+    } casos[] = {
+        {"frm_personas_lsistado", "Nuevo Registro de persona"},
+        {"frm_docidentidad_listado", "Registro de Documento de Identidad"},
+        {"frm_proveedor_listado", "Agregar nuevo registro de proveedor"},
+    };
+    for (const auto& c : casos) {
+        auto w = prueba_ui::crear<controles_base::frm_listado>(c.lista);
+        ASSERT_TRUE(w) << c.lista;
+        w->show();
+        w->grilla->setCurrentIndex(QModelIndex());
+        ASSERT_TRUE(w->clave_actual().isEmpty()) << c.lista;
+        QString titulo, accion;
+        prueba_ui::cuando_abra([&](QWidget* d) {
+            titulo = d->windowTitle();
+            auto* b = static_cast<controles_base::frm_base*>(d);
+            accion = b->accion;
+            b->cerrar();
+        });
+        w->btneditar->click();
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo_nuevo)) << c.lista;
+        EXPECT_EQ(accion, "N") << c.lista;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/comun/conductor.h"
 #include "core/mensajes.h"
 #include "security/frm_acceso.h"
+#include "security/frm_cambia_clave.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/controles.h"
 #include "ui/base/ventanas.h"
@@ -63,6 +64,18 @@ TEST_F(Acceso, LaClaveSeComparaEnteraYSinEspaciosAlrededor) {
     EXPECT_EQ(tras, QStringList({"1", "2", "cerrada"}));
     EXPECT_EQ(r, QVariant(u_.id + "|" + sucursal_));
     EXPECT_EQ(leer_usuario(u_.id).Int_Fallido().entero(), 0) << "below the limit nothing is recorded";
+}
+
+TEST_F(Acceso, UnCaracterQueLaClaveGuardadaNoTieneNoPasaPorSuSigno) {
+    // A stored "?" is a "?" typed, never a character the stored form lacks.
+    OpcionesUsuario o;
+    o.clave = QStringLiteral("Ab??");
+    o.sucursales = {sucursal_};
+    const Usuario u = usuario(o);
+    QVariant r;
+    EXPECT_EQ(intentar({{u.nombre, QString::fromUtf8("AbЖЖ")}, {u.nombre, QString::fromUtf8("Ab\u4e2d?")}, {u.nombre, "Ab??"}}, &r),
+              QStringList({"1", "2", "cerrada"}));
+    EXPECT_EQ(r, QVariant(u.id + "|" + sucursal_));
 }
 
 TEST_F(Acceso, ElLimiteSeg01YSusValoresBajoUno) {
@@ -217,6 +230,25 @@ TEST_F(CambioDeClave, ReglasDeLaNuevaClaveYElCambio) {
     EXPECT_EQ(a.texto(0, "Anotacion"), "Cambio de Clave");
     EXPECT_EQ(a.texto(0, "Id_Tabla"), "XXXXX");
     EXPECT_EQ(a.texto(0, "Id_RegAfecto"), "XXXXXXXXXX");
+}
+
+TEST_F(CambioDeClave, UnaClaveQueNoSePuedeGuardarTalCualSeRechaza) {
+    // Characters outside what the encipherment keeps would all be stored as "?".
+    QStringList tras;
+    Conductor conductor;
+    conductor.cuando("frm_cambia_clave", [&](QDialog* w) {
+        for (const char* nueva : {"Пароль1", "Clave\u4e2d1", "Clave\xf0\x9f\x94\x91"})
+            tras << teclear(w, "Secreto1", QString::fromUtf8(nueva), QString::fromUtf8(nueva));
+        // Spanish letters and the keyboard's signs are kept.
+        tras << teclear(w, "Secreto1", QString::fromUtf8("Ñandú-€5?"), QString::fromUtf8("Ñandú-€5?"));
+    });
+    EXPECT_EQ(ventanas::abrir("frm_cambia_clave"), QVariant(QString("K")));
+    EXPECT_EQ(tras, QStringList({"Secreto1||", "Secreto1||", "Secreto1||", "cerrada"}));
+    EXPECT_EQ(g_.guion.textos(), QStringList(3, QString::fromUtf8(kCaracteresNoGuardables)));
+    EXPECT_TRUE(app().oSistema->verificar_clave_usuario(QString::fromUtf8("Ñandú-€5?")));
+    EXPECT_FALSE(app().oSistema->verificar_clave_usuario(QString::fromUtf8("Ñandú-€5Ж")))
+        << "only the password the user chose";
+    EXPECT_EQ(auditoria().filas(), 1);
 }
 
 TEST_F(CambioDeClave, UnGuardadoFallidoDejaAlUsuarioComoEstaba) {

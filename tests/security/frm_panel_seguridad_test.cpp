@@ -396,4 +396,41 @@ TEST_F(Panel, ElDialogoDeUsuarioSegunSuArgumentoYUnNombreRepetido) {
     EXPECT_EQ(filas(mismos).filas(), antes);
 }
 
+TEST_F(Panel, UnNombreQueNoPuedeSerLaClaveInicialNoCreaElUsuario) {
+    entrar_como_admin(false);
+    const Usuario u = usuario();
+    auto n = ventanas::crear("frm_usuarios_datos", {leer_usuario(u.id).Id_Perfil().t()});
+    ASSERT_TRUE(n);
+    auto* d = static_cast<frm_usuarios_datos*>(n.get());
+    const QString nombre = QString::fromUtf8("ЖОРА") + prueba_ui::clave_unica("", 4);
+    d->txtidpersonal->setText(u.personal);
+    d->txtnombre->setText(nombre);
+    EXPECT_FALSE(d->grabar());
+    EXPECT_EQ(g_.guion.textos(), QStringList({QString::fromUtf8(kNombreNoGuardable)}));
+    EXPECT_EQ(filas("Select Id_User from seg_usuarios Where Nombre_User = " + literal(nombre)).filas(), 0);
+}
+
+TEST_F(Panel, EditarUnUsuarioNoDeshaceSuClaveNiSusIngresosFallidosDeMientras) {
+    entrar_como_admin(false);
+    const Usuario u = usuario();
+    auto e = ventanas::crear("frm_usuarios_datos", {u.id});
+    ASSERT_TRUE(e);
+    auto* d = static_cast<frm_usuarios_datos*>(e.get());
+
+    // While the dialog is open the user changes his password and fails a login.
+    auto cambiado = leer_usuario(u.id);
+    cambiado.Clave_User() = app().oSistema->encriptar("OtraClave9");
+    cambiado.Fecha_Vcmto_clave() = QDate::currentDate().addDays(90);
+    ASSERT_GT(Datos::Seguridad().usuario_modificar(cambiado), 0);
+    Datos::Seguridad().registrar_ingreso_fallido_usuario(u.id);
+
+    d->chkbitacora->setChecked(false);
+    ASSERT_TRUE(d->grabar());
+    const auto guardado = leer_usuario(u.id);
+    EXPECT_EQ(guardado.Bitacora().entero(), 0) << "what the dialog shows is saved";
+    EXPECT_EQ(guardado.Clave_User().t(), app().oSistema->encriptar("OtraClave9"));
+    EXPECT_EQ(guardado.Fecha_Vcmto_clave().fecha(), QDate::currentDate().addDays(90));
+    EXPECT_EQ(guardado.Int_Fallido().entero(), 1);
+}
+
 }  // namespace

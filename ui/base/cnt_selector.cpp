@@ -35,7 +35,16 @@ cnt_selector::cnt_selector(const QString& ventana, QWidget* padre) : cnt(padre),
 }
 
 void cnt_selector::codigo_dejado() {
-    if (codigo->text().trimmed() != clave_ && completo(codigo->text().trimmed())) poner_valor(codigo->text());
+    const QString t = codigo->text().trimmed();
+    // An emptied box is no key, however short the panel's codes must be:
+    // otherwise the host would read the key the operator just removed.
+    if (t.isEmpty()) {
+        if (!clave_.isEmpty() || !descripcion->text().isEmpty()) poner_valor({});
+        return;
+    }
+    // The same key again: looked up once more only when its description went
+    // while the code was being typed over.
+    if (completo(t) && (t != clave_ || descripcion->text().trimmed().isEmpty())) poner_valor(codigo->text());
 }
 
 void cnt_selector::poner_valor(const QString& clave) {

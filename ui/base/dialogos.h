@@ -25,6 +25,10 @@ QLabel* preparar_aviso(controles_base::frm_base* ventana, const QString& dibujo,
                        std::initializer_list<boton_aviso> botones, QSize tamano,
                        std::vector<controles_base::btn*>& creados);
 
+// The text of a message box or option choice as shown: a carriage return,
+// alone or before a line feed, breaks the line as a line feed does.
+QString texto_de_aviso(const QString& texto);
+
 // Message box of the user-message service. Arguments: text, type ("M"
 // information, "P" yes/no, "S" a single yes; any other type shows all three
 // buttons). Result "A", "S" or "N". Closes only through its buttons.

@@ -39,7 +39,7 @@ bool frm_mensaje::iniciar(const QVariantList& argumentos) {
     const QString texto = como_texto(argumentos.value(0)).trimmed();
     const QString tipo = como_texto(argumentos.value(1)).trimmed().toUpper();
     if (texto.isEmpty() || tipo.isEmpty() || tipo == "0") return false;
-    texto_->setText(texto);
+    texto_->setText(texto_de_aviso(texto));
 
     const bool m = tipo == "M", p = tipo == "P", s = tipo == "S", otro = !m && !p && !s;
     aceptar_->setVisible(m || otro);
@@ -54,6 +54,12 @@ bool frm_mensaje::iniciar(const QVariantList& argumentos) {
 void frm_mensaje::cierre() {
     // Its own closing step: the menu bar whenever there is a menu engine, no audit.
     if (app().oMenu) reconstruir_menu();
+}
+
+QString texto_de_aviso(const QString& texto) {
+    // Some texts, stored ones among them, break their lines with a carriage
+    // return, which a label would show as a blank.
+    return QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
 }
 
 QLabel* preparar_aviso(frm_base* ventana, const QString& dibujo, const char* nombre_texto,

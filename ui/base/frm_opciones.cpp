@@ -23,7 +23,7 @@ frm_opciones::frm_opciones() {
 bool frm_opciones::iniciar(const QVariantList& argumentos) {
     const QString pregunta = argumentos.value(0).typeId() == QMetaType::Bool ? QString() : argumentos.value(0).toString().trimmed();
     if (pregunta.isEmpty()) return false;
-    texto_->setText(pregunta);
+    texto_->setText(texto_de_aviso(pregunta));
     opcion1_->setText(argumentos.value(1).toString().trimmed());
     opcion2_->setText(argumentos.value(2).toString().trimmed());
     opcion1_->setFocus();

@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include "core/entidades/entidades.h"
 #include "registry/datos_generales.h"
@@ -29,6 +31,9 @@ cntubigeo::cntubigeo(QWidget* padre, bool sin_selector)
     descripcion->setObjectName(QStringLiteral("LbUbigeo"));
     codigo->setMaxLength(kLargo);
     codigo->setFixedWidth(70);
+    // Six digit positions: a district code has no other character.
+    codigo->poner_mayusculas(false);
+    codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), codigo));
     connect(codigo, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.trimmed().size() < kLargo) descripcion->clear();
     });

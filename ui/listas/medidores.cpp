@@ -59,6 +59,9 @@ cntmodmedidor::cntmodmedidor(QWidget* padre) : cnt(padre) {
     TxtNorma = f.fila("Norma Fabr.", f.solo_lectura("TxtNorma"));
     txtTipo = f.fila("Tipo de Medidor", f.solo_lectura("txtTipo"));
     f.ancho_controles(300);
+    // The model's data only show: disabled, as every picker's data boxes are.
+    for (auto* t : {txtClase, TxtDiametro, TxtPresion, TxtCMin, TxtCMax, TxtCNom, TxtMaterial, TxtNorma, txtTipo})
+        t->setEnabled(false);
     limpiar_datos();
 
     entrar_si(CmbModelo, [this] { return !marca().isEmpty(); });

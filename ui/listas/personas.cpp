@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
@@ -20,6 +21,8 @@ namespace cntrs_especificos {
 namespace {
 
 constexpr const char* kTablaPersonas = "GEN12";
+// The widest a kind or description column of the contact grid may grow.
+constexpr int kAnchoMaximoContacto = 170;
 
 // A key handed back by a selector: a text other than "X"; empty otherwise.
 QString clave_devuelta(const QVariant& r) {
@@ -264,9 +267,14 @@ cntdatospersona::cntdatospersona(QWidget* padre) : cnt(padre) {
     numero->addWidget(BtnBuscar);
     f.fila("Num. Documento", numero);
     TxtRazSocial = f.fila("Apellidos y Nombres | Razón Social", caja_de_lectura(this, "TxtRazSocial"));
-    GrdListado = f.fila("Medios de Contacto", f.control<grd>("GrdListado"));
+    // The contacts take the panel's whole width, under their caption: beside
+    // the long label of the name the grid had no room for its third column.
+    f.fila_entera(new etiqueta(this, QStringLiteral("Medios de Contacto")));
+    GrdListado = f.control<grd>("GrdListado");
+    f.fila_entera(GrdListado, true);
     GrdListado->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrdListado->setMinimumHeight(90);
+    GrdListado->horizontalHeader()->setStretchLastSection(true);
     connect(BtnBuscar, &QPushButton::clicked, this, &cntdatospersona::buscar);
 }
 
@@ -292,6 +300,12 @@ bool cntdatospersona::Cargar_personas() {
     GrdListado->enlazar(std::move(contactos), primeras);
     const QStringList titulos = {QStringLiteral("Tipo"), QString::fromUtf8("Descripción"), QStringLiteral("Num / Valor")};
     for (int i = 0; i < primeras.size(); ++i) GrdListado->encabezado(i, titulos[i]);
+    // The kind and description as wide as they are written; the value (an
+    // address, a number) takes what they leave.
+    for (int i = 0; i + 1 < primeras.size(); ++i) {
+        GrdListado->resizeColumnToContents(i);
+        GrdListado->ancho(i, std::min(GrdListado->columnWidth(i), kAnchoMaximoContacto));
+    }
     return true;
 }
 

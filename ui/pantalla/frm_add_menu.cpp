@@ -142,6 +142,7 @@ void frm_add_menu::cambio_tipo() {
     if (!ejecutable) {
         opttipoarchivo->poner_valor(0);
         chkparametro->setChecked(false);
+        cambio_parametro();  // also when the tick was already off
         chklibre->setChecked(true);
     } else {
         chklibre->setChecked(false);

@@ -32,6 +32,12 @@ protected:
     QString describir(const QString& clave) override { return conocidas.value(clave); }
 };
 
+// A panel whose codes have a fixed width: a shorter one is not looked up.
+class cnt_prueba_ancho : public cnt_prueba {
+protected:
+    bool completo(const QString& codigo) const override { return codigo.size() == 4; }
+};
+
 TEST(PanelSelector, ClaveConDescripcionYUnaSenalPorCambio) {
     cnt_prueba p;
     QStringList cambios;
@@ -57,6 +63,38 @@ TEST(PanelSelector, ClaveConDescripcionYUnaSenalPorCambio) {
     ASSERT_EQ(cambios.count(), 3);
     EXPECT_EQ(cambios.at(1), "");
     EXPECT_EQ(cambios.at(2), "P001");
+}
+
+TEST(PanelSelector, UnaCajaVaciadaNoGuardaLaClaveAnterior) {
+    cnt_prueba_ancho p;
+    p.poner_valor("P001");
+    QStringList cambios;
+    QObject::connect(&p, &cnt_selector::cambiado, [&](const QString& c) { cambios << c; });
+
+    // Too short: not looked up, the key stays.
+    p.codigo->setText("P0");
+    emit p.codigo->editingFinished();
+    EXPECT_EQ(p.valor(), "P001");
+    EXPECT_TRUE(cambios.isEmpty());
+
+    // Typed over and back to the same code, its description gone meanwhile:
+    // shown again, with no change of key.
+    p.descripcion->clear();
+    p.codigo->setText("P001");
+    emit p.codigo->editingFinished();
+    EXPECT_EQ(p.descripcion->text(), "LIMA");
+    EXPECT_TRUE(cambios.isEmpty());
+
+    // Emptied (blanks too): no key, no description, and the host is told.
+    for (const char* vacio : {"", "   "}) {
+        p.poner_valor("P002");
+        cambios.clear();
+        p.codigo->setText(vacio);
+        emit p.codigo->editingFinished();
+        EXPECT_EQ(p.valor(), "");
+        EXPECT_EQ(p.descripcion->text(), "");
+        EXPECT_EQ(cambios, QStringList{QString()});
+    }
 }
 
 TEST(PanelSelector, LaBusquedaAbreSuVentanaYSoloUnaClaveCambiaElPanel) {

@@ -64,6 +64,28 @@ TEST(Mensaje, BotonesYRespuestaSegunElTipo) {
     }
 }
 
+TEST(Mensaje, ElRetornoDeCarroSaltaDeLineaEnElMensajeYEnLaPregunta) {
+    for (const char* escrito : {"Se va ha eliminar el archivo: \rPLANO\r¿Esta seguro de proceder?",
+                                "Se va ha eliminar el archivo: \r\nPLANO\r\n¿Esta seguro de proceder?",
+                                "Se va ha eliminar el archivo: \nPLANO\n¿Esta seguro de proceder?"}) {
+        SCOPED_TRACE(escrito);
+        const QString esperado = QString::fromUtf8("Se va ha eliminar el archivo: \nPLANO\n¿Esta seguro de proceder?");
+        QString mensaje, pregunta;
+        cuando_abra([&](QWidget* w) {
+            mensaje = hijo<QLabel>(w, "lblmensaje")->text();
+            pulsar(w, "btnsi");
+        });
+        ventanas::abrir("frm_mensaje", {QString::fromUtf8(escrito), "P"});
+        EXPECT_EQ(mensaje, esperado);
+        cuando_abra([&](QWidget* w) {
+            pregunta = hijo<QLabel>(w, "lblpregunta")->text();
+            pulsar(w, "btnopcion1");
+        });
+        ventanas::abrir("frm_opciones", {QString::fromUtf8(escrito), "UNO", "DOS"});
+        EXPECT_EQ(pregunta, esperado);
+    }
+}
+
 TEST(Mensaje, NoAbreSinTextoOSinTipo) {
     struct Caso {
         QVariant texto, tipo;

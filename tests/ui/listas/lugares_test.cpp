@@ -14,6 +14,7 @@
 #include "tests/comun/entorno.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
+#include "registry/datos_generales.h"
 #include "ui/listas/lugares.h"
 
 namespace {
@@ -58,9 +59,11 @@ struct frm_elige : controles_base::frm_base {
 using frm_arbol_todos = frm_elige<1>;
 using frm_arbol_cubiertos = frm_elige<2>;
 using frm_niveles = frm_elige<3>;
+using frm_periodos = frm_elige<4>;
 ventanas::Registro<frm_arbol_todos> r1("frm_ubigeo");
 ventanas::Registro<frm_arbol_cubiertos> r2("frm_sel_ubigeo_coberturado");
 ventanas::Registro<frm_niveles> r3("frm_lista_areacargopersn");
+ventanas::Registro<frm_periodos> r4("frm_sel_periodo");
 
 // A district of its own, 97 and four digits, under its department (two digits) and province (four).
 QString distrito(const QString& nombre, int cobertura) {
@@ -133,6 +136,12 @@ TEST_F(Lugares, UbigeoTecleadoCincoDigitosRegistradoONo) {
     EXPECT_EQ(p->valor(), "");
     p->buscar();
     EXPECT_EQ(p->valor(), cubierto);
+
+    // Only digits enter the box, as typed one at a time.
+    p->TxtIdUbigeo->clear();
+    for (const QChar c : QStringLiteral("97A-1 2"))
+        p->TxtIdUbigeo->insert(QString(c));
+    EXPECT_EQ(p->TxtIdUbigeo->text(), "9712");
 
     // Without selector: locked, no search button.
     auto* fijo = new cntubigeo(nullptr, true);
@@ -254,6 +263,35 @@ TEST_F(Lugares, AreaCargoPersonaEnCascada) {
     p->BtnCargo->setFocus();
     esperar();
     EXPECT_FALSE(p->BtnCargo->hasFocus());
+}
+
+TEST_F(Lugares, PeriodoElegidoYUnaSegundaEleccionCancelada) {
+    const Cursor periodos = Datos::Generales().listado_periodos();
+    ASSERT_GE(periodos.filas(), 2) << "the calendar of the seed";
+    const QString primero = periodos.texto(0, "Id_Periodo"), nombre = periodos.texto(0, "Per_Largo");
+
+    cntperiodo p;
+    EXPECT_FALSE(p.Cargar_periodo()) << "no period yet";
+    p.Permitir_futuros = true;
+    auto& g = frm_periodos::guion;
+    g.pedidos.clear();
+    g.respuestas = {primero};
+    p.BtnBuscar->click();
+    EXPECT_EQ(g.pedidos, std::vector<QVariantList>{QVariantList{true}});
+    EXPECT_EQ(p.Id_Periodo, primero);
+    EXPECT_EQ(p.txtNomPeriodo->text(), nombre);
+
+    // Closed without a choice, or with no text at all: "X", the name shown before stays.
+    for (const QVariant& cancelada : {QVariant(QStringLiteral("X")), QVariant(false)}) {
+        g.respuestas = {cancelada};
+        p.BtnBuscar->click();
+        EXPECT_EQ(p.Id_Periodo, "X");
+        EXPECT_EQ(p.txtNomPeriodo->text(), nombre);
+    }
+    // A period the calendar does not have leaves the name as it was.
+    p.Id_Periodo = QStringLiteral("000013");
+    EXPECT_TRUE(p.Cargar_periodo());
+    EXPECT_EQ(p.txtNomPeriodo->text(), nombre);
 }
 
 }  // namespace

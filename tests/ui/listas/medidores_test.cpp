@@ -73,6 +73,8 @@ TEST_F(PanelModelo, CadaMarcaConSusModelos) {
     cntmodmedidor p;
     EXPECT_EQ(datos(p), kVacios);
     EXPECT_EQ(p.CmbModelo->count(), 0);
+    for (auto* t : {p.txtClase, p.TxtDiametro, p.TxtPresion, p.TxtCMin, p.TxtCMax, p.TxtCNom, p.TxtMaterial, p.TxtNorma, p.txtTipo})
+        EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString() << " only shows data";
 
     // Two models, one inactive: both, by description, none chosen.
     p.cargar(varios_, {});

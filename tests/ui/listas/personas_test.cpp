@@ -88,6 +88,25 @@ struct frm_personas_datos_prueba : controles_base::frm_base {
 };
 ventanas::Registro<frm_personas_datos_prueba> registro("frm_personas_datos");
 
+// The person and document-type selectors: each hands back its next scripted
+// answer and keeps the arguments it was opened with.
+template <int N>
+struct frm_selector_prueba : controles_base::frm_base {
+    static inline std::vector<QVariant> respuestas;
+    static inline QVariantList recibidos;
+    bool iniciar(const QVariantList& a) override {
+        recibidos = a;
+        retorno = respuestas.empty() ? QVariant(QStringLiteral("X")) : respuestas.front();
+        if (!respuestas.empty()) respuestas.erase(respuestas.begin());
+        QTimer::singleShot(0, this, [this] { cerrar(); });
+        return true;
+    }
+};
+using frm_sel_persona_prueba = frm_selector_prueba<1>;
+using frm_seldocident_prueba = frm_selector_prueba<2>;
+ventanas::Registro<frm_sel_persona_prueba> registro_sel_persona("frm_sel_persona");
+ventanas::Registro<frm_seldocident_prueba> registro_seldocident("frm_seldocident");
+
 class Personas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -238,6 +257,60 @@ TEST_F(Personas, PersonaOEmpresaUnNumeroNoRegistradoDejaALaPersonaAnterior) {
     EXPECT_FALSE(p->isEnabled());
     EXPECT_EQ(p->CmbPersoneria->valor(), "N");
     EXPECT_EQ(p->CntDocumento->TxtNumero->text(), numero);
+}
+
+TEST_F(Personas, TarjetaYTipoPorSelectorCanceladoQuedanVacios) {
+    const QString corta = "CE" + clave_unica("", 4);
+    const QString tipo = tipo_documento(corta, 9, 1, 0);
+    const QString id = persona(tipo, "123456789", "ANA");
+
+    // The type panel: a selector closed without a key leaves "X", nothing
+    // shown and a number box that refuses the focus; a key shows its type.
+    auto* d = new cntdcidt;
+    d->Tipo = "N";
+    Ventana v(d);
+    for (const QVariant& cancelada : {QVariant(false), QVariant(QStringLiteral("X")), QVariant(QString())}) {
+        frm_seldocident_prueba::respuestas = {cancelada};
+        d->BtnBuscar->click();
+        esperar();
+        EXPECT_EQ(frm_seldocident_prueba::recibidos, QVariantList{QStringLiteral("N")});
+        EXPECT_EQ(d->Id_Documento, "X");
+        EXPECT_EQ(d->txtDoc->text(), "");
+        v.otro->setFocus();
+        esperar();
+        d->TxtNumero->setFocus();
+        esperar();
+        EXPECT_FALSE(d->TxtNumero->hasFocus());
+    }
+    frm_seldocident_prueba::respuestas = {tipo};
+    d->BtnBuscar->click();
+    esperar();
+    EXPECT_EQ(d->Id_Documento, tipo);
+    EXPECT_EQ(d->txtDoc->text(), corta);
+    EXPECT_EQ(d->TxtNumero->maxLength(), 9);
+
+    // The person card: a stored person shown, then a cancelled search that
+    // leaves every box and the key empty.
+    auto* c = new cntdatospersona;
+    Ventana v2(c);
+    c->Id_Persona = id;
+    ASSERT_TRUE(c->Cargar_personas());
+    EXPECT_EQ(c->txtDoc->text(), corta);
+    EXPECT_EQ(c->TxtNumero->text(), "123456789");
+    EXPECT_EQ(c->TxtRazSocial->text(), "ANA QUISPE HUAMAN");
+    frm_sel_persona_prueba::respuestas = {QStringLiteral("X")};
+    c->BtnBuscar->click();
+    esperar();
+    EXPECT_EQ(c->Id_Persona, "");
+    for (const controles_base::txt* t : {c->txtDoc, c->TxtNumero, c->TxtRazSocial}) EXPECT_EQ(t->text(), "");
+    EXPECT_EQ(c->GrdListado->model()->rowCount(), 0);
+    frm_sel_persona_prueba::respuestas = {id};
+    c->BtnBuscar->click();
+    esperar();
+    EXPECT_EQ(c->Id_Persona, id);
+    EXPECT_EQ(c->TxtRazSocial->text(), "ANA QUISPE HUAMAN");
+    c->Id_Persona.clear();
+    EXPECT_FALSE(c->Cargar_personas());
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST(EditorDeMenu, ComandoSegunTipoArchivoYParametro) {
         {"E", 0, "frm_acercade", false, "", ""},
         {"S", 1, "frm_acercade", true, "'X'", ""},
         {"M", 2, "prg_prueba_editor", false, "", ""},
+        {"M", 2, "prg_prueba_editor", false, "'suelto'", ""},
     };
     {
         // At opening: nothing chosen, both ticks off, every field enabled.
@@ -140,6 +141,8 @@ TEST(EditorDeMenu, ComandoSegunTipoArchivoYParametro) {
             EXPECT_FALSE(d->chklibre->isEnabled());
             EXPECT_EQ(d->opttipoarchivo->valor(), 0);
             EXPECT_TRUE(d->txtparametro->text().isEmpty());
+            EXPECT_FALSE(d->txtparametro->isEnabled());
+            EXPECT_FALSE(d->chkparametro->isEnabled());
         }
     }
 
