@@ -63,6 +63,9 @@ BEGIN
   SET vUmReconx = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx);
 
   DELETE FROM fac_prefacturacion;
+  -- Without the subquery cache: most subqueries below look up one
+  -- connection's own rows, so caching their results costs more than it saves.
+  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO fac_prefacturacion (Id_Registro, Id_Periodo, Id_Sucursal, Id_Suministro, Id_Predio, Id_Titular,
          Id_DocIdentidad, NumDocumento, Id_Tarifa, Id_Tarifario, Id_Ciclo, Id_ProgCiclo, Agua, Desag,
          Prec_CFijo, Prec_Agua, Prec_Desg, Prec_Vma, Prec_Reconx,
@@ -332,6 +335,7 @@ BEGIN
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
+  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO tmp_fac_recibos
   SELECT x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
          x.Id_Serie, x.Serie, x.Correlativo + x.Numero, x.Orden,
