@@ -63,6 +63,9 @@ BEGIN
   SET vUmReconx = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx);
 
   DELETE FROM fac_prefacturacion;
+  -- Without the subquery cache: most subqueries below look up one
+  -- connection's own rows, so caching their results costs more than it saves.
+  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO fac_prefacturacion (Id_Registro, Id_Periodo, Id_Sucursal, Id_Suministro, Id_Predio, Id_Titular,
          Id_DocIdentidad, NumDocumento, Id_Tarifa, Id_Tarifario, Id_Ciclo, Id_ProgCiclo, Agua, Desag,
          Prec_CFijo, Prec_Agua, Prec_Desg, Prec_Vma, Prec_Reconx,
@@ -320,7 +323,9 @@ BEGIN
 
   -- One receipt per row with what its header and lines need: its key, its
   -- number in its branch's series, its charges in cents (only those above 0
-  -- make lines) and its totals, each line's tax rounded on its own.
+  -- make lines) and its totals, each line's tax rounded on its own. The rows
+  -- are numbered on their keys alone (a window over the whole rows sorts them
+  -- all) and then read once by key.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
     Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
@@ -330,11 +335,10 @@ BEGIN
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
+  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO tmp_fac_recibos
-  SELECT x.Id_Registro,
-         CONCAT(vPreDoc, LPAD(pBaseDoc + ROW_NUMBER() OVER (ORDER BY x.Id_Registro), vDigDoc, '0')),
-         x.Id_Serie, x.Serie, x.Correlativo + ROW_NUMBER() OVER (PARTITION BY x.Id_Serie ORDER BY x.Id_Registro),
-         ROW_NUMBER() OVER (ORDER BY x.Id_Registro),
+  SELECT x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
+         x.Id_Serie, x.Serie, x.Correlativo + x.Numero, x.Orden,
          x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
          x.Id_Predio, x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
          x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
@@ -359,7 +363,7 @@ BEGIN
            + IF(vF5 = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
            + IF(vF6 = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
            + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
-    FROM (SELECT p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
+    FROM (SELECT k.Orden, k.Numero, p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
                  p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
                  p.Cons_Agua, p.Cons_Desague, p.Cons_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) AS Cargo_Fijo,
@@ -370,9 +374,12 @@ BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
                  GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
                                    WHERE u.Id_Suministro = p.Id_Suministro), 0), 0) AS Deuda
-            FROM fac_prefacturacion p
-            JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal
-           WHERE vSolo = '' OR p.Id_Suministro = vSolo) x;
+            FROM (SELECT Id_Registro, ROW_NUMBER() OVER (ORDER BY Id_Registro) AS Orden,
+                         ROW_NUMBER() OVER (PARTITION BY Id_Sucursal ORDER BY Id_Registro) AS Numero
+                    FROM fac_prefacturacion
+                   WHERE vSolo = '' OR Id_Suministro = vSolo) k
+            STRAIGHT_JOIN fac_prefacturacion p ON p.Id_Registro = k.Id_Registro
+            JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal) x;
 
   -- Each row knows its receipt (while its pages are still at hand).
   UPDATE fac_prefacturacion p

@@ -151,7 +151,8 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
     ASSERT_FALSE(sin_run.fallido());
     esperar(fila(sin_run, deuda), {{"Id_ProgCiclo", "NULL"}, {"FecEmision", "NULL"}, {"FecVencim", "NULL"},
                                    {"Cargo_Deuda", "0"}, {"Cargo_Fracc", "0"}, {"Prec_Reconx", "15"},
-                                   {"Cargo_Reconx", "0"}, {"Cons_Agua", "3"}});
+                                   {"Cargo_Reconx", "0"}, {"Cons_Agua", "3"}, {"Id_Documento", ""},
+                                   {"Correlativo", ""}});
     EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_prefacturacion WHERE Id_Periodo <> ?", {m.per(9)}), "0");
 }
 
