@@ -432,35 +432,34 @@ BEGIN
     JOIN tmp_fac_sucursales u ON u.Id_Sucursal = t.Id_Sucursal
      SET s.Correlativo = t.Correlativo + u.Filas;
 
-  -- The moves of debt: off the old lines in key order (locked first, then
-  -- read), then off the headers. The few moved documents drive the joins
-  -- with the receipts.
-  SELECT COUNT(*) INTO vCuenta
-    FROM tmp_fac_deuda u JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
-     FOR UPDATE;
+  -- The moves of debt: off the old lines in key order (each line locked as
+  -- it is read, its balance summed with those before it), then off the
+  -- headers. A line gives its balance, up to what is still to move. The few
+  -- moved documents drive the joins with the receipts.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_tomas;
   CREATE TEMPORARY TABLE tmp_fac_tomas (Id_RegDet CHAR(10) PRIMARY KEY, Id_DocDeuda CHAR(10), Id_Documento CHAR(10),
-                                        Monto DECIMAL(18,6)) ENGINE=InnoDB;
-  INSERT INTO tmp_fac_tomas
-  SELECT l.Id_Registro, l.Id_Documento, r.Id_Documento, GREATEST(0, LEAST(l.Saldo, l.Mover - (l.Acumulado - l.Saldo)))
-    FROM (SELECT d.Id_Registro, d.Id_Documento, u.Id_Suministro, IFNULL(d.Saldo, 0) AS Saldo, u.Monto AS Mover,
-                 SUM(IFNULL(d.Saldo, 0)) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro
-                                               ROWS UNBOUNDED PRECEDING) AS Acumulado
-            FROM tmp_fac_deuda u
-            JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
-           WHERE IFNULL(d.Saldo, 0) > 0) l
-    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = l.Id_Suministro
-   WHERE l.Mover - (l.Acumulado - l.Saldo) > 0;
+                                        Saldo DECIMAL(18,6), Mover DECIMAL(18,6), Acumulado DECIMAL(18,6),
+                                        Monto DECIMAL(18,6) AS (GREATEST(0, LEAST(Saldo, Mover - (Acumulado - Saldo)))))
+                                        ENGINE=InnoDB;
+  INSERT INTO tmp_fac_tomas (Id_RegDet, Id_DocDeuda, Id_Documento, Saldo, Mover, Acumulado)
+  SELECT d.Id_Registro, d.Id_Documento, r.Id_Documento, d.Saldo, u.Monto,
+         SUM(d.Saldo) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro ROWS UNBOUNDED PRECEDING)
+    FROM tmp_fac_deuda u
+    JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
+    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro
+   WHERE d.Saldo > 0
+     FOR UPDATE;
 
   UPDATE ctb_docemitidos_det d JOIN tmp_fac_tomas t ON t.Id_RegDet = d.Id_Registro
-     SET d.Saldo = d.Saldo - t.Monto;
+     SET d.Saldo = d.Saldo - t.Monto
+   WHERE t.Monto > 0;
   UPDATE ctb_docemitidos_cab d JOIN tmp_fac_deuda u ON u.Id_DocDeuda = d.Id_Documento
      SET d.Total_Saldo = d.Total_Saldo - u.Monto;
   INSERT INTO fac_doc_traslado_x_deuda (Id_Registro, Id_Documento, Id_Ciclo, Id_Periodo, Monto, Pagado)
   SELECT r.Id_Documento, u.Id_DocDeuda, vCiclo, vPer, u.Monto, 0
     FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro;
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
-  SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas;
+  SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deuda,
                                  tmp_fac_tomas;
