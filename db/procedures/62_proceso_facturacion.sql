@@ -214,26 +214,26 @@ BEGIN
   END IF;
 
   -- The rows to bill by branch, with those of another period, cycle or run.
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
   -- A preview writes the same seven concepts and units on every row: rows
-  -- that differ do not come from one preview.
+  -- that differ from the first do not come from one preview.
+  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda,
+         UMCFijo, UMCAgua, UMCDesag, UMVma, UMReconx, UMFrac, UMDeuda
+    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7, vU1, vU2, vU3, vU4, vU5, vU6, vU7
+    FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo LIMIT 1;
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
   CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT,
-                                             Conceptos_Min VARCHAR(160), Conceptos_Max VARCHAR(160)) ENGINE=InnoDB;
+                                             Distintas BIGINT) ENGINE=InnoDB;
   INSERT INTO tmp_fac_sucursales
   SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun)),
-         MIN(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
-                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'),
-                       IFNULL(UMCFijo, '-'), IFNULL(UMCAgua, '-'), IFNULL(UMCDesag, '-'), IFNULL(UMVma, '-'),
-                       IFNULL(UMReconx, '-'), IFNULL(UMFrac, '-'), IFNULL(UMDeuda, '-'))),
-         MAX(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
-                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'),
-                       IFNULL(UMCFijo, '-'), IFNULL(UMCAgua, '-'), IFNULL(UMCDesag, '-'), IFNULL(UMVma, '-'),
-                       IFNULL(UMReconx, '-'), IFNULL(UMFrac, '-'), IFNULL(UMDeuda, '-')))
+         SUM(NOT (Concp_Cfijo <=> vC1 AND Concp_Agua <=> vC2 AND Concp_Desag <=> vC3 AND Concp_vma <=> vC4
+                  AND Conc_Reconx <=> vC5 AND Concp_Frac <=> vC6 AND Conc_Deuda <=> vC7
+                  AND UMCFijo <=> vU1 AND UMCAgua <=> vU2 AND UMCDesag <=> vU3 AND UMVma <=> vU4
+                  AND UMReconx <=> vU5 AND UMFrac <=> vU6 AND UMDeuda <=> vU7))
     FROM fac_prefacturacion
    WHERE vSolo = '' OR Id_Suministro = vSolo
    GROUP BY Id_Sucursal;
-  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales) OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0)
-     OR (SELECT MIN(Conceptos_Min) FROM tmp_fac_sucursales) <> (SELECT MAX(Conceptos_Max) FROM tmp_fac_sucursales) THEN
+  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales)
+     OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0 OR Distintas > 0) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La prefacturación no corresponde al ciclo y periodo elegidos; pulse Mostrar Datos.';
   END IF;
 
@@ -289,10 +289,6 @@ BEGIN
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
   CREATE TEMPORARY TABLE tmp_fac_cargos (n INT PRIMARY KEY, Id_Concepto CHAR(10), Id_UMedida CHAR(10), Afecto_Igv INT,
                                          Lugar INT) ENGINE=InnoDB;
-  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda,
-         UMCFijo, UMCAgua, UMCDesag, UMVma, UMReconx, UMFrac, UMDeuda
-    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7, vU1, vU2, vU3, vU4, vU5, vU6, vU7
-    FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo LIMIT 1;
   INSERT INTO tmp_fac_cargos
   SELECT c.n, c.Id_Concepto, c.Id_UMedida, k.Afecto_Igv,
          ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n)
