@@ -18,6 +18,7 @@ namespace CnxBd {
 namespace {
 std::map<long, odbc::Conexion*> g_abiertas;
 long g_siguiente = 0;
+int g_avisos_de_conexion = 0;
 
 // A line is read in pieces of at most 254 characters.
 QStringList lineas_del_archivo(const QString& ruta) {
@@ -35,6 +36,10 @@ QStringList lineas_del_archivo(const QString& ruta) {
     return out;
 }
 }  // namespace
+
+AvisoDeConexion::AvisoDeConexion() { ++g_avisos_de_conexion; }
+AvisoDeConexion::~AvisoDeConexion() { --g_avisos_de_conexion; }
+bool aviso_de_conexion_en_curso() { return g_avisos_de_conexion > 0; }
 
 QString valor_en_cadena(const QString& valor) {
     if (!valor.contains(';') && !valor.contains('{') && !valor.contains('}')) return valor;
@@ -113,6 +118,7 @@ bool cnxmysql::intentar(odbc::Conexion& c) {
                 return true;
             }
         }
+        const AvisoDeConexion aviso;
         if (!mensajes::actual().pregunta_simple(QString::fromUtf8(kPreguntaReintento))) return false;
     }
 }

@@ -70,6 +70,18 @@ odbc::Resultado ejecutar(long handle, const QString& sql, const std::vector<Valo
 odbc::Resultado ejecutar_por_filas(odbc::Conexion& conexion, const QString& sql, const std::vector<Valor>& valores,
                                    const odbc::Receptor& receptor, const QStringList& columnas = {});
 
+// Marks, while it lives, that the user is being asked whether to try the
+// connection again or told that it could not be made. Work that a timer starts
+// waits meanwhile: its own attempts would stack more boxes over these.
+class AvisoDeConexion {
+public:
+    AvisoDeConexion();
+    ~AvisoDeConexion();
+    AvisoDeConexion(const AvisoDeConexion&) = delete;
+    AvisoDeConexion& operator=(const AvisoDeConexion&) = delete;
+};
+bool aviso_de_conexion_en_curso();
+
 inline constexpr int kReintentosInterbloqueo = 3;
 // Seconds a connection attempt waits for a server that accepts and does not answer.
 inline constexpr int kEsperaConexion = 5;

@@ -68,6 +68,7 @@ int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argum
     if (!m.generar_comando()) return -1;
     const auto c = cnx->conectar_aparte();
     if (!c) {
+        const CnxBd::AvisoDeConexion aviso;
         mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
         return -1;
     }

@@ -104,6 +104,7 @@ bool MySql::preparar(long handle) {
         return false;
     }
     if (handle <= 0 || !CnxBd::cnxmysql::conexion(handle)) {
+        const CnxBd::AvisoDeConexion aviso;
         mensajes::actual().aviso_simple(QString::fromUtf8(kSinConexion));
         return false;
     }

@@ -1,8 +1,9 @@
 // The billing run at scale: db/demo/masivo/facturacion.sql makes N active
 // connections (200,000); the preview is read row by row with its sums, as
 // the generation window does, then the run is emitted. The same rows
-// (pre-billing rows, receipt headers and lines, debt links) are then copied
-// by a raw INSERT ... SELECT into empty tables of the same structure: ordinary
+// (pre-billing rows, receipt headers and lines, the debt links of receipts
+// and of lines) are then copied by a raw INSERT ... SELECT into empty tables
+// of the same structure: ordinary
 // tables, logged and written to disk at commit as the run's own are (the ratio
 // is taken against this copy), and temporary ones, which the server neither
 // logs nor syncs (printed beside it); prints the rows per second and the ratio
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
 
     // The same rows by a raw copy into empty tables of the same structure.
     const QStringList tablas = {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det",
-                                "fac_doc_traslado_x_deuda"};
+                                "fac_doc_traslado_x_deuda", "fac_doc_traslado_x_deuda_det"};
     const auto copia_cruda = [&](const QString& clase) -> double {
         // The ordinary tables are made empty by scripts/bench (db/demo/masivo/
         // facturacion_tablas.sql); the temporary ones, of the same names, hide them.
@@ -93,7 +94,10 @@ int main(int argc, char** argv) {
             correr(c, "INSERT INTO bench_ctb_docemitidos_cab SELECT * FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901") &&
             correr(c, "INSERT INTO bench_ctb_docemitidos_det SELECT d.* FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab h"
                       " ON h.Id_Documento = d.Id_Documento WHERE h.Id_Ciclo = 'MCICLO0001' AND h.Id_PerFact = 209901") &&
-            correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda SELECT * FROM fac_doc_traslado_x_deuda WHERE Id_Periodo = '209901'");
+            correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda SELECT * FROM fac_doc_traslado_x_deuda WHERE Id_Periodo = '209901'") &&
+            correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda_det SELECT x.* FROM fac_doc_traslado_x_deuda_det x"
+                      " JOIN fac_doc_traslado_x_deuda t ON t.Id_Registro = x.Id_Documento AND t.Id_Documento = x.Id_DocDeuda"
+                      " WHERE t.Id_Periodo = '209901'");
         const double segundos = tc.nsecsElapsed() / 1e9;
         if (!clase.isEmpty())
             for (const QString& tabla : tablas) correr(c, QStringLiteral("DROP TEMPORARY TABLE bench_%1").arg(tabla));

@@ -63,6 +63,9 @@ BEGIN
   SET vUmReconx = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx);
 
   DELETE FROM fac_prefacturacion;
+  -- Without the subquery cache: most subqueries below look up one
+  -- connection's own rows, so caching their results costs more than it saves.
+  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO fac_prefacturacion (Id_Registro, Id_Periodo, Id_Sucursal, Id_Suministro, Id_Predio, Id_Titular,
          Id_DocIdentidad, NumDocumento, Id_Tarifa, Id_Tarifario, Id_Ciclo, Id_ProgCiclo, Agua, Desag,
          Prec_CFijo, Prec_Agua, Prec_Desg, Prec_Vma, Prec_Reconx,
@@ -211,26 +214,26 @@ BEGIN
   END IF;
 
   -- The rows to bill by branch, with those of another period, cycle or run.
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
   -- A preview writes the same seven concepts and units on every row: rows
-  -- that differ do not come from one preview.
+  -- that differ from the first do not come from one preview.
+  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda,
+         UMCFijo, UMCAgua, UMCDesag, UMVma, UMReconx, UMFrac, UMDeuda
+    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7, vU1, vU2, vU3, vU4, vU5, vU6, vU7
+    FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo LIMIT 1;
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales;
   CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT,
-                                             Conceptos_Min VARCHAR(160), Conceptos_Max VARCHAR(160)) ENGINE=InnoDB;
+                                             Distintas BIGINT) ENGINE=InnoDB;
   INSERT INTO tmp_fac_sucursales
   SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun)),
-         MIN(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
-                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'),
-                       IFNULL(UMCFijo, '-'), IFNULL(UMCAgua, '-'), IFNULL(UMCDesag, '-'), IFNULL(UMVma, '-'),
-                       IFNULL(UMReconx, '-'), IFNULL(UMFrac, '-'), IFNULL(UMDeuda, '-'))),
-         MAX(CONCAT_WS('|', IFNULL(Concp_Cfijo, '-'), IFNULL(Concp_Agua, '-'), IFNULL(Concp_Desag, '-'),
-                       IFNULL(Concp_vma, '-'), IFNULL(Conc_Reconx, '-'), IFNULL(Concp_Frac, '-'), IFNULL(Conc_Deuda, '-'),
-                       IFNULL(UMCFijo, '-'), IFNULL(UMCAgua, '-'), IFNULL(UMCDesag, '-'), IFNULL(UMVma, '-'),
-                       IFNULL(UMReconx, '-'), IFNULL(UMFrac, '-'), IFNULL(UMDeuda, '-')))
+         SUM(NOT (Concp_Cfijo <=> vC1 AND Concp_Agua <=> vC2 AND Concp_Desag <=> vC3 AND Concp_vma <=> vC4
+                  AND Conc_Reconx <=> vC5 AND Concp_Frac <=> vC6 AND Conc_Deuda <=> vC7
+                  AND UMCFijo <=> vU1 AND UMCAgua <=> vU2 AND UMCDesag <=> vU3 AND UMVma <=> vU4
+                  AND UMReconx <=> vU5 AND UMFrac <=> vU6 AND UMDeuda <=> vU7))
     FROM fac_prefacturacion
    WHERE vSolo = '' OR Id_Suministro = vSolo
    GROUP BY Id_Sucursal;
-  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales) OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0)
-     OR (SELECT MIN(Conceptos_Min) FROM tmp_fac_sucursales) <> (SELECT MAX(Conceptos_Max) FROM tmp_fac_sucursales) THEN
+  IF NOT EXISTS (SELECT 1 FROM tmp_fac_sucursales)
+     OR EXISTS (SELECT 1 FROM tmp_fac_sucursales WHERE Ajenas > 0 OR Distintas > 0) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La prefacturación no corresponde al ciclo y periodo elegidos; pulse Mostrar Datos.';
   END IF;
 
@@ -286,10 +289,6 @@ BEGIN
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
   CREATE TEMPORARY TABLE tmp_fac_cargos (n INT PRIMARY KEY, Id_Concepto CHAR(10), Id_UMedida CHAR(10), Afecto_Igv INT,
                                          Lugar INT) ENGINE=InnoDB;
-  SELECT Concp_Cfijo, Concp_Agua, Concp_Desag, Concp_vma, Conc_Reconx, Concp_Frac, Conc_Deuda,
-         UMCFijo, UMCAgua, UMCDesag, UMVma, UMReconx, UMFrac, UMDeuda
-    INTO vC1, vC2, vC3, vC4, vC5, vC6, vC7, vU1, vU2, vU3, vU4, vU5, vU6, vU7
-    FROM fac_prefacturacion WHERE vSolo = '' OR Id_Suministro = vSolo LIMIT 1;
   INSERT INTO tmp_fac_cargos
   SELECT c.n, c.Id_Concepto, c.Id_UMedida, k.Afecto_Igv,
          ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n)
@@ -320,7 +319,9 @@ BEGIN
 
   -- One receipt per row with what its header and lines need: its key, its
   -- number in its branch's series, its charges in cents (only those above 0
-  -- make lines) and its totals, each line's tax rounded on its own.
+  -- make lines) and its totals, each line's tax rounded on its own. The rows
+  -- are numbered on their keys alone (a window over the whole rows sorts them
+  -- all) and then read once by key.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
     Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
@@ -330,11 +331,10 @@ BEGIN
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
+  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO tmp_fac_recibos
-  SELECT x.Id_Registro,
-         CONCAT(vPreDoc, LPAD(pBaseDoc + ROW_NUMBER() OVER (ORDER BY x.Id_Registro), vDigDoc, '0')),
-         x.Id_Serie, x.Serie, x.Correlativo + ROW_NUMBER() OVER (PARTITION BY x.Id_Serie ORDER BY x.Id_Registro),
-         ROW_NUMBER() OVER (ORDER BY x.Id_Registro),
+  SELECT x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
+         x.Id_Serie, x.Serie, x.Correlativo + x.Numero, x.Orden,
          x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
          x.Id_Predio, x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
          x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
@@ -359,7 +359,7 @@ BEGIN
            + IF(vF5 = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
            + IF(vF6 = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
            + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
-    FROM (SELECT p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
+    FROM (SELECT k.Orden, k.Numero, p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
                  p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
                  p.Cons_Agua, p.Cons_Desague, p.Cons_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) AS Cargo_Fijo,
@@ -370,9 +370,12 @@ BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
                  GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
                                    WHERE u.Id_Suministro = p.Id_Suministro), 0), 0) AS Deuda
-            FROM fac_prefacturacion p
-            JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal
-           WHERE vSolo = '' OR p.Id_Suministro = vSolo) x;
+            FROM (SELECT Id_Registro, ROW_NUMBER() OVER (ORDER BY Id_Registro) AS Orden,
+                         ROW_NUMBER() OVER (PARTITION BY Id_Sucursal ORDER BY Id_Registro) AS Numero
+                    FROM fac_prefacturacion
+                   WHERE vSolo = '' OR Id_Suministro = vSolo) k
+            STRAIGHT_JOIN fac_prefacturacion p ON p.Id_Registro = k.Id_Registro
+            JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal) x;
 
   -- Each row knows its receipt (while its pages are still at hand).
   UPDATE fac_prefacturacion p
@@ -425,35 +428,34 @@ BEGIN
     JOIN tmp_fac_sucursales u ON u.Id_Sucursal = t.Id_Sucursal
      SET s.Correlativo = t.Correlativo + u.Filas;
 
-  -- The moves of debt: off the old lines in key order (locked first, then
-  -- read), then off the headers. The few moved documents drive the joins
-  -- with the receipts.
-  SELECT COUNT(*) INTO vCuenta
-    FROM tmp_fac_deuda u JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
-     FOR UPDATE;
+  -- The moves of debt: off the old lines in key order (each line locked as
+  -- it is read, its balance summed with those before it), then off the
+  -- headers. A line gives its balance, up to what is still to move. The few
+  -- moved documents drive the joins with the receipts.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_tomas;
   CREATE TEMPORARY TABLE tmp_fac_tomas (Id_RegDet CHAR(10) PRIMARY KEY, Id_DocDeuda CHAR(10), Id_Documento CHAR(10),
-                                        Monto DECIMAL(18,6)) ENGINE=InnoDB;
-  INSERT INTO tmp_fac_tomas
-  SELECT l.Id_Registro, l.Id_Documento, r.Id_Documento, GREATEST(0, LEAST(l.Saldo, l.Mover - (l.Acumulado - l.Saldo)))
-    FROM (SELECT d.Id_Registro, d.Id_Documento, u.Id_Suministro, IFNULL(d.Saldo, 0) AS Saldo, u.Monto AS Mover,
-                 SUM(IFNULL(d.Saldo, 0)) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro
-                                               ROWS UNBOUNDED PRECEDING) AS Acumulado
-            FROM tmp_fac_deuda u
-            JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
-           WHERE IFNULL(d.Saldo, 0) > 0) l
-    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = l.Id_Suministro
-   WHERE l.Mover - (l.Acumulado - l.Saldo) > 0;
+                                        Saldo DECIMAL(18,6), Mover DECIMAL(18,6), Acumulado DECIMAL(18,6),
+                                        Monto DECIMAL(18,6) AS (GREATEST(0, LEAST(Saldo, Mover - (Acumulado - Saldo)))))
+                                        ENGINE=InnoDB;
+  INSERT INTO tmp_fac_tomas (Id_RegDet, Id_DocDeuda, Id_Documento, Saldo, Mover, Acumulado)
+  SELECT d.Id_Registro, d.Id_Documento, r.Id_Documento, d.Saldo, u.Monto,
+         SUM(d.Saldo) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro ROWS UNBOUNDED PRECEDING)
+    FROM tmp_fac_deuda u
+    JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
+    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro
+   WHERE d.Saldo > 0
+     FOR UPDATE;
 
   UPDATE ctb_docemitidos_det d JOIN tmp_fac_tomas t ON t.Id_RegDet = d.Id_Registro
-     SET d.Saldo = d.Saldo - t.Monto;
+     SET d.Saldo = d.Saldo - t.Monto
+   WHERE t.Monto > 0;
   UPDATE ctb_docemitidos_cab d JOIN tmp_fac_deuda u ON u.Id_DocDeuda = d.Id_Documento
      SET d.Total_Saldo = d.Total_Saldo - u.Monto;
   INSERT INTO fac_doc_traslado_x_deuda (Id_Registro, Id_Documento, Id_Ciclo, Id_Periodo, Monto, Pagado)
   SELECT r.Id_Documento, u.Id_DocDeuda, vCiclo, vPer, u.Monto, 0
     FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro;
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
-  SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas;
+  SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deuda,
                                  tmp_fac_tomas;

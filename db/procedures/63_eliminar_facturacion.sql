@@ -56,7 +56,7 @@ BEGIN
 
     -- The pre-billing rows stay, without the documents they had become.
     UPDATE fac_prefacturacion p JOIN tmp_fac_quitar q ON q.Id_Documento = p.Id_Documento
-       SET p.Id_Documento = NULL, p.Id_Serie = NULL, p.Serie = NULL, p.Correlativo = NULL;
+       SET p.Id_Documento = DEFAULT, p.Id_Serie = DEFAULT, p.Serie = DEFAULT, p.Correlativo = DEFAULT;
     DELETE d FROM ctb_docemitidos_det d JOIN tmp_fac_quitar q ON q.Id_Documento = d.Id_Documento;
     DELETE c FROM ctb_docemitidos_cab c JOIN tmp_fac_quitar q ON q.Id_Documento = c.Id_Documento;
   END IF;

@@ -4,6 +4,11 @@
 -- force for a branch, two BOD records in force) repeats a key and stops the
 -- preview with nothing written.
 ALTER TABLE fac_prefacturacion DROP PRIMARY KEY, DROP COLUMN Nro_Fila, ADD PRIMARY KEY (Id_Registro);
+-- The receipt a row became: empty until emission fills it. Empty rather than
+-- NULL, so that emission writes each row in place (a NULL that takes a value
+-- makes the row longer and splits its page).
+ALTER TABLE fac_prefacturacion MODIFY Id_Documento char(10) NULL DEFAULT '', MODIFY Id_Serie char(10) NULL DEFAULT '',
+  MODIFY Serie char(4) NULL DEFAULT '', MODIFY Correlativo char(8) NULL DEFAULT '';
 
 -- The row that pre-billing, emission and deletion lock first (SELECT ... FOR
 -- UPDATE inside their transaction), so that one billing job runs at a time;

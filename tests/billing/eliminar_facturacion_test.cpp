@@ -98,7 +98,7 @@ TEST(EliminarFacturacion, DevuelveLoMovidoYNoReusaNumeros) {
     EXPECT_EQ(saldos(vieja), antes);
     EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_doc_traslado_x_deuda WHERE Id_Documento = ? OR Id_Registro = ?", {vieja, doc_enero}), "0");
     EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_doc_traslado_x_deuda_det WHERE Id_DocDeuda = ?", {vieja}), "0");
-    EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_prefacturacion WHERE Id_Suministro = ? AND Id_Documento IS NOT NULL", {s}), "0");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_prefacturacion WHERE Id_Suministro = ? AND IFNULL(Id_Documento, '') <> ''", {s}), "0");
     EXPECT_EQ(uno("SELECT Correlativo FROM ctb_series WHERE Id_Serie = ?", {m.serie}), "43");   // never moved back
     EXPECT_EQ(uno("SELECT Estado FROM fac_ciclos_programacion WHERE Id_Registro = ?", {m.run(1)}), "P");
 
@@ -198,7 +198,8 @@ TEST(EliminarFacturacion, UnReciboPorLosMismosPasos) {
     EXPECT_EQ(uno("SELECT COUNT(*) FROM ctb_docemitidos_det WHERE Id_Documento = ?", {primero}), "0");
     EXPECT_EQ(saldos(vieja), "12.000000 | 12.000000");
     EXPECT_EQ(documento_de(m, dos, 1), segundo);
-    EXPECT_EQ(uno("SELECT IFNULL(Id_Documento, 'NULL') FROM fac_prefacturacion WHERE Id_Suministro = ?", {uno_s}), "NULL");
+    // Back to empty, as pre-billing leaves it.
+    EXPECT_EQ(uno("SELECT CONCAT('[', IFNULL(Id_Documento, 'NULL'), Id_Serie, Serie, Correlativo, ']') FROM fac_prefacturacion WHERE Id_Suministro = ?", {uno_s}), "[]");
     EXPECT_EQ(uno("SELECT Id_Documento FROM fac_prefacturacion WHERE Id_Suministro = ?", {dos}), segundo);
 
     EXPECT_LT(f.eliminar_recibo_emitido(primero), 0);

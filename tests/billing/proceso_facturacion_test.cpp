@@ -151,7 +151,8 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
     ASSERT_FALSE(sin_run.fallido());
     esperar(fila(sin_run, deuda), {{"Id_ProgCiclo", "NULL"}, {"FecEmision", "NULL"}, {"FecVencim", "NULL"},
                                    {"Cargo_Deuda", "0"}, {"Cargo_Fracc", "0"}, {"Prec_Reconx", "15"},
-                                   {"Cargo_Reconx", "0"}, {"Cons_Agua", "3"}});
+                                   {"Cargo_Reconx", "0"}, {"Cons_Agua", "3"}, {"Id_Documento", ""},
+                                   {"Correlativo", ""}});
     EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_prefacturacion WHERE Id_Periodo <> ?", {m.per(9)}), "0");
 }
 
@@ -330,6 +331,14 @@ TEST(ProcesoFacturacion, RechazosNoEscribenNada) {
          }, 1, m.ciclo, "El ciclo ya fue facturado en el periodo"},
         {"recibo de otro ciclo", [&] { m.prefacturar(1, m.ciclo2); }, 1, m.ciclo2,
          "1 suministros ya tienen recibo del periodo en otro ciclo"},
+        // A row whose concepts were changed by hand (an unset one included).
+        {"conceptos distintos", [&] {
+             const QString y = m.suministro(m.tarifa);
+             m.lectura(s, 3, "15");
+             m.lectura(y, 3, "7");
+             m.prefacturar(3);
+             sql("UPDATE fac_prefacturacion SET Concp_Agua = NULL WHERE Id_Suministro = ?", {y});
+         }, 3, m.ciclo, "La prefacturación no corresponde al ciclo y periodo elegidos; pulse Mostrar Datos."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -5,10 +5,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <functional>
+#include <unistd.h>
 
 #include "app/arranque.h"
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/conductor.h"
+#include "core/cnxbd.h"
+#include "core/datos_base.h"
+#include "core/gestor_bd.h"
 #include "core/mensajes.h"
 #include "registry/datos_generales.h"
 #include "security/frm_cierre.h"
@@ -332,6 +337,97 @@ TEST_F(DosPuestos, ElAvisoDeCierreCuentaVeinteSegundos) {
     ASSERT_EQ(rotulos.size(), 20);
     EXPECT_EQ(rotulos.first(), "&Cerrar Sesion (20 segs)");
     EXPECT_EQ(rotulos.last(), "&Cerrar Sesion (1 segs)");
+}
+
+// Scripted boxes that wait as a real modal box does: while the outermost one
+// is up, the main window's timers go on ticking (here, `mientras` runs).
+class GuionQueEspera : public mensajes::MensajeroGuion {
+public:
+    std::function<void()> mientras;
+    bool pregunta_simple(const QString& texto) override {
+        const bool r = MensajeroGuion::pregunta_simple(texto);
+        esperar();
+        return r;
+    }
+    void aviso_simple(const QString& texto) override {
+        MensajeroGuion::aviso_simple(texto);
+        esperar();
+    }
+
+private:
+    void esperar() {
+        if (!mientras || abiertos_ > 0) return;
+        ++abiertos_;
+        mientras();
+        --abiertos_;
+    }
+    int abiertos_ = 0;
+};
+
+// The server is down: nothing listens on the address the settings name
+// (a loopback address made from the process id, as in the connection tests).
+class SondeoSinServidor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& c = app();
+        const unsigned pid = unsigned(::getpid());
+        c.oConexion->servidor = QString("127.202.%1.%2").arg((pid >> 8) & 0xff).arg(pid & 0xff);
+        c.oConexion->generar_cadena();
+        c.oUser = std::make_shared<Entidades::seg_usuarios>();
+        c.oUser->Id_User() = "US001";
+        c.oSes = std::make_shared<Entidades::seg_sesiones>();
+        c.oSes->Id_Sesion() = "0000000001";
+        mensajes::instalar(&guion_);
+        sondeo_.Iniciar_verificacion = true;
+    }
+    void TearDown() override {
+        mensajes::instalar(nullptr);
+        app().oUser.reset();
+        app().oSes.reset();
+        prueba::recrear_conexion();
+    }
+    void tics(int n) {
+        for (int i = 0; i < n; ++i) sondeo_.tic();
+    }
+    std::string mostrado() const { return guion_.textos().join('\n').toStdString(); }
+
+    GuionQueEspera guion_;
+    pantalla::verificacion sondeo_;
+};
+
+TEST_F(SondeoSinServidor, LaPreguntaDeOtraOperacionNoSeApilaConLasDelSondeo) {
+    const QString pregunta = QString::fromUtf8(CnxBd::kPreguntaReintento);
+    const QString sin_conexion = QString::fromUtf8(Gestor_bd::kSinConexion);
+    struct Caso {
+        const char* operacion;
+        std::function<void()> ejecutar;
+    };
+    const Caso casos[] = {
+        {"una llamada", [] { Datos::aa_clase_base_datos_aa().llamar_cursor("mensajes_sin_leer_usuario", {"US001"}); }},
+        {"una lectura por filas",
+         [] { Datos::aa_clase_base_datos_aa().llamar_por_filas("mensajes_sin_leer_usuario", {"US001"}, [](const odbc::Fila&) { return true; }); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.operacion);
+        guion_.mostrados.clear();
+        tics(40);
+        // While the user's question, and then the box that tells him the
+        // connection failed, are up, two polls' worth of ticks go by.
+        guion_.mientras = [this] { tics(2 * (pantalla::verificacion::kTicsPorRevision + 1)); };
+        caso.ejecutar();
+        guion_.mientras = nullptr;
+        EXPECT_EQ(mostrado(), QStringList({pregunta, sin_conexion}).join('\n').toStdString()) << "no box over the user's own";
+        EXPECT_EQ(sondeo_.Contador_verificacion, 40) << "those ticks are not counted";
+
+        // Once they are closed the poll goes on where it was, and tries both
+        // of its reads: messages, then close orders.
+        guion_.mostrados.clear();
+        tics(pantalla::verificacion::kTicsPorRevision - 40);
+        EXPECT_TRUE(guion_.mostrados.empty());
+        tics(1);
+        EXPECT_EQ(mostrado(), QStringList({pregunta, sin_conexion, pregunta, sin_conexion}).join('\n').toStdString());
+        EXPECT_EQ(sondeo_.Contador_verificacion, 0);
+    }
 }
 
 }  // namespace

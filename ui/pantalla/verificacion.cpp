@@ -1,5 +1,6 @@
 #include "ui/pantalla/verificacion.h"
 
+#include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "registry/datos_generales.h"
@@ -21,7 +22,10 @@ void verificacion::iniciar() {
 }
 
 void verificacion::tic() {
-    if (!Iniciar_verificacion || revisando_) return;
+    // Not while a poll runs, nor while another operation asks whether to try the
+    // connection again or says it failed: the poll's attempts would stack boxes
+    // over that one.
+    if (!Iniciar_verificacion || revisando_ || CnxBd::aviso_de_conexion_en_curso()) return;
     if (Contador_verificacion < kTicsPorRevision) {
         ++Contador_verificacion;
         return;

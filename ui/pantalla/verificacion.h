@@ -41,7 +41,8 @@ public:
     void iniciar();
 
     // One tick of the poll timer. While a poll, or a window it opened, runs,
-    // ticks are not counted: polls never overlap.
+    // ticks are not counted: polls never overlap. Nor are they while a failed
+    // connection is being put to the user.
     void tic();
     // The poll itself: unread messages first, then close orders.
     void revisar();
