@@ -42,12 +42,11 @@ frm_buscar_persona::frm_buscar_persona() {
     formulario f(this);
     f.fila_entera(OptModo);
     auto* busqueda = new QHBoxLayout;
+    busqueda->addWidget(LblBusqueda);
     busqueda->addWidget(CntDocumento, 1);
     busqueda->addWidget(TxtNombres, 1);
     busqueda->addWidget(BtnAgregar);
-    f.rejilla()->addWidget(LblBusqueda, f.fila_actual(), 0);
-    f.rejilla()->addLayout(busqueda, f.fila_actual(), 1);
-    f.fila_entera(new QWidget(this));
+    f.fila_entera(busqueda);
     f.fila_entera(LstResultado, true);
 
     connect(OptModo, &opts::cambiado, this, &frm_buscar_persona::poner_modo);

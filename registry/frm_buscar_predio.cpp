@@ -150,8 +150,7 @@ frm_buscar_predio::frm_buscar_predio() {
     auto* busqueda = new QHBoxLayout;
     busqueda->addWidget(CmbModo);
     busqueda->addWidget(TxtBuscar, 1);
-    f.rejilla()->addLayout(busqueda, f.fila_actual(), 0, 1, 2);
-    f.fila_entera(new QWidget(this));
+    f.fila_entera(busqueda);
     LblAyuda = f.rotulo("LblAyuda");
     LblAyuda->setText(QStringLiteral("Busqueda de cadenas mayores a 3 (tres) Caracteres"));
     f.fila_entera(LblAyuda);

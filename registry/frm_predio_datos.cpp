@@ -84,8 +84,7 @@ frm_predio_datos::frm_predio_datos() {
     columnas->setSpacing(2 * kMargen);
     columnas->addWidget(izquierda, 1);
     columnas->addWidget(derecha, 1);
-    f.rejilla()->addLayout(columnas, f.fila_actual(), 0, 1, 2);
-    f.fila_entera(new QWidget(this));
+    f.fila_entera(columnas);
     f.pie({btngrabar}, {ChkActivo});
 
     enlazar(TxtNumPrinc, "Num_Princ");

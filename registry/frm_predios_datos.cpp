@@ -274,8 +274,7 @@ frm_predios_datos::frm_predios_datos() {
     cabecera->addWidget(ChkActivo);
     cabecera->addStretch();
     cabecera->addWidget(btngrabar);
-    f.rejilla()->addLayout(cabecera, f.fila_actual(), 0, 1, 2);
-    f.fila_entera(new QWidget(this));
+    f.fila_entera(cabecera);
 
     QGroupBox* ubicacion = panel("Datos de Ubicación", "PnlUbicacion");
     {

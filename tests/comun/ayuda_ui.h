@@ -2,6 +2,12 @@
 // Helpers of the window tests: a modal window is driven from a timer that
 // finds it once it shows, so that no test waits on a window.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -81,6 +87,25 @@ T* hijo(QWidget* w, const char* nombre) {
         throw ControlFaltante(texto);
     }
     return control;
+}
+
+// The controls of a shown window that a mouse click cannot reach, because
+// another widget lies over their centre; each named by its object name (or
+// its class). Empty when the operator can click every visible control.
+inline QStringList tapados(QWidget* ventana) {
+    ventana->show();
+    QApplication::processEvents();
+    QStringList r;
+    for (QWidget* c : ventana->findChildren<QWidget*>()) {
+        const bool de_entrada = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                                qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+                                qobject_cast<QAbstractItemView*>(c) || qobject_cast<QPlainTextEdit*>(c);
+        if (!de_entrada || !c->isVisibleTo(ventana) || c->width() <= 0 || c->height() <= 0) continue;
+        QWidget* encima = ventana->childAt(c->mapTo(ventana, c->rect().center()));
+        if (encima != c && !c->isAncestorOf(encima))
+            r << (c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName());
+    }
+    return r;
 }
 
 // Presses the named button of a window; false when it is hidden.

@@ -69,6 +69,13 @@ QStringList lineas(const frm_buscar_predio& b) {
     return r;
 }
 
+TEST_F(BusquedaPredio, CadaControlRecibeElClic) {
+    const Mundo m = mundo();
+    frm_buscar_predio w;
+    ASSERT_TRUE(w.iniciar({m.distrito}));
+    EXPECT_EQ(prueba_ui::tapados(&w).join(", ").toStdString(), "");
+}
+
 TEST_F(BusquedaPredio, DesdeElTercerCaracterEnElModoElegido) {
     const Mundo m = mundo();
     const Mundo otro = mundo();

@@ -322,6 +322,12 @@ TEST_F(Personas, EditarSinFilaAbreElDialogoDeUnRegistroNuevo) {
     }
 }
 
+TEST_F(Personas, CadaControlDelBuscadorRecibeElClic) {
+    auto w = prueba_ui::crear<frm_buscar_persona>("frm_buscar_persona");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(prueba_ui::tapados(w.get()).join(", ").toStdString(), "");
+}
+
 TEST_F(Personas, ElBuscador) {
     const QString marca = "QW" + QString::number(prueba::numero_unico()).rightJustified(7, QChar(0x30));
     const QString numero = numero_unico(8);

@@ -17,6 +17,13 @@ using namespace prueba_predios;
 
 class DialogoPredioUbicacion : public prueba_ui::VentanaConUsuario {};
 
+TEST_F(DialogoPredioUbicacion, CadaControlRecibeElClic) {
+    const Mundo m = mundo();
+    frm_predio_datos d;
+    ASSERT_TRUE(d.iniciar({m.distrito, QString()}));
+    EXPECT_EQ(prueba_ui::tapados(&d).join(", ").toStdString(), "");
+}
+
 TEST_F(DialogoPredioUbicacion, LaRespuestaDelSelectorDaLasCincoClavesYLasRevisiones) {
     const Mundo m = mundo();
     frm_predio_datos d;

@@ -37,6 +37,13 @@ TEST_F(DialogoPredio, LotesActivosYSublotesDelLoteEnCualquierEstado) {
     EXPECT_EQ(d.CmbSubLote->valor(), "");
 }
 
+// The header row (key, "Activo", "Registar") takes clicks like the rest.
+TEST_F(DialogoPredio, CadaControlRecibeElClic) {
+    frm_predios_datos d;
+    ASSERT_TRUE(d.iniciar({}));
+    EXPECT_EQ(prueba_ui::tapados(&d).join(", ").toStdString(), "");
+}
+
 TEST_F(DialogoPredio, ElegirUnNivelVaciaEseNivelYLosDeAbajo) {
     const Mundo m = mundo();
     const auto p = predio(m);
