@@ -91,10 +91,8 @@ BEGIN
   IF NOT EXISTS (SELECT 1 FROM seg_usuarios WHERE Id_User = TRIM(pIdUser)) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El usuario no está registrado';
   END IF;
-  INSERT INTO seg_suc_user (Id_Sucursal, Id_User)
-  SELECT TRIM(pIdSucursal), TRIM(pIdUser) FROM DUAL
-   WHERE NOT EXISTS (SELECT 1 FROM seg_suc_user
-                      WHERE Id_Sucursal = TRIM(pIdSucursal) AND Id_User = TRIM(pIdUser));
+  INSERT INTO seg_suc_user (Id_Sucursal, Id_User) VALUES (TRIM(pIdSucursal), TRIM(pIdUser))
+      ON DUPLICATE KEY UPDATE Id_User = Id_User;
 END
 //
 

@@ -10,3 +10,8 @@ ALTER TABLE ope_medidas ADD UNIQUE INDEX ix_Suministro_Periodo (Id_Suministro, I
 -- One billing run per cycle and period: two workstations programming a cycle
 -- at once cannot double a run.
 ALTER TABLE fac_ciclos_programacion ADD UNIQUE INDEX ix_Ciclo_Periodo (Id_Ciclo, Id_Periodo);
+-- A user is granted a branch once; the grant is a plain insert that the key
+-- turns into nothing when the row exists (an INSERT ... SELECT over the same
+-- table locks it whole and, with other writers at work, fails to take its
+-- auto-increment value).
+ALTER TABLE seg_suc_user ADD UNIQUE INDEX ix_Sucursal_User (Id_Sucursal, Id_User);

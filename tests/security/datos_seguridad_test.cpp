@@ -8,7 +8,10 @@
 #include "core/sistema.h"
 #include "core/texto.h"
 #include "security/datos_seguridad.h"
+#include "tests/comun/a_la_vez.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/limpieza.h"
+#include "tests/comun/tablas_prueba.h"
 
 namespace {
 using Datos::Seguridad;
@@ -56,6 +59,32 @@ TEST(SeguridadDatos, CadaIngresoFallidoSumaUno) {
     const Cursor por_nombre = s.usuario_obtener_x_nomuser(nombre);
     ASSERT_EQ(por_nombre.filas(), 1);
     EXPECT_EQ(por_nombre.texto(0, "Id_User"), id);
+}
+
+// Two administrators granting branches at the same moment: every grant is
+// kept, and one granted twice at once keeps one row.
+TEST(SeguridadDatos, SucursalesAutorizadasALaVezDesdeDosEstaciones) {
+    REQUIERE_SERVIDOR();
+    const QString suc = prueba::clave_libre("gen_sucursal", "Q", 3);
+    prueba::Limpieza sin_ella({"DELETE FROM seg_suc_user WHERE Id_Sucursal = '" + suc + "'",
+                               "DELETE FROM gen_sucursal WHERE Id_Sucursal = '" + suc + "'"});
+    Seguridad().ejecuta_sql("INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES (?, 'SUCURSAL A LA VEZ', 1)",
+                            {suc});
+    const auto otorgar = [&](const QString& u) { return "CALL seg_autoriza_user_sucursal('" + suc + "', '" + u + "')"; };
+    QStringList usuarios;
+    for (int ronda = 0; ronda < 15; ++ronda) {
+        const QString a = nuevo_usuario(prueba::clave_unica("SUCA", 12)), b = nuevo_usuario(prueba::clave_unica("SUCB", 12));
+        usuarios << a << b;
+        for (const auto& [x, y] : {std::pair{a, b}, std::pair{a, a}}) {
+            const auto [rx, ry] = prueba::a_la_vez(otorgar(x), otorgar(y));
+            EXPECT_TRUE(rx.ok) << rx.error.toStdString();
+            EXPECT_TRUE(ry.ok) << ry.error.toStdString();
+        }
+    }
+    const Cursor c = Seguridad().ejecuta_sql_cursor(
+        "SELECT COUNT(*) AS filas, COUNT(DISTINCT Id_User) AS usuarios FROM seg_suc_user WHERE Id_Sucursal = ?", {suc});
+    EXPECT_EQ(c.texto(0, "filas"), QString::number(usuarios.size()));
+    EXPECT_EQ(c.texto(0, "usuarios"), QString::number(usuarios.size()));
 }
 
 TEST(SeguridadDatos, ModificarUnUsuarioGuardaTambienSuNuevoNombre) {
