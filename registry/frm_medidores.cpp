@@ -77,19 +77,10 @@ frm_modelos_medidor::frm_modelos_medidor() : frm_datos("cat_modelos_medidor", "C
     CmbClase = lista("Clase", "CmbClase", "CAT36");
     CmbDiametro = lista("Diametro", "CmbDiametro", "CAT31");
     CmbPresion = lista("Presión", "CmbPresion", "CAT37");
-    auto* flujos = new QHBoxLayout;
-    auto flujo = [&](const char* rotulo, const char* nombre) {
-        flujos->addWidget(new etiqueta(this, QString::fromUtf8(rotulo)));
-        auto* t = f.control<txtdecimal>(nombre);
-        t->setFixedWidth(80);
-        flujos->addWidget(t);
-        return t;
-    };
-    TxtCMin = flujo("Minimo", "TxtCMin");
-    TxtCMax = flujo("Maximo", "TxtCMax");
-    TxtCNom = flujo("Nominal", "TxtCNom");
-    flujos->addStretch();
-    f.fila("Caudal Mt3", flujos);
+    TxtCMin = f.control<txtdecimal>("TxtCMin");
+    TxtCMax = f.control<txtdecimal>("TxtCMax");
+    TxtCNom = f.control<txtdecimal>("TxtCNom");
+    f.fila_de_cajas("Caudal Mt3", {{"Minimo", TxtCMin}, {"Maximo", TxtCMax}, {"Nominal", TxtCNom}}, 80);
     CmbMaterial = lista("Material", "CmbMaterial", "CAT32");
     CmbNorma = lista("Norma Fab", "CmbNorma", "CAT35");
     CmbTipo = lista("Tipo", "CmbTipo", "CAT33");

@@ -54,6 +54,17 @@ void formulario::fila(const char* texto, QWidget* control, std::initializer_list
     fila(texto, capa);
 }
 
+void formulario::fila_de_cajas(const char* texto, std::initializer_list<al_lado> cajas, int ancho) {
+    auto* capa = new QHBoxLayout;
+    for (const auto& [rotulo, caja] : cajas) {
+        capa->addWidget(new etiqueta(ventana_, QString::fromUtf8(rotulo)));
+        caja->setFixedWidth(ancho);
+        capa->addWidget(caja);
+    }
+    capa->addStretch();
+    fila(texto, capa);
+}
+
 void formulario::fila_entera(QWidget* control, bool crece) {
     if (crece) rejilla_->setRowStretch(fila_, 1);
     rejilla_->addWidget(control, fila_++, 0, 1, 2);

@@ -56,6 +56,9 @@ public:
     // column, the others beside their controls on the same row.
     using al_lado = std::pair<const char*, QWidget*>;
     void fila(const char* texto, QWidget* control, std::initializer_list<al_lado> siguientes);
+    // A row of small boxes of one width, each after its own label (minimum,
+    // maximum, nominal...); the rest of the row stays empty.
+    void fila_de_cajas(const char* texto, std::initializer_list<al_lado> cajas, int ancho);
     // A control across the grid on the next row (a tree, a grid); with
     // `crece` the row takes the height the window gains.
     void fila_entera(QWidget* control, bool crece = false);

@@ -41,20 +41,11 @@ cntmodmedidor::cntmodmedidor(QWidget* padre) : cnt(padre) {
     txtClase = f.fila("Clase:", f.solo_lectura("txtClase"));
     TxtDiametro = f.fila("Diametro", f.solo_lectura("TxtDiametro"));
     TxtPresion = f.fila("Presión", f.solo_lectura("TxtPresion"));
-    auto* flujos = new QHBoxLayout;
-    auto caja_flujo = [&](const char* rotulo, const char* nombre) {
-        flujos->addWidget(new etiqueta(this, QString::fromUtf8(rotulo)));
-        txt* t = f.solo_lectura(nombre);
-        t->setAlignment(Qt::AlignRight);
-        t->setFixedWidth(70);
-        flujos->addWidget(t);
-        return t;
-    };
-    TxtCMin = caja_flujo("Min.", "TxtCMin");
-    TxtCMax = caja_flujo("Max.", "TxtCMax");
-    TxtCNom = caja_flujo("Nom.", "TxtCNom");
-    flujos->addStretch();
-    f.fila("Caudal Mt3", flujos);
+    TxtCMin = f.solo_lectura("TxtCMin");
+    TxtCMax = f.solo_lectura("TxtCMax");
+    TxtCNom = f.solo_lectura("TxtCNom");
+    for (auto* t : {TxtCMin, TxtCMax, TxtCNom}) t->setAlignment(Qt::AlignRight);
+    f.fila_de_cajas("Caudal Mt3", {{"Min.", TxtCMin}, {"Max.", TxtCMax}, {"Nom.", TxtCNom}}, 70);
     TxtMaterial = f.fila("Material", f.solo_lectura("TxtMaterial"));
     TxtNorma = f.fila("Norma Fabr.", f.solo_lectura("TxtNorma"));
     txtTipo = f.fila("Tipo de Medidor", f.solo_lectura("txtTipo"));
