@@ -16,6 +16,7 @@
 #include "tests/comun/a_la_vez.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -83,10 +84,7 @@ protected:
         REQUIERE_SERVIDOR();
         app().oSet = std::make_unique<Proc_Sistema::Parametros>();
         app().oSet->poner("CTB01", Valor(Decimal(18)));
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba::clave_unica("T", 5);
-        u->Bitacora() = 1;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba(true);
     }
     void TearDown() override {
         app().oSet.reset();

@@ -16,6 +16,7 @@
 #include "registry/frm_horaabast.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 #include "ui/listas/listas.h"
 
@@ -55,10 +56,7 @@ protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
         ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba::clave_unica("T", 5);
-        u->Bitacora() = 1;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba(true);
     }
     void TearDown() override { app().oUser.reset(); }
 

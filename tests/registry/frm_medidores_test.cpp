@@ -17,6 +17,7 @@
 #include "registry/frm_medidores.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -76,10 +77,7 @@ protected:
     void SetUp() override {
         REQUIERE_SERVIDOR();
         ASSERT_TRUE(preparar_contexto());
-        auto u = std::make_shared<Entidades::seg_usuarios>();
-        u->Id_User() = prueba::clave_unica("T", 5);
-        u->Bitacora() = 1;
-        app().oUser = u;
+        prueba_ui::usuario_de_prueba(true);
         ASSERT_FALSE(sucursal().isEmpty()) << "el servidor de pruebas no tiene sucursal activa";
         marca_ = entrada("CAT30", "MARCA " + prueba::clave_unica("Q", 6), "MARCA");
         modelo_ = modelo(marca_, "MODELO UNICO");
