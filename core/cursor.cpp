@@ -13,11 +13,15 @@ QString Cursor::nuevo_nombre() {
     return "NCA_" + s;
 }
 
-int Cursor::indice(const QString& nombre) const {
-    for (size_t i = 0; i < columnas_.size(); ++i)
-        if (columnas_[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return int(i);
+int Cursor::buscar_columna(const std::vector<Columna>& columnas, const QString& nombre) {
+    for (size_t i = 0; i < columnas.size(); ++i)
+        if (columnas[i].nombre == nombre) return int(i);
+    for (size_t i = 0; i < columnas.size(); ++i)
+        if (columnas[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return int(i);
     return -1;
 }
+
+int Cursor::indice(const QString& nombre) const { return buscar_columna(columnas_, nombre); }
 
 const Valor& Cursor::valor(int fila, const QString& col) const {
     static const Valor vacio;

@@ -17,6 +17,12 @@ public:
         bool texto_corto = false;  // fixed-width text of at most 254 characters
     };
 
+    // The column named `nombre` whatever the case; -1 when absent. Rows read
+    // by name look their columns up once per value, so the name as the
+    // server spelt it is tried first: a plain comparison, which a different
+    // length ends at once.
+    static int buscar_columna(const std::vector<Columna>& columnas, const QString& nombre);
+
     Cursor() = default;
     explicit Cursor(QString nombre) : nombre_(std::move(nombre)) {}
     // "NCA" and a time-based suffix: "_" and nine letters or digits.

@@ -177,11 +177,7 @@ public:
 
 }  // namespace
 
-int Fila::indice(const QString& nombre) const {
-    for (size_t i = 0; i < columnas_.size(); ++i)
-        if (columnas_[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return int(i);
-    return -1;
-}
+int Fila::indice(const QString& nombre) const { return Cursor::buscar_columna(columnas_, nombre); }
 
 const Valor& Fila::valor(const QString& col) const {
     static const Valor vacio;
