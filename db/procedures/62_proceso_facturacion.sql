@@ -224,7 +224,8 @@ BEGIN
   CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT,
                                              Distintas BIGINT) ENGINE=InnoDB;
   INSERT INTO tmp_fac_sucursales
-  SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun)),
+  SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun
+                  AND Id_Registro <=> CONCAT(vPer, Id_Suministro))),
          SUM(NOT (Concp_Cfijo <=> vC1 AND Concp_Agua <=> vC2 AND Concp_Desag <=> vC3 AND Concp_vma <=> vC4
                   AND Conc_Reconx <=> vC5 AND Concp_Frac <=> vC6 AND Conc_Deuda <=> vC7
                   AND UMCFijo <=> vU1 AND UMCAgua <=> vU2 AND UMCDesag <=> vU3 AND UMVma <=> vU4
@@ -238,11 +239,13 @@ BEGIN
   END IF;
 
   -- A live receipt of the period for the connection, from this run (single
-  -- receipt) or another one.
-  SET vCuenta = (SELECT COUNT(DISTINCT p.Id_Suministro)
-                   FROM fac_prefacturacion p
-                   JOIN ctb_docemitidos_cab d ON d.Id_Suministro = p.Id_Suministro AND d.Id_PerFact = vPerNum
-                  WHERE (vSolo = '' OR p.Id_Suministro = vSolo)
+  -- receipt) or another one: read from the period's receipts, each looked up
+  -- among the rows by its key (the check above ensured every row's key is
+  -- its period and connection).
+  SET vCuenta = (SELECT COUNT(DISTINCT d.Id_Suministro)
+                   FROM ctb_docemitidos_cab d
+                   JOIN fac_prefacturacion p ON p.Id_Registro = CONCAT(vPer, d.Id_Suministro)
+                  WHERE d.Id_PerFact = vPerNum AND (vSolo = '' OR d.Id_Suministro = vSolo)
                     AND IFNULL(d.Estado, 1) <> 0 AND (vSolo <> '' OR NOT (d.Id_Ciclo <=> vCiclo)));
   IF vCuenta > 0 THEN
     IF vSolo <> '' THEN
@@ -307,14 +310,21 @@ BEGIN
 
   -- The open amounts billed as previous debt, read under row locks from the
   -- current balances: a payment made after the preview is not billed again.
+  -- Only the connections whose preview showed a debt are read (the preview is
+  -- what was checked before emitting); they are listed first, so that the
+  -- locking read locks the documents alone.
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_deudores;
+  CREATE TEMPORARY TABLE tmp_fac_deudores (Id_Suministro CHAR(8) PRIMARY KEY) ENGINE=InnoDB;
+  INSERT INTO tmp_fac_deudores
+  SELECT Id_Suministro FROM fac_prefacturacion WHERE (vSolo = '' OR Id_Suministro = vSolo) AND Cargo_Deuda > 0;
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_deuda;
   CREATE TEMPORARY TABLE tmp_fac_deuda (Id_DocDeuda CHAR(10) PRIMARY KEY, Id_Suministro CHAR(8),
                                         Monto DECIMAL(18,6), KEY (Id_Suministro)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_deuda
   SELECT d.Id_Documento, d.Id_Suministro, d.Total_Saldo - IFNULL(d.Total_Reclamado, 0)
-    FROM fac_prefacturacion p
-    JOIN ctb_docemitidos_cab d ON d.Id_Suministro = p.Id_Suministro AND d.FecVenc <= vEmision
-   WHERE (vSolo = '' OR p.Id_Suministro = vSolo) AND d.Total_Saldo - IFNULL(d.Total_Reclamado, 0) > 0
+    FROM tmp_fac_deudores p
+    STRAIGHT_JOIN ctb_docemitidos_cab d ON d.Id_Suministro = p.Id_Suministro AND d.FecVenc <= vEmision
+   WHERE d.Total_Saldo - IFNULL(d.Total_Reclamado, 0) > 0
      FOR UPDATE;
 
   -- One receipt per row with what its header and lines need: its key, its
@@ -330,7 +340,7 @@ BEGIN
     Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
-    Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), KEY (Id_Suministro)) ENGINE=InnoDB;
+    Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2)) ENGINE=InnoDB;
   SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
   INSERT INTO tmp_fac_recibos
   SELECT x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
@@ -368,8 +378,9 @@ BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) AS Cargo_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) AS Cargo_Reconx,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
-                 GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
-                                   WHERE u.Id_Suministro = p.Id_Suministro), 0), 0) AS Deuda
+                 IF(p.Cargo_Deuda > 0,
+                    GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
+                                      WHERE u.Id_Suministro = p.Id_Suministro), 0), 0), 0) AS Deuda
             FROM (SELECT Id_Registro, ROW_NUMBER() OVER (ORDER BY Id_Registro) AS Orden,
                          ROW_NUMBER() OVER (PARTITION BY Id_Sucursal ORDER BY Id_Registro) AS Numero
                     FROM fac_prefacturacion
@@ -442,7 +453,7 @@ BEGIN
          SUM(d.Saldo) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro ROWS UNBOUNDED PRECEDING)
     FROM tmp_fac_deuda u
     JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
-    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro
+    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Registro = CONCAT(vPer, u.Id_Suministro)
    WHERE d.Saldo > 0
      FOR UPDATE;
 
@@ -453,11 +464,11 @@ BEGIN
      SET d.Total_Saldo = d.Total_Saldo - u.Monto;
   INSERT INTO fac_doc_traslado_x_deuda (Id_Registro, Id_Documento, Id_Ciclo, Id_Periodo, Monto, Pagado)
   SELECT r.Id_Documento, u.Id_DocDeuda, vCiclo, vPer, u.Monto, 0
-    FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Suministro = u.Id_Suministro;
+    FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Registro = CONCAT(vPer, u.Id_Suministro);
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deuda,
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deudores, tmp_fac_deuda,
                                  tmp_fac_tomas;
 END
 //
@@ -476,7 +487,7 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
-    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deuda,
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deudores, tmp_fac_deuda,
                                  tmp_fac_tomas;
     RESIGNAL;
   END;

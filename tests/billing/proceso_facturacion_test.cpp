@@ -281,13 +281,21 @@ TEST(ProcesoFacturacion, PagoTrasLaVistaPreviaNoSeFactura) {
     Mundo m;
     const QString s = m.suministro(m.tarifa_fija);
     const QString d = m.documento(s, QDate(m.anio, 1, 1), {"30"});
-    esperar(fila(m.prefacturar(1), s), {{"Cargo_Deuda", "30"}});
+    // A connection without debt in the preview, whose document appears after it.
+    const QString sin_deuda = m.suministro(m.tarifa_fija);
+    const auto previa = m.prefacturar(1);
+    esperar(fila(previa, s), {{"Cargo_Deuda", "30"}});
+    esperar(fila(previa, sin_deuda), {{"Cargo_Deuda", "0.000000"}});
+    const QString nuevo = m.documento(sin_deuda, QDate(m.anio, 1, 1), {"40"});
     sql("UPDATE ctb_docemitidos_cab SET Total_Saldo = 10 WHERE Id_Documento = ?", {d});
     sql("UPDATE ctb_docemitidos_det SET Saldo = 10 WHERE Id_Documento = ?", {d});
     ASSERT_EQ(m.emitir(1), 1);
-    EXPECT_EQ(uno("SELECT CAST(Total_Documento AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?",
-                  {s, m.per(1)}), "60.000000");
+    const QString total = "SELECT CAST(Total_Documento AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?";
+    EXPECT_EQ(uno(total, {s, m.per(1)}), "60.000000");
     EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {d}), "0.000000");
+    // Its receipt bills what its preview showed; the new document stays open.
+    EXPECT_EQ(uno(total, {sin_deuda, m.per(1)}), "50.000000");
+    EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {nuevo}), "40.000000");
 }
 
 TEST(ProcesoFacturacion, RechazosNoEscribenNada) {
