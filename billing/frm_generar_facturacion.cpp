@@ -128,16 +128,20 @@ void frm_generar_facturacion::mostrar_datos() {
         destinos.emplace_back(parametro(param), QString::fromLatin1(columna));
         columnas << QString::fromLatin1(columna);
     }
-    QHash<QString, Decimal> sumas;
+    // Summed per column while the rows arrive, then per concept.
+    std::vector<Decimal> por_columna(destinos.size(), Decimal(0));
     qint64 filas = 0;
     const int r = Datos::Facturacion().generar_prefacturacion_por_filas(periodo(), ciclo_, [&](const odbc::Fila& f) {
         ++filas;
-        for (const auto& [concepto, columna] : destinos) {
-            const Valor& v = f.valor(columna);
-            if (!v.es_nulo()) sumas[concepto] = sumas.value(concepto, Decimal(0)) + v.numero();
+        for (size_t i = 0; i < destinos.size(); ++i) {
+            const Valor& v = f.valor(destinos[i].second);
+            if (!v.es_nulo()) por_columna[i] = por_columna[i] + v.numero();
         }
         return true;
     }, columnas);
+    QHash<QString, Decimal> sumas;
+    for (size_t i = 0; i < destinos.size(); ++i)
+        sumas[destinos[i].first] = sumas.value(destinos[i].first, Decimal(0)) + por_columna[i];
     if (r <= 0) {
         m.aviso_progreso(QString());
         vista_previa_ = Cursor();
