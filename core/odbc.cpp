@@ -73,6 +73,17 @@ bool es_numero(SQLSMALLINT tipo) {
 
 bool es_fecha(SQLSMALLINT tipo) { return tipo == SQL_TYPE_DATE || tipo == SQL_DATE; }
 
+// A number or a date read as narrow text, typed: exact decimals, dates.
+Valor valor_de_texto(const QString& s, SQLSMALLINT tipo) {
+    if (es_numero(tipo)) {
+        auto d = Decimal::leer(s);
+        return d ? Valor(*d) : Valor(s);
+    }
+    // A zero date reads back as the empty date.
+    const QDate f = QDate::fromString(s.left(10), "yyyy-MM-dd");
+    return Valor(f.isValid() ? f : kFechaVacia);
+}
+
 // Reads one column of the current row as the system's value.
 Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
     SQLLEN ind = 0;
@@ -125,16 +136,7 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
         }
         s = QString::fromUtf16(acumulado.data(), qsizetype(acumulado.size()));
     }
-    // Typed here: exact decimals, dates.
-    if (es_numero(tipo)) {
-        auto d = Decimal::leer(s);
-        return d ? Valor(*d) : Valor(s);
-    }
-    if (es_fecha(tipo)) {
-        // A zero date reads back as the empty date.
-        const QDate f = QDate::fromString(s.left(10), "yyyy-MM-dd");
-        return Valor(f.isValid() ? f : kFechaVacia);
-    }
+    if (es_numero(tipo) || es_fecha(tipo)) return valor_de_texto(s, tipo);
     return Valor(s);
 }
 
@@ -177,7 +179,13 @@ public:
 
 }  // namespace
 
-int Fila::indice(const QString& nombre) const { return Cursor::buscar_columna(columnas_, nombre); }
+int Fila::indice(const QString& nombre) const {
+    // A receiver looks up the columns it asked for: those are tried first.
+    if (pedidas_)
+        for (const int i : *pedidas_)
+            if (columnas_[size_t(i)].nombre == nombre) return i;
+    return Cursor::buscar_columna(columnas_, nombre);
+}
 
 const Valor& Fila::valor(const QString& col) const {
     static const Valor vacio;
@@ -198,6 +206,47 @@ struct Conexion::Destino {
 
 namespace {
 
+// A column bound for the whole reading: the driver writes each row's value
+// here as narrow text.
+struct Enlace {
+    SQLUSMALLINT columna = 0;
+    char texto[256];
+    SQLLEN largo = 0;
+};
+
+Resultado recorrer_filas(SQLHSTMT st, SQLSMALLINT ncol, const std::vector<Cursor::Columna>& columnas, Cursor* cursor,
+                         const Receptor* receptor, const std::vector<bool>& leidas, const std::vector<int>& indices,
+                         const std::vector<Enlace>& enlaces) {
+    std::vector<Valor> fila;
+    for (;;) {
+        SQLRETURN r = SQLFetch(st);
+        if (r == SQL_NO_DATA) break;
+        if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
+        fila.clear();
+        fila.resize(size_t(ncol));
+        auto enlace = enlaces.begin();
+        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i) {
+            const SQLSMALLINT tipo = SQLSMALLINT(columnas[i - 1].tipo_sql);
+            if (enlace != enlaces.end() && enlace->columna == i) {
+                if (enlace->largo == SQL_NULL_DATA) fila[i - 1] = Valor::nulo();
+                else fila[i - 1] = valor_de_texto(QString::fromLatin1(enlace->texto), tipo);
+                ++enlace;
+            } else if (leidas.empty() || leidas[i - 1]) {
+                fila[i - 1] = leer_columna(st, i, tipo);
+            }
+        }
+        if (cursor) {
+            cursor->filas_mut().push_back(std::move(fila));
+            fila = {};
+        } else if (!(*receptor)(Fila(columnas, fila, leidas.empty() ? nullptr : &leidas,
+                                     indices.empty() ? nullptr : &indices))) {
+            SQLCloseCursor(st);
+            break;
+        }
+    }
+    return {true, {}};
+}
+
 Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Receptor* receptor,
                      const QStringList* pedidas) {
     std::vector<Cursor::Columna> columnas = describir(st, ncol);
@@ -205,30 +254,34 @@ Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Recept
         cursor->columnas() = columnas;
         cursor->filas_mut().clear();
     }
-    // The columns the receiver asked for, found once.
+    // The columns the receiver asked for, found once. Those that are numbers
+    // or dates are bound: the driver writes them at each fetch, which costs
+    // far less than asking it for each value.
     std::vector<bool> leidas;
+    std::vector<int> indices;
+    std::vector<Enlace> enlaces;
     if (pedidas && !pedidas->isEmpty()) {
         leidas.resize(columnas.size());
-        for (size_t i = 0; i < columnas.size(); ++i) leidas[i] = pedidas->contains(columnas[i].nombre, Qt::CaseInsensitive);
-    }
-    std::vector<Valor> fila;
-    for (;;) {
-        SQLRETURN r = SQLFetch(st);
-        if (r == SQL_NO_DATA) break;
-        if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
-        fila.clear();
-        fila.reserve(size_t(ncol));
-        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(ncol); ++i)
-            fila.push_back(leidas.empty() || leidas[i - 1] ? leer_columna(st, i, columnas[i - 1].tipo_sql) : Valor());
-        if (cursor) {
-            cursor->filas_mut().push_back(std::move(fila));
-            fila = {};
-        } else if (!(*receptor)(Fila(columnas, fila, leidas.empty() ? nullptr : &leidas))) {
-            SQLCloseCursor(st);
-            break;
+        enlaces.reserve(columnas.size());
+        for (size_t i = 0; i < columnas.size(); ++i) {
+            leidas[i] = pedidas->contains(columnas[i].nombre, Qt::CaseInsensitive);
+            if (!leidas[i]) continue;
+            indices.push_back(int(i));
+            const SQLSMALLINT tipo = SQLSMALLINT(columnas[i].tipo_sql);
+            if (!es_numero(tipo) && !es_fecha(tipo)) continue;
+            Enlace& e = enlaces.emplace_back();
+            e.columna = SQLUSMALLINT(i + 1);
+            if (!exito(SQLBindCol(st, e.columna, SQL_C_CHAR, e.texto, sizeof e.texto, &e.largo))) {
+                const Resultado error = fallo(SQL_HANDLE_STMT, st);
+                SQLFreeStmt(st, SQL_UNBIND);
+                return error;
+            }
         }
     }
-    return {true, {}};
+    const Resultado hecho = recorrer_filas(st, ncol, columnas, cursor, receptor, leidas, indices, enlaces);
+    // The buffers end here; later results of the statement bind nothing.
+    if (!enlaces.empty()) SQLFreeStmt(st, SQL_UNBIND);
+    return hecho;
 }
 
 // After the statement ran: its first result goes to the destination, the

@@ -37,10 +37,10 @@ struct Resultado {
 class Fila {
 public:
     // `leidas`, when given, marks the columns read from the row; the others
-    // hold no value.
+    // hold no value. `pedidas` lists the positions of the read ones.
     Fila(const std::vector<Cursor::Columna>& columnas, const std::vector<Valor>& valores,
-         const std::vector<bool>* leidas = nullptr)
-        : columnas_(columnas), valores_(valores), leidas_(leidas) {}
+         const std::vector<bool>* leidas = nullptr, const std::vector<int>* pedidas = nullptr)
+        : columnas_(columnas), valores_(valores), leidas_(leidas), pedidas_(pedidas) {}
     int num_columnas() const { return int(columnas_.size()); }
     const Cursor::Columna& columna(int i) const { return columnas_[size_t(i)]; }
     int indice(const QString& nombre) const;  // whatever the case; -1 when absent
@@ -53,6 +53,7 @@ private:
     const std::vector<Cursor::Columna>& columnas_;
     const std::vector<Valor>& valores_;
     const std::vector<bool>* leidas_;
+    const std::vector<int>* pedidas_;
 };
 
 // Receives each row as the driver hands it over; false stops the reading.

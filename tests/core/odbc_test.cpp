@@ -95,4 +95,48 @@ TEST(Odbc, LaLecturaDeAlgunasColumnasTraeSoloEsas) {
     EXPECT_TRUE(p[5].es_falso()) << "una columna no pedida no se lee";
 }
 
+// The numbers and dates of a partial reading are written by the driver into
+// buffers kept for the whole reading: each row shows its own value or its own
+// null, never the previous row's, also when the reading stops early.
+TEST(Odbc, LaLecturaParcialDaACadaFilaSusPropiosValores) {
+    REQUIERE_SERVIDOR();
+    odbc::Conexion c;
+    ASSERT_TRUE(c.abrir(prueba::cadena_directa()).ok);
+    const QString sql = QStringLiteral(
+        "SELECT 1 AS N, 'uno' AS Texto, CAST(1.5 AS DECIMAL(18,6)) AS Monto, CAST('2099-01-05' AS DATE) AS Fecha "
+        "UNION ALL SELECT 2, NULL, NULL, NULL "
+        "UNION ALL SELECT 3, 'tres', -1234567890.123456, '2099-12-31' "
+        "UNION ALL SELECT 4, 'cuatro', NULL, '2099-02-01' "
+        "UNION ALL SELECT 5, NULL, 0, NULL");
+    const QStringList pedidas = {"Monto", "Texto", "Fecha"};
+    std::vector<std::vector<Valor>> completas, parciales;
+    ASSERT_TRUE(c.ejecutar_por_filas(sql, {}, [&](const odbc::Fila& f) {
+        completas.push_back({f.valor("Texto"), f.valor("Monto"), f.valor("Fecha")});
+        return true;
+    }).ok);
+    ASSERT_TRUE(c.ejecutar_por_filas(sql, {}, [&](const odbc::Fila& f) {
+        parciales.push_back({f.valor("Texto"), f.valor("Monto"), f.valor("Fecha")});
+        return true;
+    }, pedidas).ok);
+    ASSERT_EQ(completas.size(), 5u);
+    ASSERT_EQ(parciales.size(), 5u);
+    for (size_t i = 0; i < completas.size(); ++i)
+        for (size_t j = 0; j < 3; ++j) {
+            SCOPED_TRACE(QStringLiteral("fila %1, columna %2").arg(i + 1).arg(j).toStdString());
+            EXPECT_EQ(parciales[i][j].tipo(), completas[i][j].tipo());
+            EXPECT_EQ(parciales[i][j].t(), completas[i][j].t());
+        }
+    EXPECT_TRUE(parciales[1][1].es_nulo() && parciales[3][1].es_nulo());
+    EXPECT_EQ(parciales[2][1].numero(), *Decimal::leer("-1234567890.123456"));
+    EXPECT_EQ(parciales[3][2].fecha(), QDate(2099, 2, 1));
+
+    int vistas = 0;
+    ASSERT_TRUE(c.ejecutar_por_filas(sql, {}, [&](const odbc::Fila&) { return ++vistas < 2; }, pedidas).ok);
+    EXPECT_EQ(vistas, 2);
+    Cursor r;
+    ASSERT_TRUE(c.ejecutar("SELECT 7.5 AS Siete, 'x' AS Equis", &r).ok) << "la conexión queda libre";
+    EXPECT_EQ(r.valor(0, "Siete").numero(), *Decimal::leer("7.5"));
+    EXPECT_EQ(r.texto(0, "Equis"), "x");
+}
+
 }  // namespace
