@@ -331,7 +331,8 @@ BEGIN
   -- number in its branch's series, its charges in cents (only those above 0
   -- make lines) and its totals, each line's tax rounded on its own. The rows
   -- are numbered on their keys alone (a window over the whole rows sorts them
-  -- all) and then read once by key.
+  -- all) and then read once by key; the branch's series last (read first, it
+  -- would read every row once per branch).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
     Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
@@ -386,7 +387,7 @@ BEGIN
                     FROM fac_prefacturacion
                    WHERE vSolo = '' OR Id_Suministro = vSolo) k
             STRAIGHT_JOIN fac_prefacturacion p ON p.Id_Registro = k.Id_Registro
-            JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal) x;
+            STRAIGHT_JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal) x;
 
   -- Each row knows its receipt (while its pages are still at hand).
   UPDATE fac_prefacturacion p
