@@ -40,6 +40,12 @@ BEGIN
   DECLARE vMaxVol, vMaxDbo DECIMAL(9,3);
   DECLARE vPrecReconx DECIMAL(18,6);
   DECLARE vUmFijo, vUmAgua, vUmDesag, vUmVma, vUmDeuda, vUmFrac, vUmReconx CHAR(10);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_reconexiones,
+                                   tmp_fac_cuotas;
+    RESIGNAL;
+  END;
 
   SET vRun = (SELECT Id_Registro FROM fac_ciclos_programacion WHERE Id_Periodo = vPer AND Id_Ciclo = vCiclo);
   SET vEmision = (SELECT Fec_Emision FROM fac_ciclos_programacion WHERE Id_Registro = vRun);
@@ -62,6 +68,34 @@ BEGIN
   SET vUmFrac = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vFrac);
   SET vUmReconx = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx);
 
+  -- The small tables looked up once per connection (schedules in force and
+  -- their details and blocks, the run's executed reconnections and
+  -- instalments) are first copied into memory tables: a lookup there costs a
+  -- fraction of one in the stored table. The copies keep the columns' types;
+  -- their size is bounded by the tables' own (one row per connection at most).
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_reconexiones,
+                                 tmp_fac_cuotas;
+  SET STATEMENT max_heap_table_size = 1073741824 FOR
+  CREATE TEMPORARY TABLE tmp_fac_tarifarios (KEY (Id_Sucursal)) ENGINE=MEMORY
+  SELECT Id_Sucursal, Id_Tarifario FROM fac_tarifarios WHERE Estado = 1;
+  SET STATEMENT max_heap_table_size = 1073741824 FOR
+  CREATE TEMPORARY TABLE tmp_fac_detalles (KEY (Id_Tarifario, Id_Tarifa)) ENGINE=MEMORY
+  SELECT td.Id_Registro, td.Id_Tarifario, td.Id_Tarifa, td.Cargo_Fijo, td.factor_vma, td.Vma, td.Porc_desgue, td.mtAsigna
+    FROM fac_tarifarios_detalle td JOIN tmp_fac_tarifarios tf ON tf.Id_Tarifario = td.Id_Tarifario;
+  SET STATEMENT max_heap_table_size = 1073741824 FOR
+  CREATE TEMPORARY TABLE tmp_fac_bloques (KEY (Id_Detalle)) ENGINE=MEMORY
+  SELECT b.Id_Detalle, b.Rango_Inicio, b.Rango_Fin, b.Agua_Potable, b.Saneamiento
+    FROM fac_tarifarios_detalle_bloque b JOIN tmp_fac_detalles td ON td.Id_Registro = b.Id_Detalle;
+  SET STATEMENT max_heap_table_size = 1073741824 FOR
+  CREATE TEMPORARY TABLE tmp_fac_reconexiones (KEY (Id_Suministro)) ENGINE=MEMORY
+  SELECT Id_Suministro FROM ope_orden_reconexion WHERE Id_PrgCiclo = vRun AND Ejecutada = 1;
+  SET STATEMENT max_heap_table_size = 1073741824 FOR
+  CREATE TEMPORARY TABLE tmp_fac_cuotas (KEY (Id_Suministro)) ENGINE=MEMORY
+  SELECT fc.Id_Suministro, fd.Saldo
+    FROM fac_fraccionamiento_cab fc
+    JOIN fac_fraccionamiento_det fd ON fd.Id_Fraccionamiento = fc.Id_Fraccionamiento
+   WHERE fc.Estado = 1 AND fd.Id_ProgCiclo = vRun;
+
   DELETE FROM fac_prefacturacion;
   -- Without the subquery cache: most subqueries below look up one
   -- connection's own rows, so caching their results costs more than it saves.
@@ -80,19 +114,16 @@ BEGIN
          IFNULL(x.Med_Anterior, 0), IFNULL(x.Med_Actual, 0), x.V, x.S, IFNULL(x.D, 0), x.Reconx,
          x.Cargo_Fijo,
          (SELECT IFNULL(SUM((LEAST(x.V, b.Rango_Fin) - b.Rango_Inicio) * b.Agua_Potable), 0)
-            FROM fac_tarifarios_detalle_bloque b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.V),
+            FROM tmp_fac_bloques b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.V),
          (SELECT IFNULL(SUM((LEAST(x.S, b.Rango_Fin) - b.Rango_Inicio) * b.Saneamiento), 0)
-            FROM fac_tarifarios_detalle_bloque b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.S),
+            FROM tmp_fac_bloques b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.S),
          IF(x.D > 0, ROUND(x.D * x.S * x.factor_vma, 6), 0),
          vPrecReconx * x.Reconx,
          (SELECT IFNULL(SUM(d.Total_Saldo - IFNULL(d.Total_Reclamado, 0)), 0)
             FROM ctb_docemitidos_cab d
            WHERE d.Id_Suministro = x.Id_Suministro AND d.FecVenc <= vEmision
              AND d.Total_Saldo - IFNULL(d.Total_Reclamado, 0) > 0),
-         IFNULL((SELECT fd.Saldo
-                   FROM fac_fraccionamiento_cab fc
-                   JOIN fac_fraccionamiento_det fd ON fd.Id_Fraccionamiento = fc.Id_Fraccionamiento
-                  WHERE fc.Id_Suministro = x.Id_Suministro AND fc.Estado = 1 AND fd.Id_ProgCiclo = vRun), 0),
+         IFNULL((SELECT c.Saldo FROM tmp_fac_cuotas c WHERE c.Id_Suministro = x.Id_Suministro), 0),
          vEmision, vVence, IFNULL(x.Id_Medida, '0000000000'),
          vUmFijo, vUmAgua, vUmDesag, vUmVma, vUmDeuda, vUmFrac, vUmReconx
     FROM (SELECT s.Id_Suministro, s.Id_SucAtencion, s.Id_Predio, s.Id_Titular, s.Id_Tarifa, s.Agua, s.Desag,
@@ -102,17 +133,16 @@ BEGIN
                  IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) AS V,
                  ROUND(IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) * td.Porc_desgue / 100, 3) AS S,
                  h.Valor_DBO - vMaxDbo AS D,
-                 IF(EXISTS (SELECT 1 FROM ope_orden_reconexion o
-                             WHERE o.Id_Suministro = s.Id_Suministro AND o.Id_PrgCiclo = vRun AND o.Ejecutada = 1),
-                    1, 0) AS Reconx
+                 IF(EXISTS (SELECT 1 FROM tmp_fac_reconexiones o WHERE o.Id_Suministro = s.Id_Suministro), 1, 0) AS Reconx
             FROM gen_suministros s
             LEFT JOIN gen_personas pe ON pe.Id_Persona = s.Id_Titular
-            LEFT JOIN fac_tarifarios tf ON tf.Id_Sucursal = s.Id_SucAtencion AND tf.Estado = 1
-            LEFT JOIN fac_tarifarios_detalle td ON td.Id_Tarifario = tf.Id_Tarifario AND td.Id_Tarifa = s.Id_Tarifa
+            LEFT JOIN tmp_fac_tarifarios tf ON tf.Id_Sucursal = s.Id_SucAtencion
+            LEFT JOIN tmp_fac_detalles td ON td.Id_Tarifario = tf.Id_Tarifario AND td.Id_Tarifa = s.Id_Tarifa
             LEFT JOIN ope_medidas m ON m.Id_Suministro = s.Id_Suministro AND m.Id_Periodo = vPer
             LEFT JOIN gen_suministro_dbo_vma_hist h ON h.Id_Suministro = s.Id_Suministro AND h.Estado = 1
            WHERE s.Estado = 1) x
    WHERE x.V IS NOT NULL AND x.V <= vMaxVol;
+  DROP TEMPORARY TABLE tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_reconexiones, tmp_fac_cuotas;
 END
 //
 

@@ -98,8 +98,20 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
     m.documento(deuda, m.emision(1).addDays(1), {"7"});        // a day later: not
     m.documento(deuda, m.emision(1).addDays(-30), {"8"}, "8");   // fully claimed: nothing
     m.documento(deuda, m.emision(1).addDays(-30), {"5"}, "2");   // 3 open
+    // What must not count: an order not executed, an order of another run, an
+    // instalment of an inactive plan, a schedule of the branch not in force
+    // (with a detail for the tariff, which would double the rows).
+    sql("INSERT INTO ope_orden_reconexion (Id_Suministro, Id_PrgCiclo, Id_OrdenReconx, Ejecutada) VALUES (?, ?, 'R2', 0), (?, ?, 'R3', 1)",
+        {v10, m.run(1), v25, m.run(2)});
+    sql("INSERT INTO fac_fraccionamiento_cab (Id_Fraccionamiento, Id_Suministro, Estado) VALUES (?, ?, 0)", {v25, v25});
+    sql("INSERT INTO fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, NumCuota, Id_ProgCiclo, Saldo)"
+        " VALUES (?, ?, 1, ?, 9)", {v25 + "1", v25, m.run(1)});
+    sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES (?, ?, 'ANTIGUO', 0)", {m.k + "V", m.suc});
+    sql("INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_Fijo) VALUES (?, ?, ?, 99)",
+        {m.k + "DV", m.k + "V", m.tarifa});
 
     const Cursor r = m.prefacturar(1);
+    sql("DELETE FROM fac_tarifarios WHERE Id_Tarifario = ?", {m.k + "V"});
     ASSERT_FALSE(r.fallido());
     EXPECT_EQ(r.num_columnas(), 53);
 
@@ -113,7 +125,8 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
         // Block start at V takes nothing from that block; BOD below the limit.
         {v10, {{"Cargo_Agua", "10"}, {"Cons_Desague", "8"}, {"Cargo_Desag", "4"}, {"Cons_Vma", "-100"},
                {"Cargo_Vma", "0"}, {"Cons_Reconx", "0"}}},
-        {v25, {{"Cargo_Agua", "30"}, {"Cons_Vma", "0"}, {"Cargo_Vma", "0"}}},
+        {v25, {{"Cargo_Agua", "30"}, {"Cons_Vma", "0"}, {"Cargo_Vma", "0"}, {"Cons_Reconx", "0"}, {"Cargo_Fracc", "0"},
+               {"Cargo_Fijo", "4.5"}}},
         {tope, {{"Cons_Agua", "1000"}}},
         {sobre, {}},
         {nada, {}},
