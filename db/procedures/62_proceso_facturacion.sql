@@ -42,8 +42,8 @@ BEGIN
   DECLARE vUmFijo, vUmAgua, vUmDesag, vUmVma, vUmDeuda, vUmFrac, vUmReconx CHAR(10);
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_reconexiones,
-                                   tmp_fac_cuotas;
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_dbo,
+                                   tmp_fac_reconexiones, tmp_fac_cuotas;
     RESIGNAL;
   END;
 
@@ -69,12 +69,12 @@ BEGIN
   SET vUmReconx = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vReconx);
 
   -- The small tables looked up once per connection (schedules in force and
-  -- their details and blocks, the run's executed reconnections and
-  -- instalments) are first copied into memory tables: a lookup there costs a
+  -- their details and blocks, the BOD records in force, the run's executed
+  -- reconnections and instalments) are first copied into memory tables: a lookup there costs a
   -- fraction of one in the stored table. The copies keep the columns' types;
   -- their size is bounded by the tables' own (one row per connection at most).
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_reconexiones,
-                                 tmp_fac_cuotas;
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_dbo,
+                                 tmp_fac_reconexiones, tmp_fac_cuotas;
   SET STATEMENT max_heap_table_size = 1073741824 FOR
   CREATE TEMPORARY TABLE tmp_fac_tarifarios (KEY (Id_Sucursal)) ENGINE=MEMORY
   SELECT Id_Sucursal, Id_Tarifario FROM fac_tarifarios WHERE Estado = 1;
@@ -86,6 +86,9 @@ BEGIN
   CREATE TEMPORARY TABLE tmp_fac_bloques (KEY (Id_Detalle)) ENGINE=MEMORY
   SELECT b.Id_Detalle, b.Rango_Inicio, b.Rango_Fin, b.Agua_Potable, b.Saneamiento
     FROM fac_tarifarios_detalle_bloque b JOIN tmp_fac_detalles td ON td.Id_Registro = b.Id_Detalle;
+  SET STATEMENT max_heap_table_size = 1073741824 FOR
+  CREATE TEMPORARY TABLE tmp_fac_dbo (KEY (Id_Suministro)) ENGINE=MEMORY
+  SELECT Id_Suministro, Valor_DBO FROM gen_suministro_dbo_vma_hist WHERE Estado = 1;
   SET STATEMENT max_heap_table_size = 1073741824 FOR
   CREATE TEMPORARY TABLE tmp_fac_reconexiones (KEY (Id_Suministro)) ENGINE=MEMORY
   SELECT Id_Suministro FROM ope_orden_reconexion WHERE Id_PrgCiclo = vRun AND Ejecutada = 1;
@@ -139,10 +142,11 @@ BEGIN
             LEFT JOIN tmp_fac_tarifarios tf ON tf.Id_Sucursal = s.Id_SucAtencion
             LEFT JOIN tmp_fac_detalles td ON td.Id_Tarifario = tf.Id_Tarifario AND td.Id_Tarifa = s.Id_Tarifa
             LEFT JOIN ope_medidas m ON m.Id_Suministro = s.Id_Suministro AND m.Id_Periodo = vPer
-            LEFT JOIN gen_suministro_dbo_vma_hist h ON h.Id_Suministro = s.Id_Suministro AND h.Estado = 1
+            LEFT JOIN tmp_fac_dbo h ON h.Id_Suministro = s.Id_Suministro
            WHERE s.Estado = 1) x
    WHERE x.V IS NOT NULL AND x.V <= vMaxVol;
-  DROP TEMPORARY TABLE tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_reconexiones, tmp_fac_cuotas;
+  DROP TEMPORARY TABLE tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_dbo, tmp_fac_reconexiones,
+                       tmp_fac_cuotas;
 END
 //
 

@@ -99,8 +99,11 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
     m.documento(deuda, m.emision(1).addDays(-30), {"8"}, "8");   // fully claimed: nothing
     m.documento(deuda, m.emision(1).addDays(-30), {"5"}, "2");   // 3 open
     // What must not count: an order not executed, an order of another run, an
-    // instalment of an inactive plan, a schedule of the branch not in force
-    // (with a detail for the tariff, which would double the rows).
+    // instalment of an inactive plan, a BOD record not in force, a schedule of
+    // the branch not in force (with a detail for the tariff, which would double
+    // the rows).
+    sql("INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Valor_DBO, Estado) VALUES (?, ?, 900, 0)",
+        {v25, v25});
     sql("INSERT INTO ope_orden_reconexion (Id_Suministro, Id_PrgCiclo, Id_OrdenReconx, Ejecutada) VALUES (?, ?, 'R2', 0), (?, ?, 'R3', 1)",
         {v10, m.run(1), v25, m.run(2)});
     sql("INSERT INTO fac_fraccionamiento_cab (Id_Fraccionamiento, Id_Suministro, Estado) VALUES (?, ?, 0)", {v25, v25});
