@@ -237,7 +237,9 @@ TEST(ProcesoFacturacion, ReciboLineaPorLinea) {
         QStringList l;
         for (const char* c : {"Id_ItemVinc", "Cantidad", "Afecto", "Inafecto", "IGV", "Total", "Saldo"}) l << det.texto(i, c);
         leidas << l.join(' ');
-        if (i > 0) EXPECT_EQ(det.texto(i, "Id_Registro").toLongLong(), det.texto(i - 1, "Id_Registro").toLongLong() + 1);
+        if (i > 0) {
+            EXPECT_EQ(det.texto(i, "Id_Registro").toLongLong(), det.texto(i - 1, "Id_Registro").toLongLong() + 1);
+        }
     }
     EXPECT_EQ(leidas, esperadas);
 
