@@ -70,9 +70,10 @@ BEGIN
 
   -- The small tables looked up once per connection (schedules in force and
   -- their details and blocks, the BOD records in force, the run's executed
-  -- reconnections and instalments) are first copied into memory tables: a lookup there costs a
-  -- fraction of one in the stored table. The copies keep the columns' types;
-  -- their size is bounded by the tables' own (one row per connection at most).
+  -- reconnections and instalments) are first copied into memory tables: a
+  -- lookup there costs a fraction of one in the stored table. The copies keep
+  -- the columns' types; their size is bounded by the tables' own (one row per
+  -- connection at most).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_dbo,
                                  tmp_fac_reconexiones, tmp_fac_cuotas;
   SET STATEMENT max_heap_table_size = 1073741824 FOR
@@ -80,7 +81,8 @@ BEGIN
   SELECT Id_Sucursal, Id_Tarifario FROM fac_tarifarios WHERE Estado = 1;
   SET STATEMENT max_heap_table_size = 1073741824 FOR
   CREATE TEMPORARY TABLE tmp_fac_detalles (KEY (Id_Tarifario, Id_Tarifa)) ENGINE=MEMORY
-  SELECT td.Id_Registro, td.Id_Tarifario, td.Id_Tarifa, td.Cargo_Fijo, td.factor_vma, td.Vma, td.Porc_desgue, td.mtAsigna
+  SELECT td.Id_Registro, td.Id_Tarifario, td.Id_Tarifa, td.Cargo_Fijo, td.factor_vma, td.Vma, td.Porc_desgue,
+         td.mtAsigna
     FROM fac_tarifarios_detalle td JOIN tmp_fac_tarifarios tf ON tf.Id_Tarifario = td.Id_Tarifario;
   SET STATEMENT max_heap_table_size = 1073741824 FOR
   CREATE TEMPORARY TABLE tmp_fac_bloques (KEY (Id_Detalle)) ENGINE=MEMORY
@@ -136,7 +138,8 @@ BEGIN
                  IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) AS V,
                  ROUND(IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) * td.Porc_desgue / 100, 3) AS S,
                  h.Valor_DBO - vMaxDbo AS D,
-                 IF(EXISTS (SELECT 1 FROM tmp_fac_reconexiones o WHERE o.Id_Suministro = s.Id_Suministro), 1, 0) AS Reconx
+                 IF(EXISTS (SELECT 1 FROM tmp_fac_reconexiones o WHERE o.Id_Suministro = s.Id_Suministro), 1, 0)
+                   AS Reconx
             FROM gen_suministros s
             LEFT JOIN gen_personas pe ON pe.Id_Persona = s.Id_Titular
             LEFT JOIN tmp_fac_tarifarios tf ON tf.Id_Sucursal = s.Id_SucAtencion
@@ -258,7 +261,8 @@ BEGIN
   CREATE TEMPORARY TABLE tmp_fac_sucursales (Id_Sucursal CHAR(3), Filas BIGINT, Ajenas BIGINT,
                                              Distintas BIGINT) ENGINE=InnoDB;
   INSERT INTO tmp_fac_sucursales
-  SELECT Id_Sucursal, COUNT(*), SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun
+  SELECT Id_Sucursal, COUNT(*),
+         SUM(NOT (Id_Periodo <=> vPer AND Id_Ciclo <=> vCiclo AND Id_ProgCiclo <=> vRun
                   AND Id_Registro <=> CONCAT(vPer, Id_Suministro))),
          SUM(NOT (Concp_Cfijo <=> vC1 AND Concp_Agua <=> vC2 AND Concp_Desag <=> vC3 AND Concp_vma <=> vC4
                   AND Conc_Reconx <=> vC5 AND Concp_Frac <=> vC6 AND Conc_Deuda <=> vC7
@@ -503,8 +507,8 @@ BEGIN
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deudores, tmp_fac_deuda,
-                                 tmp_fac_tomas;
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos,
+                                 tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
 END
 //
 
@@ -522,8 +526,8 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
-    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos, tmp_fac_deudores, tmp_fac_deuda,
-                                 tmp_fac_tomas;
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos,
+                                 tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
     RESIGNAL;
   END;
   WHILE vHecho = 0 DO
