@@ -368,8 +368,9 @@ BEGIN
   -- One receipt per row with what its header and lines need: its key, its
   -- number in its branch's series, its charges in cents (only those above 0
   -- make lines) and its totals, each line's tax rounded on its own. The rows
-  -- are numbered on their keys alone (a window over the whole rows sorts them
-  -- all) and then read once by key; the branch's series last (read first, it
+  -- are numbered and their charges rounded in one pass, which the server
+  -- keeps in memory up to 1 GB (each charge computed once, not once per use
+  -- in the totals); the branch's series is looked up last (read first, it
   -- would read every row once per branch).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
@@ -380,10 +381,11 @@ BEGIN
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2)) ENGINE=InnoDB;
-  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
+  SET STATEMENT optimizer_switch = 'subquery_cache=off', tmp_table_size = 1073741824,
+                max_heap_table_size = 1073741824 FOR
   INSERT INTO tmp_fac_recibos
   SELECT x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
-         x.Id_Serie, x.Serie, x.Correlativo + x.Numero, x.Orden,
+         s.Id_Serie, s.Serie, s.Correlativo + x.Numero, x.Orden,
          x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
          x.Id_Predio, x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
          x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
@@ -408,7 +410,9 @@ BEGIN
            + IF(vF5 = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
            + IF(vF6 = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
            + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
-    FROM (SELECT k.Orden, k.Numero, p.Id_Registro, s.Id_Serie, s.Serie, s.Correlativo, p.Id_Suministro, p.Id_Titular,
+    FROM (SELECT ROW_NUMBER() OVER (ORDER BY p.Id_Registro) AS Orden,
+                 ROW_NUMBER() OVER (PARTITION BY p.Id_Sucursal ORDER BY p.Id_Registro) AS Numero,
+                 p.Id_Registro, p.Id_Sucursal, p.Id_Suministro, p.Id_Titular,
                  p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
                  p.Cons_Agua, p.Cons_Desague, p.Cons_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) AS Cargo_Fijo,
@@ -420,12 +424,9 @@ BEGIN
                  IF(p.Cargo_Deuda > 0,
                     GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
                                       WHERE u.Id_Suministro = p.Id_Suministro), 0), 0), 0) AS Deuda
-            FROM (SELECT Id_Registro, ROW_NUMBER() OVER (ORDER BY Id_Registro) AS Orden,
-                         ROW_NUMBER() OVER (PARTITION BY Id_Sucursal ORDER BY Id_Registro) AS Numero
-                    FROM fac_prefacturacion
-                   WHERE vSolo = '' OR Id_Suministro = vSolo) k
-            STRAIGHT_JOIN fac_prefacturacion p ON p.Id_Registro = k.Id_Registro
-            STRAIGHT_JOIN tmp_fac_series s ON s.Id_Sucursal = p.Id_Sucursal) x;
+            FROM fac_prefacturacion p
+           WHERE vSolo = '' OR p.Id_Suministro = vSolo) x
+    STRAIGHT_JOIN tmp_fac_series s ON s.Id_Sucursal = x.Id_Sucursal;
 
   -- Each row knows its receipt (while its pages are still at hand).
   UPDATE fac_prefacturacion p
