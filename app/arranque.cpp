@@ -15,7 +15,7 @@
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "security/frm_registra_estacion.h"
 #include "ui/base/controles.h"
 #include "ui/base/ventanas.h"

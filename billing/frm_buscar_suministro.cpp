@@ -5,7 +5,7 @@
 
 #include "core/contexto.h"
 #include "core/texto.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"

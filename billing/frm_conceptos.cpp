@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

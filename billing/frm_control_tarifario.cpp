@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"

@@ -1,6 +1,6 @@
 #include "billing/frm_datos_recibo.h"
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/contexto.h"
 #include "core/parametros.h"
 #include "ui/base/formulario.h"

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "billing/programacion_ciclo.h"
+#include "datos/billing/programacion_ciclo.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

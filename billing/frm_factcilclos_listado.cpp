@@ -1,6 +1,6 @@
 #include "billing/frm_factcilclos_listado.h"
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;

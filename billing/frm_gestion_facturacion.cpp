@@ -4,7 +4,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/mensajes.h"
 #include "reports/datos_reportes.h"
 #include "reports/escritorio.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"

@@ -1,7 +1,7 @@
 #include "billing/frm_programacion_x_ciclo.h"
 
-#include "billing/datos_facturacion.h"
-#include "billing/programacion_ciclo.h"
+#include "datos/billing/datos_facturacion.h"
+#include "datos/billing/programacion_ciclo.h"
 #include "core/contexto.h"
 #include "core/mensajes.h"
 #include "ui/base/formulario.h"

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "billing/frm_generar_facturacion.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_listado.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "core/texto.h"
-#include "operations/datos_almacen.h"
+#include "datos/operations/datos_almacen.h"
 #include "ui/base/formulario.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/texto.h"
 #include "ui/base/ventanas.h"
 

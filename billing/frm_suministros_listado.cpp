@@ -7,7 +7,7 @@
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "core/texto.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 

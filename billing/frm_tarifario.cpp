@@ -1,6 +1,6 @@
 #include "billing/frm_tarifario.h"
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/entidades/entidades.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

@@ -1,6 +1,6 @@
 #include "billing/frm_tarifas.h"
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

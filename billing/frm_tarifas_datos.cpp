@@ -1,6 +1,6 @@
 #include "billing/frm_tarifas_datos.h"
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "ui/base/ventanas.h"

@@ -5,7 +5,7 @@
 
 #include "core/ajustes.h"
 #include "core/mensajes.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "reports/escritorio.h"
 
 namespace Datos {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/comprobacion.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

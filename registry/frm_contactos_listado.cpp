@@ -5,7 +5,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "customer_service/datos_atenclie.h"
+#include "datos/customer_service/datos_atenclie.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"

@@ -4,8 +4,8 @@
 
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
-#include "registry/datos_catastro.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_catastro.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

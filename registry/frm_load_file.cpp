@@ -5,7 +5,7 @@
 
 #include "core/contexto.h"
 #include "core/sistema.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "reports/escritorio.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

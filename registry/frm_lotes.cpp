@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/datos_base.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

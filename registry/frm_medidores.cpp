@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "core/entidades/entidades.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

@@ -1,7 +1,7 @@
 #include "registry/frm_personas_datos.h"
 
 #include "core/entidades/entidades.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;

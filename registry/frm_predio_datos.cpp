@@ -5,8 +5,8 @@
 
 #include "core/entidades/entidades.h"
 #include "core/texto.h"
-#include "registry/datos_catastro.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_catastro.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

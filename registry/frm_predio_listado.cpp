@@ -6,7 +6,7 @@
 #include "core/datos_base.h"
 #include "core/decimal.h"
 #include "core/entidades/entidades.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "reports/escritorio.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/texto.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/ventanas.h"
 

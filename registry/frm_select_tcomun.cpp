@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/texto.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

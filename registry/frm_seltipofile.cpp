@@ -1,6 +1,6 @@
 #include "registry/frm_seltipofile.h"
 
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;

@@ -3,7 +3,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

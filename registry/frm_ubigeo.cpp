@@ -6,7 +6,7 @@
 
 #include "core/contexto.h"
 #include "core/parametros.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;

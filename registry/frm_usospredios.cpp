@@ -3,7 +3,7 @@
 #include "core/contexto.h"
 #include "core/datos_base.h"
 #include "core/sistema.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QSet>
 
-#include "billing/datos_facturacion.h"
-#include "cash/datos_contabilidad.h"
+#include "datos/billing/datos_facturacion.h"
+#include "datos/cash/datos_contabilidad.h"
 #include "core/ajustes.h"
 #include "core/contexto.h"
 #include "core/mensajes.h"

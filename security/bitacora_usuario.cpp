@@ -6,7 +6,7 @@
 #include <map>
 
 #include "core/entidades/entidades.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/frm_listado.h"

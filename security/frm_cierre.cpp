@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/contexto.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/estilo.h"
 #include "ui/base/ventanas.h"
 

@@ -8,8 +8,8 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "core/texto.h"
-#include "registry/datos_generales.h"
-#include "security/datos_seguridad.h"
+#include "datos/registry/datos_generales.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

@@ -6,7 +6,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "core/texto.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/estilo.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

@@ -6,7 +6,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/estilo.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

@@ -6,7 +6,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/texto.h"
-#include "security/datos_rechum.h"
+#include "datos/security/datos_rechum.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/modelo_cursor.h"

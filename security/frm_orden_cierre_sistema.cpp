@@ -4,7 +4,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

@@ -7,7 +7,7 @@
 #include "core/contexto.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "security/frm_usuarios_datos.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"

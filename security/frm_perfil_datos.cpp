@@ -1,7 +1,7 @@
 #include "security/frm_perfil_datos.h"
 
 #include "core/mensajes.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 

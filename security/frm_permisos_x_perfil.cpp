@@ -6,7 +6,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "security/arbol_menu.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/ventanas.h"

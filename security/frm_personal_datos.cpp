@@ -2,7 +2,7 @@
 
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
-#include "security/datos_rechum.h"
+#include "datos/security/datos_rechum.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

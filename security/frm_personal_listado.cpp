@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/texto.h"
-#include "security/datos_rechum.h"
+#include "datos/security/datos_rechum.h"
 #include "ui/base/estilo.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_listado.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <algorithm>
 
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/ventanas.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "security/datos_rechum.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_rechum.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/ventanas.h"
 

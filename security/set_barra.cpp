@@ -2,7 +2,7 @@
 
 #include "core/contexto.h"
 #include "security/arbol_menu.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 #include "ui/pantalla/pantalla.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "core/contexto.h"
-#include "security/datos_correos.h"
+#include "datos/security/datos_correos.h"
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);

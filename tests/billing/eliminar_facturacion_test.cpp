@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/mensajes.h"
 #include "tests/billing/mundo_facturacion.h"
 #include "tests/comun/entorno.h"

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "billing/frm_conceptos.h"
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"

@@ -3,7 +3,7 @@
 
 #include <QAbstractButton>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "billing/frm_factcilclos_datos.h"
 #include "billing/frm_factcilclos_listado.h"
 #include "billing/frm_programacion_x_ciclo.h"

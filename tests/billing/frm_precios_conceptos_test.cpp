@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "billing/frm_precios_conceptos.h"
 #include "core/contexto.h"
 #include "core/datos_base.h"

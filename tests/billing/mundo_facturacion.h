@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QStringList>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/tablas_prueba.h"

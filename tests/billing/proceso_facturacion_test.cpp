@@ -10,7 +10,7 @@
 #include <map>
 #include <thread>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/mensajes.h"
 #include "core/odbc.h"
 #include "tests/comun/entorno.h"

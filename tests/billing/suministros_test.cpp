@@ -15,7 +15,7 @@
 #include "core/ajustes.h"
 #include "core/contexto.h"
 #include "core/mensajes.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "reports/escritorio.h"
 #include "reports/impresion.h"
 #include "reports/libro_xlsx.h"

@@ -14,7 +14,7 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "core/texto.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "tests/comun/ayuda_ui.h"
 #include "ui/base/desarrollo.h"
 

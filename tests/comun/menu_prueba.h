@@ -14,7 +14,7 @@
 #include "core/sistema.h"
 #include "core/texto.h"
 #include "core/entidades/entidades.h"
-#include "security/datos_programacion.h"
+#include "datos/security/datos_programacion.h"
 #include "tests/comun/ayuda_ui.h"
 
 namespace prueba_menu {

@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/entidades/entidades.h"
 
 namespace prueba_tarifas {

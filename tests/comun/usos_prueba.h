@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/entidades/entidades.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 
 namespace prueba_usos {
 

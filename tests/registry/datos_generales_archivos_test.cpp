@@ -8,7 +8,7 @@
 
 #include "core/ajustes.h"
 #include "core/mensajes.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "reports/escritorio.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/escritorio_prueba.h"

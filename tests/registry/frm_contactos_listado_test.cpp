@@ -8,7 +8,7 @@
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
-#include "customer_service/datos_atenclie.h"
+#include "datos/customer_service/datos_atenclie.h"
 #include "registry/frm_contactos_listado.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"

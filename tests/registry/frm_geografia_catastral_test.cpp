@@ -12,7 +12,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "registry/frm_catastro.h"
 #include "registry/frm_geografia_catastral.h"
 #include "tests/comun/ayuda_ui.h"

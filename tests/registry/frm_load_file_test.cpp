@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/mensajes.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "registry/frm_load_file.h"
 #include "registry/frm_seltipofile.h"
 #include "reports/escritorio.h"

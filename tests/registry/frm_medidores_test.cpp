@@ -13,7 +13,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "registry/frm_medidores.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"

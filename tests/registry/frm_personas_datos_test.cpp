@@ -9,7 +9,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "registry/frm_buscar_persona.h"
 #include "registry/frm_docidentidad_listado.h"
 #include "registry/frm_personas_datos.h"

@@ -13,7 +13,7 @@
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "registry/frm_proveedor_listado.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"

@@ -7,7 +7,7 @@
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "registry/frm_select_tcomun.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"

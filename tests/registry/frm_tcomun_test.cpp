@@ -11,7 +11,7 @@
 #include "core/comando_menu.h"
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "registry/frm_select_tcomun.h"
 #include "registry/frm_tcomun.h"
 #include "tests/comun/ayuda_ui.h"

@@ -7,7 +7,7 @@
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "registry/frm_tipos_servicios.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"

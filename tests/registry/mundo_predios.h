@@ -9,8 +9,8 @@
 
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
-#include "registry/datos_catastro.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_catastro.h"
+#include "datos/registry/datos_generales.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 

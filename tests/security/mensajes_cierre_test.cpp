@@ -15,7 +15,7 @@
 #include "core/datos_base.h"
 #include "core/gestor_bd.h"
 #include "core/mensajes.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "security/frm_cierre.h"
 #include "tests/comun/entorno.h"
 #include "ui/base/controles.h"

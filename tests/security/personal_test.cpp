@@ -10,7 +10,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "registry/frm_personas_datos.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "security/frm_contratos_personal.h"
 #include "security/frm_personal_datos.h"
 #include "security/frm_personal_listado.h"

@@ -7,7 +7,7 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "ui/pantalla/procesos.h"
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/ventanas.h"
 
 namespace controles_base {

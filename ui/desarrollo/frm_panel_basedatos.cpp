@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "security/datos_seguridad.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"

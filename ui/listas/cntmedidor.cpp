@@ -1,6 +1,6 @@
 #include "ui/listas/cntmedidor.h"
 
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 
 using namespace controles_base;
 

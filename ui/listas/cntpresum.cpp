@@ -1,7 +1,7 @@
 #include "ui/listas/cntpresum.h"
 
 #include "core/contexto.h"
-#include "customer_service/datos_atenclie.h"
+#include "datos/customer_service/datos_atenclie.h"
 #include "ui/base/modelo_cursor.h"
 
 using namespace controles_base;

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 

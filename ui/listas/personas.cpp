@@ -9,7 +9,7 @@
 
 #include "core/entidades/entidades.h"
 #include "core/texto.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 
 using namespace controles_base;
 

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "billing/datos_facturacion.h"
+#include "datos/billing/datos_facturacion.h"
 #include "core/entidades/entidades.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"

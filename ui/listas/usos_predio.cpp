@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 
 namespace cntrs_especificos {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/sistema.h"
 #include "ui/pantalla/pantalla.h"
 #include "ui/pantalla/pantalla_objetos.h"
-#include "security/datos_programacion.h"
+#include "datos/security/datos_programacion.h"
 #include "ui/base/ventanas.h"
 
 namespace Pantalla {

@@ -3,8 +3,8 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
-#include "registry/datos_generales.h"
-#include "security/datos_seguridad.h"
+#include "datos/registry/datos_generales.h"
+#include "datos/security/datos_seguridad.h"
 #include "ui/base/ventanas.h"
 
 namespace pantalla {

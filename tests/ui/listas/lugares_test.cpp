@@ -14,7 +14,7 @@
 #include "tests/comun/entorno.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
-#include "registry/datos_generales.h"
+#include "datos/registry/datos_generales.h"
 #include "ui/listas/lugares.h"
 
 namespace {

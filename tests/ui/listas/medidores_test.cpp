@@ -4,7 +4,7 @@
 
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
-#include "registry/datos_catastro.h"
+#include "datos/registry/datos_catastro.h"
 #include "tests/comun/entorno.h"
 #include "ui/listas/medidores.h"
 

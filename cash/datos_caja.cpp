@@ -1,1 +1,0 @@
-#include "cash/datos_caja.h"

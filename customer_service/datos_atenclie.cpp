@@ -1,1 +1,0 @@
-#include "customer_service/datos_atenclie.h"

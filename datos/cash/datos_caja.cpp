@@ -1,0 +1,1 @@
+#include "datos/cash/datos_caja.h"

@@ -1,0 +1,1 @@
+#include "datos/customer_service/datos_atenclie.h"

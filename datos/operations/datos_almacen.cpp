@@ -1,0 +1,13 @@
+#include "datos/operations/datos_almacen.h"
+
+namespace Datos {
+
+Cursor Almacen::medidores_disponibles() { return llamar_cursor("cat_medidores_disponibles"); }
+
+Cursor Almacen::obtener_medidor_x_serie(const QString& serie) {
+    return llamar_cursor("almstock_obtener_medidor_x_serie", {serie});
+}
+
+Cursor Almacen::lista_vehiculos_registrados() { return llamar_cursor("veh_lista_vehiculos_registrados"); }
+
+}  // namespace Datos

@@ -1,0 +1,1 @@
+#include "datos/operations/datos_operaciones.h"

@@ -1,0 +1,1 @@
+#include "datos/registry/datos_generales.h"

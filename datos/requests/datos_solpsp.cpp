@@ -1,0 +1,1 @@
+#include "datos/requests/datos_solpsp.h"

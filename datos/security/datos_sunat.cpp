@@ -1,0 +1,1 @@
+#include "datos/security/datos_sunat.h"

@@ -1,1 +1,0 @@
-#include "operations/datos_operaciones.h"

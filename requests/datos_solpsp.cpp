@@ -1,1 +1,0 @@
-#include "requests/datos_solpsp.h"

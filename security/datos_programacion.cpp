@@ -1,1 +1,0 @@
-#include "security/datos_programacion.h"

@@ -1,1 +1,0 @@
-#include "security/datos_sunat.h"
