@@ -11,7 +11,8 @@ DELIMITER //
 --   CREATE PROCEDURE cja_guardar_algo(pIdCaja CHAR(10), ..., pLineas LONGTEXT)
 --   BEGIN
 --     DECLARE vPropia INT DEFAULT 0;
---     DECLARE vClave VARCHAR(64);
+--     DECLARE vClave, vLinea VARCHAR(64);
+--     DECLARE vI INT DEFAULT 0;
 --     DECLARE EXIT HANDLER FOR SQLEXCEPTION
 --     BEGIN
 --       IF vPropia = 1 THEN ROLLBACK; END IF;
@@ -35,18 +36,28 @@ DELIMITER //
 --     -- 4. Draw the keys inside (prg_tomar_indice, the twin of
 --     --    prg_generar_indice): a rollback gives them back with the rows.
 --     CALL prg_tomar_indice('CJA06', vClave);
---     IF vClave IS NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '...'; END IF;
+--     IF vClave IS NULL THEN
+--       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+--     END IF;
 --     -- 5. Write. A list of lines arrives as one bound text: the packed form
---     --    where one is given, else a JSON array read with JSON_TABLE:
---     INSERT INTO ... SELECT ... FROM JSON_TABLE(pLineas, '$[*]' COLUMNS (
---        Id_Medio CHAR(4) PATH '$.Id_Medio', Monto DECIMAL(14,2) PATH '$.Monto')) l;
+--     --    where the format gives one, else a JSON array, each line read
+--     --    with JSON_TABLE and given a key of its own:
+--     WHILE vI < IFNULL(JSON_LENGTH(pLineas), 0) DO
+--       CALL prg_tomar_indice('CJA07', vLinea);
+--       INSERT INTO cja_movimientos_detalle_caja (...)
+--       SELECT vLinea, ..., l.Id_Medio, l.Monto, ...
+--         FROM JSON_TABLE(JSON_EXTRACT(pLineas, CONCAT('$[', vI, ']')), '$' COLUMNS (
+--                Id_Medio CHAR(4) PATH '$.Id_Medio', Monto DECIMAL(14,2) PATH '$.Monto')) l;
+--       SET vI = vI + 1;
+--     END WHILE;
 --     IF vPropia = 1 THEN COMMIT; END IF;
 --   END
 --
 -- The program sends such a call as a plain statement with its values bound
--- ("Call cja_guardar_algo(?,?,...)"), so a list of any length arrives whole,
--- and reports the refusal's text to the user. tests/sql holds a save written
--- this way, which the tests make fail half-way.
+-- ("Call cja_guardar_algo(?,?,...)", as Datos::Seguridad binds its lists),
+-- so a list of any length arrives whole, and reports the refusal's text to
+-- the user. tests/sql holds a save written this way, which the tests make
+-- fail half-way.
 
 -- Locks the desk's row inside the caller's transaction and checks that the
 -- desk is open: every payment, count, closing and annulment of a desk goes
