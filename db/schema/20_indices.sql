@@ -17,3 +17,13 @@ ALTER TABLE fac_ciclos_programacion ADD UNIQUE INDEX ix_Ciclo_Periodo (Id_Ciclo,
 -- table locks it whole and, with other writers at work, fails to take its
 -- auto-increment value).
 ALTER TABLE seg_suc_user ADD UNIQUE INDEX ix_Sucursal_User (Id_Sucursal, Id_User);
+
+-- Field operations. A person stands once in an order's crew, and a vehicle
+-- and an operator once among its vehicle lines; a sublot stands in one
+-- route. The windows check their own copy first; these rules settle two
+-- workstations adding the same line at once.
+ALTER TABLE ope_ordentrabajo_personal ADD UNIQUE INDEX ix_Orden_Personal (Id_Orden, Id_Personal);
+ALTER TABLE ope_ordentrabajo_vehiculo
+  ADD UNIQUE INDEX ix_Orden_Vehiculo (Id_Orden, Id_Vehiculo),
+  ADD UNIQUE INDEX ix_Orden_Operador (Id_Orden, Id_Operador);
+ALTER TABLE ope_rutas_det ADD UNIQUE INDEX ix_SubLote (Id_SubLote);
