@@ -462,4 +462,124 @@ TEST(Operaciones, CandidatosDeCorte) {
     EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
 }
 
+// The lists the order, crew and route windows read, each with its columns in
+// the order the windows show them.
+TEST(Operaciones, ListadosDeOrdenesCuadrillaYRutas) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    using namespace Entidades;
+    Datos::Operaciones o;
+    const QString k = prueba::clave_unica("", 6);
+    const QString suc = prueba::clave_libre("gen_sucursal", "X", 3), otra = prueba::clave_libre("gen_sucursal", "X", 3);
+    const QString orden = "O" + k + "000", predio = "R" + k + "000", titular = "H" + k + "000", via = "V" + k;
+    const QString suministro = prueba::clave_unica("", 8);
+    prueba::Limpieza l({"Delete From gen_suministros Where Id_Predio = '" + predio + "'",
+                        "Delete From gen_predios Where Id_Predio = '" + predio + "'"});
+
+    alta<ope_ordentrabajo>({{"Id_Orden", orden}, {"Origen_Orden", "CTR"}, {"Suc_Atencion", suc},
+                            {"Fec_Registro", QDate::currentDate()}, {"Hora_Registro", 600}, {"UserReg", "US000"},
+                            {"Anota01", "SECTOR NORTE"}, {"Estado", "R"}});
+    const Cursor ots = o.listado_ots_x_sucursal(suc);
+    EXPECT_EQ(prueba::columnas(ots).mid(0, 5), QStringList({"Id_Orden", "Fec_Registro", "Descripcion", "Usuario", "Estado"}));
+    ASSERT_EQ(ots.filas(), 1);
+    EXPECT_EQ(ots.texto(0, "Id_Orden"), orden);
+    EXPECT_EQ(ots.texto(0, "Origen_Orden"), "CTR");
+    EXPECT_EQ(ots.texto(0, "Descripcion"), "CORTE DE SERVICIO - SECTOR NORTE");
+    EXPECT_EQ(ots.texto(0, "Estado"), "REGISTRADA");
+    EXPECT_TRUE(o.listado_ots_x_sucursal(otra).vacio());
+
+    // Property lines: the property's connection, its holder and the address.
+    alta<cat_vias>({{"Id_Via", via}, {"Descripcion", "JR LIMA " + k}, {"Estado", 1}});
+    alta<gen_personas>({{"Id_Persona", titular}, {"Tipo_Personeria", "J"}, {"RazSocial", "PANADERIA " + k},
+                        {"Estado", 1}});
+    alta<gen_predios>({{"Id_Predio", predio}, {"Id_Calle", via}, {"Num_Princ", "12"}, {"Num_Sec", "B"}, {"Estado", 1}});
+    bd().ejecuta_sql("Insert Into gen_suministros (Id_Suministro, Id_Predio, Id_Titular, Id_SucAtencion, Estado) "
+                     "Values (?, ?, ?, ?, 1)",
+                     {suministro, predio, titular, suc});
+    const QString linea = prueba::clave_unica("R", 10);
+    alta<ope_ordentrabajo_trabajos>({{"Id_Registro", linea}, {"Id_Orden", orden}, {"Id_Trabajo", "0000000001"},
+                                     {"Id_Predio", predio}});
+    const Cursor predios = o.ot_predios_orden_corte_servicio(orden);
+    EXPECT_EQ(prueba::columnas(predios).mid(0, 8), QStringList({"Id_Predio", "Id_Suministro", "Titular", "Distrito",
+                                                                "Sector", "Zona", "Via", "Numeracion"}));
+    ASSERT_EQ(predios.filas(), 1);
+    EXPECT_EQ(predios.texto(0, "Id_Suministro"), suministro);
+    EXPECT_EQ(predios.texto(0, "Titular"), "PANADERIA " + k);
+    EXPECT_EQ(predios.texto(0, "Via"), "JR LIMA " + k);
+    EXPECT_EQ(predios.texto(0, "Numeracion"), "12 - B");
+    EXPECT_EQ(predios.texto(0, "Id_Registro"), linea);
+
+    // The staff of the branch with an active contract, and its position.
+    const QString cargo = prueba::clave_unica("C", 10);
+    alta<rhs_cargos>({{"Id_Cargo", cargo}, {"Desc_Larga", "OPERARIO " + k}, {"Estado", 1}});
+    QStringList personal;
+    for (const auto& [nombre, sucursal, estado] : {std::tuple{"ACTIVO", suc, 1}, std::tuple{"CESADO", suc, 0},
+                                                   std::tuple{"LEJANO", otra, 1}}) {
+        personal << prueba::clave_unica("P", 10);
+        alta<rhs_personal>({{"Id_Personal", personal.last()}, {"ApePat", QString(nombre)}, {"Nombres", "ANA"}});
+        alta<rhs_contratos>({{"Id_Contrato", prueba::clave_unica("K", 10)}, {"Id_Personal", personal.last()},
+                             {"Id_SucAsigna", sucursal}, {"Id_Cargo", cargo}, {"Estado", estado}});
+    }
+    const Cursor equipo = o.personal_corte_sucursal(suc);
+    EXPECT_EQ(prueba::columnas(equipo).mid(0, 3), QStringList({"ApeNom", "Cargo", "Id_Personal"}));
+    EXPECT_EQ(prueba::valores(equipo, "Id_Personal"), QStringList({personal[0]}));
+    ASSERT_EQ(equipo.filas(), 1);
+    EXPECT_EQ(equipo.texto(0, "ApeNom"), "ACTIVO ANA");
+    EXPECT_EQ(equipo.texto(0, "Cargo"), "OPERARIO " + k);
+
+    // A route's sublots with their lots.
+    const QString ruta = prueba::clave_unica("T", 10), lote = prueba::clave_unica("L", 10);
+    const QString sublote = prueba::clave_unica("S", 10);
+    alta<cat_lotes>({{"Id_Lote", lote}, {"Descripcion", "LOTE " + k}, {"Estado", 1}});
+    alta<cat_sublote>({{"Id_SubLote", sublote}, {"Id_Lote", lote}, {"Descripcion", "SUBLOTE " + k}, {"Estado", 1}});
+    ope_rutas_det det;
+    det.Id_Ruta() = ruta;
+    det.Id_SubLote() = sublote;
+    ASSERT_GT(o.rutasdet_insertar(det), 0);
+    const Cursor sublotes = o.sublotes_x_ruta(ruta);
+    ASSERT_EQ(sublotes.filas(), 1);
+    EXPECT_EQ(sublotes.valor(0, 0).t(), "LOTE " + k);
+    EXPECT_EQ(sublotes.valor(0, 1).t(), "SUBLOTE " + k);
+    EXPECT_EQ(sublotes.texto(0, "Id_SubLote"), sublote);
+    // A modify moves the sublot to another route.
+    det.Id_Ruta() = prueba::clave_unica("T", 10);
+    ASSERT_GT(o.rutadet_modificar(det), 0);
+    EXPECT_TRUE(o.sublotes_x_ruta(ruta).vacio());
+    EXPECT_EQ(o.sublotes_x_ruta(det.Id_Ruta().t()).filas(), 1);
+    EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
+}
+
+// The cut roster records a header and one line per owed document due before
+// today.
+TEST(Operaciones, PadronDeCortes) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    const QString suministro = prueba::clave_unica("", 8);
+    prueba::Limpieza l({"Delete From ctb_docemitidos_cab Where Id_Suministro = '" + suministro + "'",
+                        "Delete From gen_suministros Where Id_Suministro = '" + suministro + "'"});
+    bd().ejecuta_sql("Insert Into gen_suministros (Id_Suministro, Id_SucAtencion, Estado) Values (?, 'S01', 1)",
+                     {suministro});
+    QStringList adeudados;
+    const QDate hoy = QDate::currentDate();
+    for (const auto& [vence, saldo] : {std::pair{hoy.addDays(-30), "10"}, std::pair{hoy.addDays(-5), "12"},
+                                       std::pair{hoy.addDays(-5), "0"}, std::pair{hoy.addDays(3), "9"}}) {
+        const QString doc = prueba::clave_unica("D", 10);
+        if (vence < hoy && QString(saldo) != "0") adeudados << doc;
+        bd().ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, FecVenc, Total_Saldo, Total_Reclamado, "
+                         "Id_Suministro) Values (?, ?, ?, 0, ?)",
+                         {doc, vence, dec(saldo), suministro});
+    }
+    const QString descripcion = "PADRON " + prueba::clave_unica("", 6);
+    ASSERT_GT(Datos::Operaciones().generar_padron_corte("US000", descripcion), 0);
+    const Cursor cab = bd().ejecuta_sql_cursor(
+        "Select Id_Padron, Id_UserGenera, Estado From ope_padron_cortes_cab Where Descripcion = ?", {descripcion});
+    ASSERT_EQ(cab.filas(), 1);
+    EXPECT_EQ(cab.texto(0, "Id_UserGenera"), "US000");
+    const Cursor lineas = bd().ejecuta_sql_cursor(
+        "Select Id_Documento From ope_padron_cortes_det Where Id_Padron = ? And Id_Suministro = ? Order By Id_Registro",
+        {cab.texto(0, "Id_Padron"), suministro});
+    EXPECT_EQ(prueba::valores(lineas, "Id_Documento"), adeudados);
+    EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
+}
+
 }  // namespace
