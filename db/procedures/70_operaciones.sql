@@ -153,18 +153,21 @@ END
 //
 
 -- The work orders of a branch, newest first: Id_Orden, Fec_Registro,
--- Descripcion (the type's description and the note), Usuario (who created
--- it), Estado (the state's text), then the codes.
+-- Descripcion (the type's description and the note), Usuario (the name of
+-- the staff member behind the creating user, else the login name), Estado
+-- (the state's text), then the codes.
 DROP PROCEDURE IF EXISTS ope_listado_ots_x_sucursal//
 CREATE PROCEDURE ope_listado_ots_x_sucursal(pIdSucursal CHAR(3))
 BEGIN
   SELECT o.Id_Orden, o.Fec_Registro,
          CONCAT_WS(' - ', NULLIF(TRIM(t.Descripcion), ''), NULLIF(TRIM(o.Anota01), '')) AS Descripcion,
-         seg_nombre_usuario(o.UserReg) AS Usuario,
+         COALESCE(IF(u.Tipo_User = 'R', NULL, rhs_nombre_personal(u.Id_Personal)), TRIM(u.Nombre_User),
+                  TRIM(o.UserReg), '') AS Usuario,
          CASE TRIM(o.Estado) WHEN 'R' THEN 'REGISTRADA' ELSE IFNULL(o.Estado, '') END AS Estado,
          o.Origen_Orden, o.Estado AS Cod_Estado, o.UserReg, o.Hora_Registro
     FROM ope_ordentrabajo o
     LEFT JOIN ope_tipo_ots t ON t.Id_Origen = o.Origen_Orden
+    LEFT JOIN seg_usuarios u ON u.Id_User = o.UserReg
    WHERE o.Suc_Atencion = TRIM(pIdSucursal)
    ORDER BY o.Fec_Registro DESC, o.Hora_Registro DESC, o.Id_Orden DESC;
 END

@@ -476,8 +476,15 @@ TEST(Operaciones, ListadosDeOrdenesCuadrillaYRutas) {
     prueba::Limpieza l({"Delete From gen_suministros Where Id_Predio = '" + predio + "'",
                         "Delete From gen_predios Where Id_Predio = '" + predio + "'"});
 
+    // The creating user's staff name, surnames first.
+    const QString usuario = prueba::clave_libre("seg_usuarios", "Z", 5), empleado = prueba::clave_unica("P", 10);
+    alta<rhs_personal>({{"Id_Personal", empleado}, {"ApePat", "ROJAS"}, {"ApeMat", "VEGA"}, {"Nombres", "PEDRO"}});
+    prueba::Limpieza u({"Delete From seg_usuarios Where Id_User = '" + usuario + "'"});
+    bd().ejecuta_sql("Insert Into seg_usuarios (Id_User, Nombre_User, Tipo_User, Id_Personal, Estado) "
+                     "Values (?, ?, 'U', ?, 1)",
+                     {usuario, "u" + k, empleado});
     alta<ope_ordentrabajo>({{"Id_Orden", orden}, {"Origen_Orden", "CTR"}, {"Suc_Atencion", suc},
-                            {"Fec_Registro", QDate::currentDate()}, {"Hora_Registro", 600}, {"UserReg", "US000"},
+                            {"Fec_Registro", QDate::currentDate()}, {"Hora_Registro", 600}, {"UserReg", usuario},
                             {"Anota01", "SECTOR NORTE"}, {"Estado", "R"}});
     const Cursor ots = o.listado_ots_x_sucursal(suc);
     EXPECT_EQ(prueba::columnas(ots).mid(0, 5), QStringList({"Id_Orden", "Fec_Registro", "Descripcion", "Usuario", "Estado"}));
@@ -486,6 +493,7 @@ TEST(Operaciones, ListadosDeOrdenesCuadrillaYRutas) {
     EXPECT_EQ(ots.texto(0, "Origen_Orden"), "CTR");
     EXPECT_EQ(ots.texto(0, "Descripcion"), "CORTE DE SERVICIO - SECTOR NORTE");
     EXPECT_EQ(ots.texto(0, "Estado"), "REGISTRADA");
+    EXPECT_EQ(ots.texto(0, "Usuario"), "ROJAS VEGA PEDRO");
     EXPECT_TRUE(o.listado_ots_x_sucursal(otra).vacio());
 
     // Property lines: the property's connection, its holder and the address.
