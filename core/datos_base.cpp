@@ -72,7 +72,8 @@ Cursor aa_clase_base_datos_aa::llamar_cursor_con_texto(const QString& procedimie
         c.marcar_fallido();
         return c;
     }
-    const odbc::Resultado r = CnxBd::ejecutar(cnx->cnx, "Call " + procedimiento.trimmed() + "(?)", {Valor(texto)}, &c);
+    const odbc::Resultado r =
+        CnxBd::ejecutar(cnx->cnx, "Call " + procedimiento.trimmed() + "(?)", {Valor(texto)}, &c);
     cnx->desconectar();
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);

@@ -2,7 +2,9 @@
 
 namespace Datos {
 
-Cursor Operaciones::detalle_x_trabajo(const QString& trabajo) { return llamar_cursor("ope_detalle_x_trabajo", {trabajo}); }
+Cursor Operaciones::detalle_x_trabajo(const QString& trabajo) {
+    return llamar_cursor("ope_detalle_x_trabajo", {trabajo});
+}
 
 Cursor Operaciones::actualiza_detalle_trabajo(const QString& texto) {
     return llamar_cursor_con_texto("ope_detalle_trabajos", texto);

@@ -45,7 +45,8 @@ END
 -- "P" or "S", Id_UndMed, Cantidad as a plain decimal number), each ended by a
 -- carriage return. Answers one row, OK "1" when every line was stored (an
 -- empty text stores nothing and answers "1" too), "0" when a record is
--- malformed: not six fields, a quantity that is not a number, or a work,
+-- malformed: not six fields (or over 320 characters, more than six keys and
+-- a quantity can hold), a quantity that is not a number, or a work,
 -- material, unit kind or unit that does not exist. Then nothing is stored,
 -- so that no field ever lands in another's column. Every record is checked
 -- before the first is written; the works are locked, then each line takes

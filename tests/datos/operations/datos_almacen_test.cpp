@@ -31,8 +31,8 @@ TEST(Almacen, CadaTablaEnviaSusColumnas) {
                 "9.125,10,11,12,13,14",
                 "'','','','','','','','',0.000,0,0,0,0,0"),
         familia("almacen", &A::almacen_insertar, &A::almacen_modificar, &A::almacen_listado, &A::almacen_obtener_x_id,
-                "almalmacenes_obtener_x_id_almacen", "'id_almacen','id_sucursal','desc_larga','desc_corta',5.25,6,7,8,9",
-                "'','','','',0.00,0,0,0,0"),
+                "almalmacenes_obtener_x_id_almacen",
+                "'id_almacen','id_sucursal','desc_larga','desc_corta',5.25,6,7,8,9", "'','','','',0.00,0,0,0,0"),
         familia("vehiculo", &A::vehiculo_insertar, &A::vehiculo_modificar, &A::vehiculo_listado,
                 &A::vehiculo_obtener_x_id, "vehvehiculos_obtener_x_id_vehiculo",
                 "'id_vehiculo','placa',3,'id_marca','id_tipo','id_tipomod','id_uso','descripcion','id_combustible',10,"

@@ -66,7 +66,8 @@ TEST(Operaciones, CadaOperacionEnviaSuSentencia) {
     using O = Datos::Operaciones;
     using prueba::familia;
     prueba::Limpieza antes({prueba::borrar_llenos(ope_trabajos()), prueba::borrar_llenos(ope_rutas_cab()),
-                            prueba::borrar_llenos(ope_ordentrabajo()), prueba::borrar_llenos(ope_ordentrabajo_personal()),
+                            prueba::borrar_llenos(ope_ordentrabajo()),
+                            prueba::borrar_llenos(ope_ordentrabajo_personal()),
                             prueba::borrar_llenos(ope_ordentrabajo_trabajos()),
                             prueba::borrar_llenos(ope_ordentrabajo_vehiculo())});
     prueba::comprobar_familias({
@@ -82,7 +83,8 @@ TEST(Operaciones, CadaOperacionEnviaSuSentencia) {
                 "'id_orden','origen_orden','suc_atencion','2026-01-04',5,'userreg','anota01','anota02','estado'",
                 "'','','','1900-01-01',0,'','','',''"),
         familia("otpers", &O::otpers_insertar, &O::otpers_modificar, &O::otpers_listado, &O::otpers_obtener_x_id,
-                "opeordentrabajopersonal_obtener_x_id_registro", "'id_registro','id_orden','id_regtrabord','id_personal',5",
+                "opeordentrabajopersonal_obtener_x_id_registro",
+                "'id_registro','id_orden','id_regtrabord','id_personal',5",
                 "'','','','',0"),
         familia("ot_trabajos_orden", &O::ot_trabajos_orden_insertar, &O::ot_trabajos_orden_modificar,
                 &O::ot_trabajos_orden_listado, &O::ot_trabajos_orden_obtener_x_id,
@@ -111,11 +113,13 @@ TEST(Operaciones, CadaOperacionEnviaSuSentencia) {
         {"tipoorden_insertar", [&] { o.tipoorden_insertar(tipo); }, "Call opetipoots_insertar('Z1','TIPO Z1',1);"},
         {"tipoorden_modificar", [&] { o.tipoorden_modificar(tipo); }, "Call opetipoots_modificar('Z1','TIPO Z1',1);"},
         {"tipoorden_listado", [&] { o.tipoorden_listado(); }, "Call opetipoots_listado()"},
-        {"tipoorden_obtener_x_id", [&] { o.tipoorden_obtener_x_id("CTR"); }, "Call opetipoots_obtener_x_id_origen('CTR');"},
+        {"tipoorden_obtener_x_id", [&] { o.tipoorden_obtener_x_id("CTR"); },
+         "Call opetipoots_obtener_x_id_origen('CTR');"},
         {"otpers_insertar de una línea nueva", [&] { o.otpers_insertar(nueva); },
          "Call opeordentrabajopersonal_insertar('id_nueva','id_orden9','','P1',0);"},
         {"rutasdet_insertar", [&] { o.rutasdet_insertar(ruta); }, "Call operutasdet_insertar('id_ruta','id_sublote');"},
-        {"rutadet_modificar", [&] { o.rutadet_modificar(ruta); }, "Call operutasdet_modificar('id_ruta','id_sublote');"},
+        {"rutadet_modificar", [&] { o.rutadet_modificar(ruta); },
+         "Call operutasdet_modificar('id_ruta','id_sublote');"},
         {"rutasdet_listado", [&] { o.rutasdet_listado(); }, "Call operutasdet_listado()"},
         {"sublotes_x_ruta", [&] { o.sublotes_x_ruta(" R1 "); }, "Call ope_sublotes_x_ruta('R1');"},
         {"detalle_x_trabajo", [&] { o.detalle_x_trabajo("T1"); }, "Call ope_detalle_x_trabajo('T1');"},
@@ -307,7 +311,8 @@ TEST(Operaciones, UnSoloJefeDeCuadrilla) {
     ASSERT_GT(o.ot_asignar_jefe_cuadrilla(lineas[1]), 0);
 
     const Cursor c = o.ot_personal_x_orden(orden);
-    EXPECT_EQ(prueba::columnas(c).mid(0, 5), QStringList({"Id_Personal", "ApeNom", "Cargo", "Jf_Cuadrilla", "Id_Registro"}));
+    EXPECT_EQ(prueba::columnas(c).mid(0, 5),
+              QStringList({"Id_Personal", "ApeNom", "Cargo", "Jf_Cuadrilla", "Id_Registro"}));
     ASSERT_EQ(c.filas(), 3);
     int jefes = 0;
     for (int i = 0; i < c.filas(); ++i) {
@@ -444,8 +449,8 @@ TEST(Operaciones, CandidatosDeCorte) {
     }
 
     const Cursor c = Datos::Operaciones().datos_padron_corte(suc);
-    for (const char* col : {"Id_Suministro", "Titular", "Id_Ubigeo", "Distrito", "Id_Sector", "Sector", "Id_Zona", "Zona",
-                            "Id_Via", "Via", "Numeracion", "NumRecibo", "Total_Saldo"})
+    for (const char* col : {"Id_Suministro", "Titular", "Id_Ubigeo", "Distrito", "Id_Sector", "Sector", "Id_Zona",
+                            "Zona", "Id_Via", "Via", "Numeracion", "NumRecibo", "Total_Saldo"})
         EXPECT_GE(c.indice(col), 0) << col;
     ASSERT_EQ(c.filas(), 1) << prueba::valores(c, "Id_Suministro").join(",").toStdString();
     EXPECT_EQ(c.texto(0, "Id_Suministro"), suministros[0]);
@@ -487,7 +492,8 @@ TEST(Operaciones, ListadosDeOrdenesCuadrillaYRutas) {
                             {"Fec_Registro", QDate::currentDate()}, {"Hora_Registro", 600}, {"UserReg", usuario},
                             {"Anota01", "SECTOR NORTE"}, {"Estado", "R"}});
     const Cursor ots = o.listado_ots_x_sucursal(suc);
-    EXPECT_EQ(prueba::columnas(ots).mid(0, 5), QStringList({"Id_Orden", "Fec_Registro", "Descripcion", "Usuario", "Estado"}));
+    EXPECT_EQ(prueba::columnas(ots).mid(0, 5),
+              QStringList({"Id_Orden", "Fec_Registro", "Descripcion", "Usuario", "Estado"}));
     ASSERT_EQ(ots.filas(), 1);
     EXPECT_EQ(ots.texto(0, "Id_Orden"), orden);
     EXPECT_EQ(ots.texto(0, "Origen_Orden"), "CTR");
@@ -573,8 +579,8 @@ TEST(Operaciones, PadronDeCortes) {
                                        std::pair{hoy.addDays(-5), "0"}, std::pair{hoy.addDays(3), "9"}}) {
         const QString doc = prueba::clave_unica("D", 10);
         if (vence < hoy && QString(saldo) != "0") adeudados << doc;
-        bd().ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, FecVenc, Total_Saldo, Total_Reclamado, "
-                         "Id_Suministro) Values (?, ?, ?, 0, ?)",
+        bd().ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, Id_DocTrib, FecVenc, Total_Saldo, "
+                         "Total_Reclamado, Id_Suministro) Values (?, '001', ?, ?, 0, ?)",
                          {doc, vence, dec(saldo), suministro});
     }
     const QString descripcion = "PADRON " + prueba::clave_unica("", 6);
@@ -587,6 +593,12 @@ TEST(Operaciones, PadronDeCortes) {
         "Select Id_Documento From ope_padron_cortes_det Where Id_Padron = ? And Id_Suministro = ? Order By Id_Registro",
         {cab.texto(0, "Id_Padron"), suministro});
     EXPECT_EQ(prueba::valores(lineas, "Id_Documento"), adeudados);
+
+    // The documents of a type that still owe something, due or not.
+    const Cursor docs = Datos::Operaciones().datos_doc_para_orden("001");
+    int propios = 0;
+    for (int i = 0; i < docs.filas(); ++i) propios += docs.texto(i, "Id_Suministro") == suministro;
+    EXPECT_EQ(propios, 3);
     EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
 }
 
