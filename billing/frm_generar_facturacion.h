@@ -7,10 +7,11 @@
 
 #include "core/cursor.h"
 #include "core/decimal.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_proceso.h"
 
-class frm_generar_facturacion : public controles_base::frm_base {
+class frm_generar_facturacion : public controles_base::frm_proceso {
     Q_OBJECT
 public:
     frm_generar_facturacion();
@@ -31,6 +32,7 @@ public:
 
     QString ciclo() const { return ciclo_; }
     QString periodo() const;
+    Datos::Corrida corrida() const { return {.ciclo = ciclo_, .periodo = periodo()}; }
     const Cursor& vista_previa() const { return vista_previa_; }
 
     controles_base::txt* txtciclo;
@@ -41,11 +43,15 @@ public:
     controles_base::grd* grdprevia;
 
 private:
+    void previsualizar();
+    void generar();
+
+    QList<controles_base::comprobacion> eleccion_;  // cycle, then period
     QString ciclo_;
     Cursor vista_previa_;
-    // What the preview on screen was made for, and how many pre-billing
+    // The run the preview on screen was made for, and how many pre-billing
     // rows it summed (-1: no preview yet).
-    QString previa_ciclo_, previa_periodo_;
+    Datos::Corrida previa_;
     qint64 previa_filas_ = -1;
 };
 

@@ -24,7 +24,11 @@ frm_generar_padron_suministro::frm_generar_padron_suministro() {
     f.pie({btngenerar});
     f.ancho_controles(280);
     connect(CmbTipo, &QComboBox::activated, this, &frm_generar_padron_suministro::elegir_tipo);
-    connect(btngenerar, &QPushButton::clicked, this, &frm_generar_padron_suministro::generar);
+    accion(btngenerar,
+           {{[this] { return !CmbTipo->valor().isEmpty(); }, QString::fromUtf8("Seleccione modo de genearación"), CmbTipo},
+            {[this] { return !CmbSucursal->valor().isEmpty(); }, QString::fromUtf8("Seleccioen Sucursal de atención"),
+             CmbSucursal}},
+           [this] { escribir_padron(); });
 }
 
 bool frm_generar_padron_suministro::iniciar(const QVariantList&) {
@@ -44,15 +48,9 @@ void frm_generar_padron_suministro::elegir_tipo() {
     }
 }
 
-void frm_generar_padron_suministro::generar() {
-    if (CmbTipo->valor().isEmpty()) {
-        decir(QString::fromUtf8("Seleccione modo de genearación"));
-        return;
-    }
-    if (CmbSucursal->valor().isEmpty()) {
-        decir(QString::fromUtf8("Seleccioen Sucursal de atención"));
-        return;
-    }
+void frm_generar_padron_suministro::generar() { btngenerar->click(); }
+
+void frm_generar_padron_suministro::escribir_padron() {
     if (CmbTipo->valor() == "I")
         Datos::Reportes().padron_suministros();
     else
