@@ -156,16 +156,8 @@ void frm_generar_facturacion::previsualizar() {
     previa_ = run;
     previa_filas_ = filas;
 
-    Cursor mostrada(vista_previa_.nombre());
-    mostrada.columnas() = vista_previa_.columnas();
-    for (int i = 0; i < vista_previa_.filas(); ++i) {
-        std::vector<Valor> fila = {Valor(vista_previa_.texto(i, "Desc_Larga"))};
-        // Amounts stay numbers: the grid's mask groups them and sets them right.
-        for (const char* c : {"SubTotal", "IGV", "Total"}) fila.emplace_back(vista_previa_.valor(i, c).numero());
-        fila.emplace_back(vista_previa_.texto(i, "Id_Concepto"));
-        mostrada.filas_mut().push_back(std::move(fila));
-    }
-    mostrar(grdprevia, std::move(mostrada));
+    // Amounts are numbers: the grid's mask groups them and sets them right.
+    mostrar(grdprevia, vista_previa_);
     pasajero(QStringLiteral("Informacion mostrada"));
 }
 
