@@ -36,13 +36,14 @@ frm_generar_facturacion::frm_generar_facturacion() {
     setWindowTitle(QString::fromUtf8("Generación de Recibos Mensuales por Ciclo y Periodo"));
     retorno = QStringLiteral("X");
     formulario f(this);
-    txtciclo = f.solo_lectura("txtciclo");
+    txtciclo = campo(f.solo_lectura("txtciclo"),
+                     {.rotulo = "Seleccione Ciclo:", .requerido = QString::fromUtf8("Seleccione Ciclo de facturación")});
     btnbuscar = f.boton("btnbuscar", QStringLiteral("..."), 32, 24);
     auto* fila_ciclo = new QHBoxLayout;
     fila_ciclo->addWidget(txtciclo, 1);
     fila_ciclo->addWidget(btnbuscar);
     f.fila("Seleccione Ciclo:", fila_ciclo);
-    cmbperiodo = f.fila("Seleccione Periodo:", f.control<cmb>("cmbperiodo"));
+    cmbperiodo = campo(f, f.control<cmb>("cmbperiodo"), {.rotulo = "Seleccione Periodo:", .requerido = "Seleccione Periodo"});
     cmbperiodo->setEnabled(false);
     btnmostrar = f.boton("btnmostrar", QStringLiteral("&Mostrar Datos"), 130);
     btnemitir = f.boton("btnemitir", QString::fromUtf8("Emitir Facturación"), 130);
@@ -60,8 +61,6 @@ frm_generar_facturacion::frm_generar_facturacion() {
     f.fila_entera(new QLabel(QStringLiteral("***  Montos preliminares sujetos a redondeo en el proceso"), this));
     f.ancho_controles(360);
 
-    eleccion_ = {{[this] { return !txtciclo->text().isEmpty(); }, QString::fromUtf8("Seleccione Ciclo de facturación")},
-                 {[this] { return !periodo().isEmpty(); }, QStringLiteral("Seleccione Periodo"), cmbperiodo}};
     connect(btnbuscar, &QPushButton::clicked, this, &frm_generar_facturacion::buscar_ciclo);
     connect(btnmostrar, &QPushButton::clicked, this, &frm_generar_facturacion::mostrar_datos);
     connect(btnemitir, &QPushButton::clicked, this, &frm_generar_facturacion::emitir);
@@ -115,7 +114,7 @@ Cursor frm_generar_facturacion::armar_vista_previa(const Cursor& conceptos, cons
     return r;
 }
 
-void frm_generar_facturacion::mostrar_datos() { ejecutar(eleccion_, [this] { previsualizar(); }); }
+void frm_generar_facturacion::mostrar_datos() { ejecutar({}, [this] { previsualizar(); }); }
 
 void frm_generar_facturacion::previsualizar() {
     vaciar(grdprevia);
@@ -163,10 +162,8 @@ void frm_generar_facturacion::previsualizar() {
 
 void frm_generar_facturacion::emitir() {
     // Only a preview of the run chosen, with rows, is emitted.
-    QList<comprobacion> antes = eleccion_;
-    antes << comprobacion{[this] { return previa_filas_ > 0 && previa_ == corrida(); },
-                          QStringLiteral("Debe de seleccionar ciclo y periodo")};
-    ejecutar(antes, [this] { generar(); });
+    ejecutar({{[this] { return previa_filas_ > 0 && previa_ == corrida(); }, QStringLiteral("Debe de seleccionar ciclo y periodo")}},
+             [this] { generar(); });
 }
 
 void frm_generar_facturacion::generar() {

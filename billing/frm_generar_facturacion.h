@@ -46,7 +46,6 @@ private:
     void previsualizar();
     void generar();
 
-    QList<controles_base::comprobacion> eleccion_;  // cycle, then period
     QString ciclo_;
     Cursor vista_previa_;
     // The run the preview on screen was made for, and how many pre-billing

@@ -16,19 +16,17 @@ ventanas::Registro<frm_generar_padron_suministro> registro("frm_generar_padron_s
 frm_generar_padron_suministro::frm_generar_padron_suministro() {
     setWindowTitle(QString::fromUtf8("Padrón de Suministros"));
     formulario f(this);
-    CmbTipo = f.fila("Tipo de Generación", f.control<cmb>("CmbTipo"));
+    CmbTipo = campo(f, f.control<cmb>("CmbTipo"),
+                    {.rotulo = "Tipo de Generación", .requerido = QString::fromUtf8("Seleccione modo de genearación")});
     CmbTipo->llenar(QStringLiteral("Reporte Impreso,I,Generar Excel,E"));
-    CmbSucursal = f.fila("Sucursal", new cntrs_especificos::cmbsucursales(this, true));
-    CmbSucursal->setObjectName(QStringLiteral("CmbSucursal"));
+    CmbSucursal = campo(f, new cntrs_especificos::cmbsucursales(this, true),
+                        {.rotulo = "Sucursal", .requerido = QString::fromUtf8("Seleccioen Sucursal de atención"),
+                         .nombre = "CmbSucursal"});
     btngenerar = f.boton("btngenerar", QStringLiteral("&Generar"));
     f.pie({btngenerar});
     f.ancho_controles(280);
     connect(CmbTipo, &QComboBox::activated, this, &frm_generar_padron_suministro::elegir_tipo);
-    accion(btngenerar,
-           {{[this] { return !CmbTipo->valor().isEmpty(); }, QString::fromUtf8("Seleccione modo de genearación"), CmbTipo},
-            {[this] { return !CmbSucursal->valor().isEmpty(); }, QString::fromUtf8("Seleccioen Sucursal de atención"),
-             CmbSucursal}},
-           [this] { escribir_padron(); });
+    accion(btngenerar, {}, [this] { escribir_padron(); });
 }
 
 bool frm_generar_padron_suministro::iniciar(const QVariantList&) {

@@ -19,7 +19,8 @@ void frm_proceso::accion(QAbstractButton* boton, QList<comprobacion> comprobacio
             [this, comprobaciones = std::move(comprobaciones), hacer = std::move(hacer)] { ejecutar(comprobaciones, hacer); });
 }
 
-bool frm_proceso::comprobar(const QList<comprobacion>& comprobaciones) {
+bool frm_proceso::comprobar(const QList<comprobacion>& comprobaciones) const {
+    if (!parametros_.requeridos()) return false;
     for (const comprobacion& c : comprobaciones) {
         if (c.cumple && c.cumple()) continue;
         if (!c.mensaje.isEmpty()) decir(c.mensaje);

@@ -1,7 +1,9 @@
 #pragma once
-// The process window: a job run over parameters the operator chooses. Its
-// actions check the parameters in a fixed order (the first check that fails
-// says its message, puts the cursor in its control and stops the action),
+// The process window: a job run over parameters the operator chooses. The
+// parameters are record fields of no record (ui/base/campos.h): each action
+// checks the required ones in the order declared, then its own checks (the
+// first that fails says its message, puts the cursor in its control and
+// stops the action),
 // run with the window busy (the action buttons locked, the window not
 // closable) while the notice tells how the job goes ("Procesando i de N"),
 // and end with a passing notice. Grids show the job's preview or results with
@@ -14,6 +16,7 @@
 #include <functional>
 
 #include "core/cursor.h"
+#include "ui/base/campos.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/frm_listado.h"
@@ -34,13 +37,14 @@ class frm_proceso : public frm_base {
 public:
     explicit frm_proceso(QWidget* padre = nullptr);
 
-    // The button runs the action: its checks in their order, then `hacer`
-    // with the window busy.
+    // The button runs the action: the required parameters and then its own
+    // checks, in their order, then `hacer` with the window busy.
     void accion(QAbstractButton* boton, QList<comprobacion> comprobaciones, std::function<void()> hacer);
     // The same without a button (a choice in a list that starts a job).
     void ejecutar(const QList<comprobacion>& comprobaciones, const std::function<void()>& hacer);
-    // The checks in their order; false once the first that fails is said.
-    static bool comprobar(const QList<comprobacion>& comprobaciones);
+    // The required parameters, then the checks, in their order; false once
+    // the first that fails is said.
+    bool comprobar(const QList<comprobacion>& comprobaciones) const;
     // True while an action runs.
     bool ocupada() const { return ocupada_ > 0; }
 
@@ -67,9 +71,24 @@ public:
     static QVariant resumen(const QString& ventana, const QVariantList& argumentos, const QString& aviso);
 
 protected:
+    // A parameter in one statement: placed on the next row of `f` with its
+    // label and named; with `.requerido`, every action checks it first.
+    template <typename T>
+    T* campo(formulario& f, T* control, const Campo& c) {
+        parametros_.agregar(&f, control, c);
+        return control;
+    }
+    // The same, for a control the window places itself.
+    template <typename T>
+    T* campo(T* control, const Campo& c) {
+        parametros_.agregar(nullptr, control, c);
+        return control;
+    }
+
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    edicion_registro parametros_{QString()};
     QHash<grd*, QList<columna_grilla>> columnas_;
     QList<QPointer<QAbstractButton>> botones_;
     int ocupada_ = 0;

@@ -22,14 +22,15 @@ class Proceso : public frm_proceso {
 public:
     Proceso() {
         formulario f(this);
-        txtnombre = f.fila("Nombre", f.caja("txtnombre"));
-        txtcuantos = f.fila("Cuantos", f.caja("txtcuantos"));
+        // The parameters are checked first, in their order, then the action's own check.
+        txtnombre = campo(f, f.caja("txtnombre"), {.rotulo = "Nombre", .requerido = "Ingrese nombre"});
+        txtcuantos = campo(f, f.caja("txtcuantos"),
+                           {.rotulo = "Cuantos",
+                            .requerido = "Ingrese cantidad",
+                            .falta = [this] { return txtcuantos->text().toInt() <= 0; }});
         btncorrer = f.boton("btncorrer", "Correr");
         f.pie({btncorrer});
-        accion(btncorrer,
-               {{[this] { return !txtnombre->text().isEmpty(); }, "Ingrese nombre", txtnombre},
-                {[this] { return txtcuantos->text().toInt() > 0; }, "Ingrese cantidad", txtcuantos},
-                {[this] { return txtnombre->text() != "X"; }, ""}},
+        accion(btncorrer, {{[this] { return txtnombre->text() != "X"; }, ""}},
                [this] {
                    ++corridas;
                    const int n = txtcuantos->text().toInt();
