@@ -60,10 +60,12 @@ frm_generar_facturacion::frm_generar_facturacion() {
     f.fila_entera(grdprevia, true);
     f.fila_entera(new QLabel(QStringLiteral("***  Montos preliminares sujetos a redondeo en el proceso"), this));
     f.ancho_controles(360);
-
     connect(btnbuscar, &QPushButton::clicked, this, &frm_generar_facturacion::buscar_ciclo);
-    connect(btnmostrar, &QPushButton::clicked, this, &frm_generar_facturacion::mostrar_datos);
-    connect(btnemitir, &QPushButton::clicked, this, &frm_generar_facturacion::emitir);
+    accion(btnmostrar, {}, [this] { previsualizar(); });
+    // Only a preview of the run chosen, with rows, is emitted.
+    accion(btnemitir,
+           {{[this] { return previa_filas_ > 0 && previa_ == corrida(); }, QStringLiteral("Debe de seleccionar ciclo y periodo")}},
+           [this] { generar(); });
 }
 
 QString frm_generar_facturacion::periodo() const { return cmbperiodo->valor(); }
@@ -114,7 +116,7 @@ Cursor frm_generar_facturacion::armar_vista_previa(const Cursor& conceptos, cons
     return r;
 }
 
-void frm_generar_facturacion::mostrar_datos() { ejecutar({}, [this] { previsualizar(); }); }
+void frm_generar_facturacion::mostrar_datos() { btnmostrar->click(); }
 
 void frm_generar_facturacion::previsualizar() {
     vaciar(grdprevia);
@@ -160,11 +162,7 @@ void frm_generar_facturacion::previsualizar() {
     pasajero(QStringLiteral("Informacion mostrada"));
 }
 
-void frm_generar_facturacion::emitir() {
-    // Only a preview of the run chosen, with rows, is emitted.
-    ejecutar({{[this] { return previa_filas_ > 0 && previa_ == corrida(); }, QStringLiteral("Debe de seleccionar ciclo y periodo")}},
-             [this] { generar(); });
-}
+void frm_generar_facturacion::emitir() { btnemitir->click(); }
 
 void frm_generar_facturacion::generar() {
     avance(QStringLiteral("Procesando facturacion espere por favor, tiempo estimado total: 5 minutos"));

@@ -21,6 +21,7 @@ public:
     void buscar_ciclo();
     // The cycle chosen: its description and its available periods.
     void poner_ciclo(const QString& ciclo);
+    // "Mostrar Datos" and "Emitir Facturación", as their buttons.
     void mostrar_datos();
     void emitir();
 
