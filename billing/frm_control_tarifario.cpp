@@ -77,6 +77,7 @@ frm_control_tarifario::frm_control_tarifario() {
         return detalle_actual().isEmpty() ? Cursor() : Datos::Facturacion().bloque_detalle_tarifa(detalle_actual());
     }, QSize(560, 150), {btnagregarbloque, btneliminarbloque});
     grdbloques = bloques_->grilla();
+    bloques_->sin_linea_actual();
     f.ancho_controles(420);
 
     connect(cmbsucursal, &cntrs_especificos::lista_catalogo::eleccion, this, &frm_control_tarifario::elegir_sucursal);

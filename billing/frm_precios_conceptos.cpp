@@ -119,6 +119,7 @@ frm_set_precios_conceptos::frm_set_precios_conceptos() {
                               "fac_conceptos_montos", "Id_Registro",
                               [this] { return Datos::Facturacion().seteo_precio_conceptos(concepto_); }, QSize(820, 260));
     grdprecios = precios_->grilla();
+    precios_->sin_linea_actual();
     btneditar = f.control<btnimg>("btneditar");
     btneditar->poner_imagen(QStringLiteral("editar.png"));
     btneditar->setText(QString());
@@ -241,6 +242,7 @@ frm_configurar_concepto::frm_configurar_concepto() {
                              },
                              QSize(420, 220));
     grdmontos = montos_->grilla();
+    montos_->sin_linea_actual();
     connect(montos_, &lineas_documento::cambiadas, this, [this] {
         vigente_ = QStringLiteral("X");
         for (int i = 0; i < montos_->filas(); ++i)

@@ -28,9 +28,6 @@ QDate fecha(const txt* t) { return QDate::fromString(t->text().trimmed(), QStrin
 // ---------------------------------------------------------------- the contracts window
 
 frm_contratos_personal::frm_contratos_personal() {
-    BtnAgregar = new btnimg(this, QStringLiteral("contratos.ico"), QStringLiteral("Agregar Contrato"));
-    BtnAgregar->setObjectName(QStringLiteral("BtnAgregar"));
-    BtnAgregar->setFixedSize(40, 36);
     // The end date of an open-ended contract (1900-01-01) shows empty, as every empty date.
     contratos_ = agregar_lineas("GrdContratos",
                                 {{"Area", "Area", 210}, {"Cargo", "Cargo", 210}, {"Fec_Inicio", "Desde", 85},
@@ -38,6 +35,9 @@ frm_contratos_personal::frm_contratos_personal() {
                                 "rhs_contratos", "Id_Contrato", [this] { return Datos::RecHum().contratos_x_personal(personal_); },
                                 QSize(660, 220));
     GrdContratos = contratos_->grilla();
+    BtnAgregar = new btnimg(this, QStringLiteral("contratos.ico"), QStringLiteral("Agregar Contrato"));
+    BtnAgregar->setObjectName(QStringLiteral("BtnAgregar"));
+    BtnAgregar->setFixedSize(40, 36);
     forma().pie({BtnAgregar});
     // The last active contract listed counts.
     connect(contratos_, &lineas_documento::cambiadas, this, [this] {

@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <QVBoxLayout>
 
@@ -52,28 +51,29 @@ lineas_documento::lineas_documento(grd* grilla, QList<columna_grilla> columnas, 
     grilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mostrar_columnas(grilla_, Cursor(), columnas_);
     connect(grilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& actual, const QModelIndex&) { emit elegida(actual.isValid() ? actual.row() : -1); });
+            [this](const QModelIndex& actual, const QModelIndex&) {
+                if (!enlazando_) emit elegida(actual.isValid() ? actual.row() : -1);
+            });
 }
 
 void lineas_documento::cargar(const QString& elegir) { mostrar(fuente_ ? fuente_() : Cursor(), elegir); }
 
 void lineas_documento::mostrar(Cursor filas, const QString& elegir) {
-    int fila = fila_de_clave(filas, columna_clave_, elegir);
-    if (fila < 0 && filas.filas() > 0) fila = 0;
+    int fila = sin_actual_ ? -1 : fila_de_clave(filas, columna_clave_, elegir);
+    if (fila < 0 && filas.filas() > 0 && !sin_actual_) fila = 0;
     volver_a_enlazar(std::move(filas), fila);
 }
 
 void lineas_documento::volver_a_enlazar(Cursor filas, int fila) {
     // Rebinding resets the grid's rows; the current line is placed again,
     // and a listener of the current line hears of it once.
-    {
-        const QSignalBlocker quieto(grilla_->selectionModel());
-        mostrar_columnas(grilla_, std::move(filas), columnas_);
-        if (fila >= 0 && fila < grilla_->cursor().filas()) {
-            grilla_->selectRow(fila);
-            grilla_->scrollTo(grilla_->model()->index(fila, 0));
-        }
+    enlazando_ = true;
+    mostrar_columnas(grilla_, std::move(filas), columnas_);
+    if (fila >= 0 && fila < grilla_->cursor().filas()) {
+        grilla_->selectRow(fila);
+        grilla_->scrollTo(grilla_->model()->index(fila, 0));
     }
+    enlazando_ = false;
     emit cambiadas();
     emit elegida(grilla_->fila_actual());
 }
@@ -202,7 +202,14 @@ lineas_documento* frm_documento::agregar_lineas(const char* nombre, QList<column
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(grilla, 1);
     auto* columna = new QVBoxLayout;
-    for (QWidget* b : botones) columna->addWidget(b);
+    // The buttons are made before the grid they serve; the cursor still goes
+    // from the grid to them.
+    QWidget* previo = grilla;
+    for (QWidget* b : botones) {
+        columna->addWidget(b);
+        setTabOrder(previo, b);
+        previo = b;
+    }
     columna->addStretch();
     capa->addLayout(columna);
     forma_.fila_entera(bloque, true);

@@ -41,6 +41,9 @@ public:
 
     grd* grilla() const { return grilla_; }
     void poner_fuente(Fuente fuente) { fuente_ = std::move(fuente); }
+    // Loaded lines show without a current line until the user picks one
+    // (by default a load makes a line current).
+    void sin_linea_actual() { sin_actual_ = true; }
     const QString& provisional() const { return provisional_; }
 
     // Runs the data call again; the line of `elegir` becomes current (the
@@ -93,6 +96,8 @@ private:
     QString columna_clave_;
     Fuente fuente_;
     QString provisional_;
+    bool sin_actual_ = false;
+    bool enlazando_ = false;
 };
 
 class frm_documento : public frm_base {
