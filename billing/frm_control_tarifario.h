@@ -70,7 +70,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:
@@ -94,7 +93,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:
