@@ -234,11 +234,35 @@ QString frm_documento::abrir_linea(lineas_documento* lineas, const QString& vent
     return clave;
 }
 
+void frm_documento::cabecera(const char* tabla) {
+    edicion_ = std::make_unique<edicion_registro>(QString::fromLatin1(tabla));
+    oreg = edicion_->copia();
+}
+
+void frm_documento::mostrar_cabecera(const Entidades::aabasent& registro) {
+    if (!edicion_) return;
+    oreg = edicion_->copia(&registro);
+    edicion_->a_controles(*oreg);
+    clave_ = (*oreg)[edicion_->columna_clave()].t();
+}
+
 bool frm_documento::grabar() {
-    if (!validar()) return false;
-    const QString clave = escribir().trimmed();
-    if (clave.isEmpty() || clave == "X") return false;
+    QString clave;
+    auto escritura = [this, &clave] {
+        clave = escribir().trimmed();
+        return clave.isEmpty() || clave == "X" ? -1 : 1;
+    };
+    if (edicion_) {
+        // The record's own sequence: a refusal leaves the header record as it was.
+        edicion_registro::Pasos pasos;
+        pasos.validar = [this] { return validar(); };
+        pasos.escribir = [&escritura](Entidades::aabasent&) { return escritura(); };
+        if (!edicion_->grabar(*oreg, clave_.isEmpty(), pasos)) return false;
+    } else if (!validar() || escritura() <= 0) {
+        return false;
+    }
     clave_ = clave;
+    if (edicion_) (*oreg)[edicion_->columna_clave()] = clave_;
     for (lineas_documento* l : lineas_) l->cargar();
     grabado();
     return true;

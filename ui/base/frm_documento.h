@@ -13,10 +13,12 @@
 #include <QSize>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "core/cursor.h"
 #include "core/decimal.h"
+#include "ui/base/campos.h"
 #include "ui/base/controles.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_base.h"
@@ -105,17 +107,42 @@ class frm_documento : public frm_base {
 public:
     explicit frm_documento(QWidget* padre = nullptr);
 
-    // Saving a document whole: the window's checks, then the one call that
-    // writes the header and its lines, then every grid of lines read again.
-    // False when a check stopped it or the database refused it: the header
-    // and the lines stay as they were, unsaved lines and all.
+    // Saving a document whole: the header's required fields and the
+    // window's checks, the header's fields copied into its record, then the
+    // one call that writes the header and its lines, then every grid of
+    // lines read again. False when a check stopped it or the database
+    // refused it: the header record and the lines stay as they were,
+    // unsaved lines and all.
     bool grabar();
     // The document's key; empty until it is saved (or loaded).
     const QString& clave_documento() const { return clave_; }
 
+    template <typename E>
+    E& registro() {
+        return static_cast<E&>(*oreg);
+    }
+
 protected:
     // The layout: header rows, grids of lines, totals and the footer.
     formulario& forma() { return forma_; }
+
+    // The header as a record of `tabla` (the window's `oreg`, blank until
+    // shown), its fields declared with `campo` as in a record dialog
+    // (ui/base/campos.h). Without it the header is the window's own controls.
+    void cabecera(const char* tabla);
+    template <typename T>
+    T* campo(formulario& f, T* control, const Campo& c) {
+        edicion_->agregar(&f, control, c);
+        return control;
+    }
+    template <typename T>
+    T* campo(T* control, const Campo& c) {
+        edicion_->agregar(nullptr, control, c);
+        return control;
+    }
+    // A header record shown in its fields (a document read back); its key
+    // becomes the document's.
+    void mostrar_cabecera(const Entidades::aabasent& registro);
     // A grid of lines across the next row of the layout, with `botones`
     // standing at its right, from the top.
     lineas_documento* agregar_lineas(const char* nombre, QList<columna_grilla> columnas, const QString& tabla,
@@ -130,10 +157,11 @@ protected:
     QString abrir_linea(lineas_documento* lineas, const QString& ventana, const QVariantList& argumentos);
     void poner_clave_documento(const QString& clave) { clave_ = clave; }
 
-    // The window's checks before a whole save, in its order.
+    // The window's checks before a whole save, in its order (after the
+    // header's required fields).
     virtual bool validar() { return true; }
-    // The one call that writes the header and its lines; the document's key,
-    // empty when the database refused it.
+    // The one call that writes the header (the record, its fields copied in)
+    // and its lines; the document's key, empty when the database refused it.
     virtual QString escribir() { return {}; }
     // After a whole save the database took, once the lines were read again.
     virtual void grabado() {}
@@ -148,6 +176,7 @@ private:
         int decimales;
     };
     formulario forma_;
+    std::unique_ptr<edicion_registro> edicion_;
     std::vector<lineas_documento*> lineas_;
     std::vector<Total> totales_;
     QString clave_;

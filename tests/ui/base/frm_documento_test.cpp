@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "core/datos_base.h"
+#include "core/entidades/entidades.h"
 #include "core/gestor_bd.h"
 #include "core/mensajes.h"
 #include "tests/comun/entorno.h"
@@ -35,7 +36,11 @@ class frm_doc_prueba : public frm_documento {
 public:
     frm_doc_prueba() {
         using namespace controles_base;
-        cliente = forma().fila("Cliente", forma().caja("txtcliente"));
+        // The header borrows the vehicles record, the tests' record of every shape.
+        cabecera("veh_vehiculos");
+        cliente = campo(forma(), forma().caja("txtcliente"),
+                        {.rotulo = "Cliente", .columna = "Descripcion", .requerido = "Ingrese cliente"});
+        fecha = campo(forma(), forma().caja("txtfecha"), {.rotulo = "Fecha", .columna = "Fec_Adquision"});
         btnquitar = forma().boton("btnquitar", "Quitar");
         detalle = agregar_lineas("grddetalle",
                                  {{"Descripcion", "Descripción", 200},
@@ -60,20 +65,22 @@ public:
     }
 
     controles_base::txt* cliente;
+    controles_base::txt* fecha;
     controles_base::btn* btnquitar;
     controles_base::txt* txttotal;
     lineas_documento* detalle;
     int escrituras = 0;
 
+    int validaciones = 0;
+
 protected:
     bool validar() override {
-        if (!cliente->text().trimmed().isEmpty()) return true;
-        controles_base::decir("Ingrese cliente");
-        return false;
+        ++validaciones;
+        return true;
     }
     QString escribir() override {
         ++escrituras;
-        const Cursor r = Datos_documento().grabar(clave_documento(), cliente->text(),
+        const Cursor r = Datos_documento().grabar(clave_documento(), registro<Entidades::veh_vehiculos>().Descripcion().t(),
                                                   detalle->json({"Id_Registro", "Descripcion", "Cantidad", "Precio"}));
         return r.filas() > 0 && r.texto(0, "Ok") == "1" ? r.texto(0, "Id_Documento") : QString();
     }
@@ -163,14 +170,23 @@ TEST_F(Documento, UnGrabadoRechazadoLoDejaTodoComoEstaba) {
     const QString doc = w.clave_documento();
     const QString medidor = w.detalle->clave(0);
 
-    // The window's own check stops before any call.
+    // The header's checks stop before any call: a required field, in its
+    // place before the window's own rules; a value its column does not take,
+    // named by its label.
     w.cliente->clear();
+    const int validaciones = w.validaciones;
     EXPECT_FALSE(w.grabar());
-    EXPECT_EQ(w.escrituras, 1);
     EXPECT_EQ(g_.guion.textos().last(), "Ingrese cliente");
+    EXPECT_EQ(w.validaciones, validaciones);
+    w.cliente->setText("CLIENTE CAMBIADO");
+    w.fecha->setText("31/02/2026");
+    EXPECT_FALSE(w.grabar());
+    EXPECT_TRUE(g_.guion.textos().last().contains("Fecha")) << g_.guion.textos().last().toStdString();
+    EXPECT_EQ(w.escrituras, 1);
+    EXPECT_EQ(w.registro<Entidades::veh_vehiculos>().Descripcion().t(), "CLIENTE DOS") << "the header record is untouched";
+    w.fecha->setText("01/03/2026");
 
     // The procedure writes, then refuses (a line of no quantity): it all rolls back.
-    w.cliente->setText("CLIENTE CAMBIADO");
     w.detalle->modificar(0, {{"Precio", Decimal(95)}, {"Importe", Decimal(95)}});
     w.linea("CAJA", "2", "15");
     w.linea("NADA", "0", "10");
@@ -179,6 +195,7 @@ TEST_F(Documento, UnGrabadoRechazadoLoDejaTodoComoEstaba) {
 
     EXPECT_EQ(w.clave_documento(), doc);
     EXPECT_EQ(w.cliente->text(), "CLIENTE CAMBIADO");
+    EXPECT_EQ(w.registro<Entidades::veh_vehiculos>().Descripcion().t(), "CLIENTE DOS") << "the header record as it was";
     ASSERT_EQ(descripciones(w.detalle), QStringList({"MEDIDOR", "CAJA", "NADA"}));
     EXPECT_EQ(w.detalle->clave(0), medidor);
     EXPECT_EQ(w.detalle->valor(0, "Precio").numero(), Decimal(95)) << "the edit is kept";
