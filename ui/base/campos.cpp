@@ -84,6 +84,9 @@ void edicion_registro::a_controles(const Entidades::aabasent& r) const {
     for (const Enlazado& c : campos_) {
         if (c.columna.isEmpty() || !r.tiene(c.columna)) continue;
         const Valor& v = r[c.columna];
+        // A cascade level without a stored key keeps what its own rules chose
+        // (a single entry chosen and locked).
+        if (c.eleccion && v.t().isEmpty()) continue;
         // Boxes show dates as dd/mm/yyyy; every other value goes as it is.
         const bool fecha = c.tipo == TipoCol::Fecha || v.es_fecha();
         const bool puesto = c.enlace->poner_campo(fecha ? Valor(texto(v, c.tipo)) : v);

@@ -53,7 +53,8 @@ struct Campo {
     std::function<bool()> falta = {};
     // Shown, never copied back (a key the save gives).
     bool solo_mostrar = false;
-    // A level of a cascade: its choice action runs once its key was put.
+    // A level of a cascade: its choice action runs once its key was put; an
+    // empty stored key leaves the level as its own rules set it.
     bool eleccion = false;
     // The control's object name, when the control was made without one.
     const char* nombre = nullptr;
