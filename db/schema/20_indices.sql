@@ -17,3 +17,9 @@ ALTER TABLE fac_ciclos_programacion ADD UNIQUE INDEX ix_Ciclo_Periodo (Id_Ciclo,
 -- table locks it whole and, with other writers at work, fails to take its
 -- auto-increment value).
 ALTER TABLE seg_suc_user ADD UNIQUE INDEX ix_Sucursal_User (Id_Sucursal, Id_User);
+-- The properties on a street, in a zone and of an owner: a change to one of
+-- these rewrites the search rows of its properties (gen_predios_busqueda).
+ALTER TABLE gen_predios
+  ADD INDEX ix_Id_Calle (Id_Calle),
+  ADD INDEX ix_Id_Zona (Id_Zona),
+  ADD INDEX ix_Id_Propietario (Id_Propietario);
