@@ -391,6 +391,7 @@ Resultado Conexion::abrir(const QString& cadena) {
     if (!dbc_) return fallo_propio("El administrador ODBC no entregó un identificador de conexión");
     cadena_ = cadena;
     perdida_ = false;
+    pudo_dejar_estado_ = false;
     const std::u16string c = a_u16(cadena);
     SQLWCHAR salida[1024];
     SQLSMALLINT largo = 0;
@@ -413,10 +414,37 @@ void Conexion::cerrar() {
     abierta_ = false;
 }
 
-// One round trip in the usual case: it reports whether a transaction is open,
+namespace {
+
+// Whether a statement can leave in the session something the next operation
+// must not see, besides a transaction: a user variable (@name, not a system
+// variable @@name), a named lock, or autocommit turned off. Values the builder
+// writes into the text (an e-mail address) may count too: that costs a
+// thorough hand-back, never a missed one.
+bool puede_dejar_estado(const QString& sql) {
+    for (qsizetype i = sql.indexOf(QLatin1Char('@')); i >= 0; i = sql.indexOf(QLatin1Char('@'), i + 2)) {
+        if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('@')) continue;
+        return true;
+    }
+    return sql.contains(QLatin1String("get_lock"), Qt::CaseInsensitive) ||
+           sql.contains(QLatin1String("autocommit"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// The connection goes back to the pool as it came: no transaction, named lock
+// or user variable reaches the next operation. A connection that ran only
+// statements that cannot leave a lock or a variable (every call of the
+// database's procedures, plain reads and writes) needs only its transaction
+// rolled back, which the driver sends without a result (a fifth of a query's
+// cost). Otherwise one round trip reports whether a transaction is open,
 // releases every named lock and lists the user variables that hold a value;
 // a second statement only when there is something to undo.
 void Conexion::limpiar_sesion() {
+    if (!pudo_dejar_estado_) {
+        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        return;
+    }
     Cursor estado;
     const Resultado r = ejecutar(QStringLiteral(
         "SELECT @@in_transaction AS Transaccion, @@autocommit AS Automatica, RELEASE_ALL_LOCKS() AS Candados, "
@@ -433,6 +461,7 @@ void Conexion::limpiar_sesion() {
 
 Resultado Conexion::correr(const QString& sql, const std::vector<Valor>& valores, Destino& destino) {
     if (!abierta_) return fallo_propio("No hay conexión abierta");
+    if (!pudo_dejar_estado_ && puede_dejar_estado(sql)) pudo_dejar_estado_ = true;
     Sentencia st(dbc_);
     if (!st.h) return st.error;
     const std::u16string s = a_u16(sql);
