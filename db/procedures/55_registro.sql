@@ -166,24 +166,22 @@ END
 
 -- The properties of a district (every property when the district is null):
 -- Id_Predio, Calle (street type and name), Numeracion, Zona, Propietario,
--- NomCalle (the street's name alone, for searching).
+-- NomCalle (the street's name alone, for searching), by street name and
+-- property. The rows are the search's stored ones (gen_predios_busqueda,
+-- kept by db/procedures/56_busqueda_predios.sql), already in that order.
 DROP PROCEDURE IF EXISTS gen_listado_predios_x_ubigeo//
 CREATE PROCEDURE gen_listado_predios_x_ubigeo(pIdUbigeo VARCHAR(240))
 BEGIN
-  SELECT p.Id_Predio,
-         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Calle,
-         TRIM(CONCAT_WS(' - ', NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(p.Num_Sec), ''))) AS Numeracion,
-         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         IFNULL(v.Descripcion, '') AS NomCalle
-    FROM gen_predios p
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
-   WHERE pIdUbigeo IS NULL OR p.Id_Ubigeo = TRIM(pIdUbigeo)
-   ORDER BY NomCalle, p.Id_Predio;
+  IF pIdUbigeo IS NULL THEN
+    SELECT Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle
+      FROM gen_predios_busqueda FORCE INDEX (PRIMARY)
+     ORDER BY NomCalle, Id_Predio;
+  ELSE
+    SELECT Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle
+      FROM gen_predios_busqueda FORCE INDEX (ix_Ubigeo_Orden)
+     WHERE Id_Ubigeo = TRIM(pIdUbigeo)
+     ORDER BY NomCalle, Id_Predio;
+  END IF;
 END
 //
 
