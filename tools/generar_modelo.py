@@ -66,7 +66,9 @@ TEXTO_LIBRE = "varchar(240)"
 # runs, which never takes an approved run back, the insert and modify of
 # the service connections, which install the connection's meter in the same
 # transaction, and the modify of the meters, which keeps an installed meter
-# installed.
+# installed, the list of the regulator's format tree, in the order of its
+# ids, and the insert of the interaction counters, which passes over a pair
+# that already has one.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -78,6 +80,7 @@ PROCEDIMIENTOS_A_MANO = {
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
     "gensuministros_insertar", "gensuministros_modificar",
+    "atcopssunass_listado", "atcinteracccorrelativos_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.
