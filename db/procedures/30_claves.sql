@@ -38,20 +38,8 @@ END
 DROP PROCEDURE IF EXISTS prg_generar_indice//
 CREATE PROCEDURE prg_generar_indice(pIdTabla VARCHAR(10))
 BEGIN
-  DECLARE vIndice VARCHAR(64);
-  CALL prg_generar_indice_en(pIdTabla, vIndice);
-  SELECT vIndice AS Indice FROM DUAL WHERE vIndice IS NOT NULL;
-END
-//
-
--- The same key handed to a procedure that draws it inside its own writes
--- (no result set reaches the client): NULL when none is handed out.
-DROP PROCEDURE IF EXISTS prg_generar_indice_en//
-CREATE PROCEDURE prg_generar_indice_en(pIdTabla VARCHAR(10), OUT pIndice VARCHAR(64))
-BEGIN
   DECLARE vPrefijo VARCHAR(10);
   DECLARE vAncho INT;
-  SET pIndice = NULL;
   UPDATE prg_tablas
      SET Valor_Indice = LAST_INSERT_ID(IFNULL(Valor_Indice, 0) + 1)
    WHERE Id_Tabla = TRIM(pIdTabla)
@@ -59,7 +47,9 @@ BEGIN
   IF ROW_COUNT() = 1 THEN
     SELECT Pre_Indice, Ancho_Indice INTO vPrefijo, vAncho
       FROM prg_tablas WHERE Id_Tabla = TRIM(pIdTabla);
-    SET pIndice = prg_formatear_indice(vPrefijo, vAncho, LAST_INSERT_ID());
+    SELECT prg_formatear_indice(vPrefijo, vAncho, LAST_INSERT_ID()) AS Indice;
+  ELSE
+    SELECT CAST(NULL AS CHAR(64)) AS Indice FROM DUAL WHERE FALSE;
   END IF;
 END
 //

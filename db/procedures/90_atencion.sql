@@ -236,7 +236,7 @@ BEGIN
     IF vFilas = 0 THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La sucursal de atención no está registrada';
     END IF;
-    CALL prg_generar_indice_en('ATC10', vClave);
+    CALL prg_tomar_indice('ATC10', vClave);
   ELSE
     SET vClave = TRIM(IFNULL(pIdRegistro, ''));
     IF vClave IN ('', 'X') THEN
