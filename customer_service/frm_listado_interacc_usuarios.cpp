@@ -47,33 +47,34 @@ void frm_listado_interacc_usuarios::correlativos() {
 
 frm_atc_interacciones_datos::frm_atc_interacciones_datos() : frm_datos("atc_interacc_usuario", "ATC04") {
     formulario f(this);
-    TxtIdInteraccion = f.fila("Id. Interacción", f.solo_lectura("TxtIdInteraccion"));
+    TxtIdInteraccion = campo(f, f.solo_lectura("TxtIdInteraccion"),
+                             {.rotulo = "Id. Interacción", .columna = "Id_Interaccion", .solo_mostrar = true});
     TxtIdInteraccion->setFixedWidth(110);
-    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga", 60));
-    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta", 20));
+    TxtDescLarga = campo(f, f.caja("TxtDescLarga"),
+                         {.rotulo = "Desc. Larga", .columna = "Desc_Larga",
+                          .requerido = QString::fromUtf8("Ingrese descripción larga")});
+    TxtDescCorta = campo(f, f.caja("TxtDescCorta"),
+                         {.rotulo = "Desc. Corta", .columna = "Desc_Corta",
+                          .requerido = QString::fromUtf8("Ingrese descripción corta")});
     TxtDescCorta->setFixedWidth(200);
-    TxtSiglas = f.fila("Siglas", f.caja("TxtSiglas", 2));
+    TxtSiglas = campo(f, f.caja("TxtSiglas"),
+                      {.rotulo = "Siglas", .columna = "Siglas", .requerido = QStringLiteral("Ingrse siglas")});
     TxtSiglas->setFixedWidth(50);
-    ChkRegSunnas = f.fila("", f.casilla("ChkRegSunnas", QStringLiteral("Supervisada Sunnas")));
-    CmbFormato = f.fila("Formato", new cntrs_especificos::cmbformatosunnas(this));
-    CmbFormato->setObjectName(QStringLiteral("CmbFormato"));
-    ChkEstado = f.fila("", f.casilla("ChkEstado", QStringLiteral("Estado")));
+    // The mark before the format, so that a loaded kind shows its own format.
+    ChkRegSunnas = campo(f, f.casilla("ChkRegSunnas", QStringLiteral("Supervisada Sunnas")),
+                         {.columna = "RegSunnas"});
+    CmbFormato = campo(f, new cntrs_especificos::cmbformatosunnas(this),
+                       {.rotulo = "Formato", .columna = "OpcSunnass",
+                        .requerido = QStringLiteral("Seleccione formato sunass"), .nombre = "CmbFormato"});
+    ChkEstado = campo(f, f.casilla("ChkEstado", QStringLiteral("Estado")), {.columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);
 
-    mostrar(TxtIdInteraccion, "Id_Interaccion");
-    enlazar(TxtDescLarga, "Desc_Larga");
-    enlazar(TxtDescCorta, "Desc_Corta");
-    enlazar(TxtSiglas, "Siglas");
-    // The mark before the format, so that a loaded kind shows its own format.
-    enlazar(ChkRegSunnas, "RegSunnas");
-    enlazar(CmbFormato, "OpcSunnass");
-    enlazar(ChkEstado, "Estado");
-    requerir(TxtDescLarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(TxtDescCorta, QString::fromUtf8("Ingrese descripción corta"));
-    requerir(TxtSiglas, QStringLiteral("Ingrse siglas"));
-    requerir(CmbFormato, QStringLiteral("Seleccione formato sunass"));
+    titulos(QString::fromUtf8("Registro de Nueva Interacción con Usuario / Cliente"),
+            QString::fromUtf8("Edición de Interacción con Usuario / Cliente"));
+    mensaje_grabado(QString::fromUtf8("Datos de Interacción con usuario / cliente grabado | actualizado"));
+    escribir_con(&Datos::AtenClie::interaccion_insertar, &Datos::AtenClie::interaccion_modificar);
     connect(ChkRegSunnas, &QCheckBox::clicked, this, &frm_atc_interacciones_datos::supervisada);
 }
 
@@ -86,8 +87,6 @@ void frm_atc_interacciones_datos::supervisada(bool marcada) {
 bool frm_atc_interacciones_datos::preparar() {
     retorno = QStringLiteral("X");
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? QString::fromUtf8("Registro de Nueva Interacción con Usuario / Cliente")
-                         : QString::fromUtf8("Edición de Interacción con Usuario / Cliente"));
     if (nuevo) {
         ChkEstado->setChecked(true);
         ChkRegSunnas->setChecked(false);
@@ -100,10 +99,6 @@ bool frm_atc_interacciones_datos::preparar() {
 }
 
 void frm_atc_interacciones_datos::completar() { TxtIdInteraccion->setText(clave()); }
-
-void frm_atc_interacciones_datos::grabado() {
-    decir(QString::fromUtf8("Datos de Interacción con usuario / cliente grabado | actualizado"));
-}
 
 // ---------------------------------------------------------------- a kind's counters
 

@@ -32,7 +32,6 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    void grabado() override;
 
 private:
     // "Supervisada Sunnas" ticked by the user: a format to choose; cleared:
