@@ -394,13 +394,3 @@ UPDATE prg_tablas t
         UNION ALL SELECT 'CAT40', 3 UNION ALL SELECT 'CAT41', 6 UNION ALL SELECT 'CAT13', 5
         UNION ALL SELECT 'CAT14', 21 UNION ALL SELECT 'CAT11', 4 UNION ALL SELECT 'SEG03', 2) k ON k.c = t.Id_Tabla
    SET t.Valor_Indice = GREATEST(IFNULL(t.Valor_Indice, 0), k.v);
-
--- ---- Customer service: the interaction counters of both branches, as
--- after some months of work (the next request at S01 is number 43).
-INSERT INTO atc_interacc_correlativos (Id_Registro, Id_Interaccion, Id_Sucursal, Correlativo) VALUES
-  ('0000000001', '001', 'S01', 42),
-  ('0000000002', '002', 'S01', 7),
-  ('0000000003', '003', 'S01', 3),
-  ('0000000004', '001', 'S02', 15),
-  ('0000000005', '002', 'S02', 0);
-UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 5) WHERE Id_Tabla = 'ATC05';
