@@ -75,6 +75,12 @@ BEGIN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'La caja está ocupada por otra operación; intente nuevamente en unos segundos.';
   END;
+  -- Any other failure (a deadlock) sets the wait back too before it goes up.
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    SET SESSION innodb_lock_wait_timeout = vEspera;
+    RESIGNAL;
+  END;
   SET SESSION innodb_lock_wait_timeout = 5;
   SELECT Estado INTO vEstado FROM cja_cajas WHERE Id_Caja = TRIM(pIdCaja) FOR UPDATE;
   SET SESSION innodb_lock_wait_timeout = vEspera;

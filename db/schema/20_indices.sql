@@ -39,6 +39,16 @@ ALTER TABLE ctb_docemitidos_cab
 ALTER TABLE cja_movimientos_cabecera_caja ADD INDEX ix_Id_Caja (Id_Caja);
 ALTER TABLE cja_movimientos_detalle_caja ADD INDEX ix_Id_Transaccion (Id_Transaccion);
 ALTER TABLE cja_cajas ADD INDEX ix_User_Estado (Id_User, Estado);
+-- Field operations. A person stands once in an order's crew, and a vehicle
+-- and an operator once among its vehicle lines; a sublot stands in one
+-- route. The windows check their own copy first; these rules settle two
+-- workstations adding the same line at once.
+ALTER TABLE ope_ordentrabajo_personal ADD UNIQUE INDEX ix_Orden_Personal (Id_Orden, Id_Personal);
+ALTER TABLE ope_ordentrabajo_vehiculo
+  ADD UNIQUE INDEX ix_Orden_Vehiculo (Id_Orden, Id_Vehiculo),
+  ADD UNIQUE INDEX ix_Orden_Operador (Id_Orden, Id_Operador);
+ALTER TABLE ope_rutas_det ADD UNIQUE INDEX ix_SubLote (Id_SubLote);
+
 -- ---- Customer service: interaction numbering
 -- A correlative is never handed out twice at a branch: each of the three
 -- correlative fields of the register is unique with the attention branch.
