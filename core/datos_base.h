@@ -92,6 +92,11 @@ public:
     // reading has a connection of its own, so `receptor` may run other data
     // operations. With `columnas`, only those are read from each row. The
     // result code of llamar; a failure is shown as there.
+    // A save that writes one record together with what it draws inside
+    // (keys, correlatives): the arguments given, then the record's fields in
+    // column order as insertar sends them; the call's first result set.
+    Cursor llamar_cursor_con_registro(const QString& procedimiento, Argumentos argumentos,
+                                      const Entidades::aabasent& registro);
     int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor,
                          const QStringList& columnas = {});
 
