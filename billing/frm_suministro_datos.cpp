@@ -231,10 +231,5 @@ void frm_suministro_datos::completar() {
     // An edit keeps the stored state: an inactive connection stays inactive.
 }
 
-int frm_suministro_datos::escribir() {
-    const auto& r = registro<Entidades::gen_suministros>();
-    Datos::Generales d;
-    return accion == "N" ? d.suministro_insertar(r) : d.suministro_modificar(r);
-}
 
 void frm_suministro_datos::grabado() { decir(QStringLiteral("Datos de sumnistro registrado")); }
