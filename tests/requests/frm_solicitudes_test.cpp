@@ -326,6 +326,19 @@ TEST_F(Solicitudes, AdmitirORechazarDesdeLaLista) {
     EXPECT_EQ(textos(), QStringList({"Solicitud Desestimada / Rechazada"}));
     EXPECT_EQ(estado(rechazar), "00");
     EXPECT_EQ(l->clave_actual(), rechazar);
+
+    // An admission that fails at its third study (a request of the "ZFE"
+    // keys, tests/sql): the refusal's text only, still registered, no study.
+    const QString todos = k + "T4";
+    alta<psp_tiposolicitud>({{"Id_Tipo", todos}, {"Desc_Larga", "CUATRO " + k}, {"Fact_tecnica", 1},
+                             {"fact_operativa", 1}, {"fact_comercial", 1}, {"fact_legal", 1}, {"Estado", 1}});
+    const QString falla = prueba::clave_unica("ZFE", 10);
+    alta<psp_solicitudes>({{"Id_Solicitud", falla}, {"Fec_Presenta", QDate(2026, 3, 2)}, {"Id_TipoSol", todos},
+                           {"Id_Sucursal", "S01"}, {"Id_Per_Solicita", duenio}, {"Estado", "01"}});
+    elegir(falla, 1);
+    EXPECT_EQ(textos(), QStringList({"Falla de prueba en el estudio"}));
+    EXPECT_EQ(estado(falla), "01");
+    EXPECT_EQ(primer_valor("SELECT COUNT(*) FROM psp_factibilidades_solictudes WHERE Id_Solicitud = ?", falla), "0");
 }
 
 }  // namespace

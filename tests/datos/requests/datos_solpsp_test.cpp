@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "core/mensajes.h"
-#include "core/odbc.h"
 #include "datos/requests/datos_solpsp.h"
 #include "tests/comun/a_la_vez.h"
 #include "tests/comun/entorno.h"
@@ -64,7 +63,8 @@ TEST(Solicitudes, CadaTablaGuardaYLeeSusCampos) {
 // area's own queries.
 TEST(Solicitudes, CadaOperacionEnviaSuSentencia) {
     REQUIERE_SERVIDOR();
-    Limpieza l({prueba::borrar_llenos(psp_solicitudes()), prueba::borrar_llenos(psp_factibilidades_solictudes()),
+    Limpieza l({"DELETE FROM psp_factibilidades_solictudes WHERE Id_Registro = 'id_estudio'",
+                prueba::borrar_llenos(psp_solicitudes()), prueba::borrar_llenos(psp_factibilidades_solictudes()),
                 prueba::borrar_llenos(psp_presupuesto_cab()), prueba::borrar_llenos(psp_presupuesto_det())});
     prueba::comprobar_familias({
         prueba::familia<psp_solicitudes, SolPsp>("solic", &SolPsp::solic_insertar, &SolPsp::solic_modificar,
@@ -83,8 +83,17 @@ TEST(Solicitudes, CadaOperacionEnviaSuSentencia) {
     psp_presupuesto_det linea;
     prueba::llenar_por_nombre(linea);
     const auto linea_nula = prueba::con_nulos<psp_presupuesto_det>("");
+    // A new study carries its state as the number 1, a decided one as the text "02".
+    psp_factibilidades_solictudes estudio = prueba::con_nulos<psp_factibilidades_solictudes>("id_estudio");
+    estudio.Estado() = 1;
+    psp_factibilidades_solictudes decidido = estudio;
+    decidido.Estado() = "02";
     SolPsp s;
     prueba::comprobar_llamadas({
+        {"factsol_insertar pendiente", [&] { s.factsol_insertar(estudio); },
+         "Call pspfactibilidadessolictudes_insertar('id_estudio','','',0,'','','1900-01-01','','','',1);"},
+        {"factsol_modificar decidido", [&] { s.factsol_modificar(decidido); },
+         "Call pspfactibilidadessolictudes_modificar('id_estudio','','',0,'','','1900-01-01','','','','02');"},
         {"pspdet_insertar", [&] { s.pspdet_insertar(linea); },
          "Call psppresupuestodet_insertar('id_registro','id_presupuesto','id_plantilla','id_trabajo','id_material',"
          "'id_undmed',7.125,8.25,9.25,10.25,11.25,13.25,14.25,15.25,16.25,18.125,'2026-01-19','hor_registro',"
@@ -267,20 +276,24 @@ TEST(Solicitudes, AdmisionYRechazo) {
 TEST(Solicitudes, AdmisionEsTodoONada) {
     REQUIERE_SERVIDOR();
     MundoSolicitudes m;
-    const QString id = m.solicitud("F", m.todos);
+    // A request of the "ZFE" keys: its third study is refused (tests/sql).
+    const QString falla = prueba::clave_unica("ZFE", 10);
+    Limpieza l({"DELETE FROM psp_factibilidades_solictudes WHERE Id_Solicitud = '" + falla + "'",
+                "DELETE FROM psp_solicitudes WHERE Id_Solicitud = '" + falla + "'"});
+    alta<psp_solicitudes>({{"Id_Solicitud", falla}, {"Fec_Presenta", QDate(2026, 3, 2)}, {"Id_TipoSol", m.todos},
+                           {"Id_Sucursal", m.sucursal}, {"Estado", "01"}});
     const QString contador = "SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = 'PSP03'";
-    odbc::Conexion a;
-    ASSERT_TRUE(a.abrir(prueba::cadena_directa()).ok);
-    ASSERT_TRUE(a.ejecutar("SET @prueba_falla_estudio = 3, @prueba_estudios = 0").ok);
     const QString antes = primer_valor(contador);
-    odbc::Resultado r = a.ejecutar_con_parametros("Call psp_admitir_solicitud(?,?)", {Valor(id), Valor(Decimal(1))});
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("Falla de prueba en el estudio")) << r.error.toStdString();
-    EXPECT_EQ(m.estado(id), "01");
-    EXPECT_TRUE(m.estudios(id).isEmpty());
-    EXPECT_EQ(primer_valor(contador), antes);
-    ASSERT_TRUE(a.ejecutar("SET @prueba_falla_estudio = NULL").ok);
+    {
+        mensajes::GuionActivo g;
+        EXPECT_LE(SolPsp().admitir_solicitud(falla, 1), 0);
+        EXPECT_EQ(g.guion.textos().join('|'), "Falla de prueba en el estudio");
+    }
+    EXPECT_EQ(m.estado(falla), "01");
+    EXPECT_TRUE(m.estudios(falla).isEmpty());
+    EXPECT_EQ(primer_valor(contador), antes) << "the keys drawn go back with the rows";
 
+    const QString id = m.solicitud("F", m.todos);
     const auto [x, y] = prueba::a_la_vez("Call psp_admitir_solicitud('" + id + "', 1)",
                                          "Call psp_admitir_solicitud('" + id + "', 1)");
     EXPECT_NE(x.ok, y.ok) << x.error.toStdString() << " / " << y.error.toStdString();
