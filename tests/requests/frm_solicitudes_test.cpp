@@ -245,12 +245,28 @@ TEST_F(Solicitudes, ElVinculoDePropietarioCargaAlDuenio) {
 // processed one is only shown; an edit saved after an admission made
 // elsewhere is refused and the window stays open.
 TEST_F(Solicitudes, EdicionYVisualizacion) {
+    // The owner's e-mail and mobile number, chosen in the stored request.
+    const QString correo = k + "C1", celular = k + "C2";
+    Limpieza contactos({"DELETE FROM atc_contactos WHERE Id_Registro IN ('" + correo + "','" + celular + "')"});
+    alta<atc_contactos>({{"Id_Registro", correo}, {"Id_Tabla", "GEN12"}, {"Id_Vinculo", duenio},
+                         {"Descripcion", "PERSONAL"}, {"Id_MContac", "0000000002"}, {"Valor", "ana@correo.pe"},
+                         {"Estado", 1}});
+    alta<atc_contactos>({{"Id_Registro", celular}, {"Id_Tabla", "GEN12"}, {"Id_Vinculo", duenio},
+                         {"Descripcion", "PERSONAL"}, {"Id_MContac", "0000000001"}, {"Valor", "987000111"},
+                         {"Estado", 1}});
     const QString registrada = solicitud("E", "01");
+    ASSERT_GT(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+                  "UPDATE psp_solicitudes SET Id_Correo = ?, Id_Celular = ? WHERE Id_Solicitud = ?",
+                  {Valor(correo), Valor(celular), Valor(registrada)}),
+              0);
     auto w = prueba_ui::crear<frm_solicitudes>("frm_solicitudes", {registrada});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Edición de Datos de Registro de Solicitud"));
     EXPECT_EQ(w->CntPredio->txtIdPredio->text(), predio);
     EXPECT_EQ(w->CntPersona->Id_Persona, duenio);
+    EXPECT_EQ(w->CntPersona->CmbCorreo->valor(), correo);
+    EXPECT_EQ(w->CntPersona->CmbCelular->valor(), celular);
+    EXPECT_EQ(w->CmbVinculo->valor(), "0000000001");
     EXPECT_FALSE(w->CntPredio->isEnabled());
     EXPECT_FALSE(w->CntPersona->isEnabled());
     EXPECT_TRUE(w->ChkSinPredio->isEnabled());

@@ -283,15 +283,20 @@ TEST(Solicitudes, AdmisionEsTodoONada) {
     alta<psp_solicitudes>({{"Id_Solicitud", falla}, {"Fec_Presenta", QDate(2026, 3, 2)}, {"Id_TipoSol", m.todos},
                            {"Id_Sucursal", m.sucursal}, {"Estado", "01"}});
     const QString contador = "SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = 'PSP03'";
-    const QString antes = primer_valor(contador);
-    {
+    // The counter is shared with the admissions of other test processes: a
+    // move seen once may be theirs, so the refused call is tried again (it
+    // writes nothing) before the counter is held against it.
+    bool devueltas = false;
+    for (int intento = 0; intento < 3 && !devueltas; ++intento) {
+        const QString antes = primer_valor(contador);
         mensajes::GuionActivo g;
         EXPECT_LE(SolPsp().admitir_solicitud(falla, 1), 0);
         EXPECT_EQ(g.guion.textos().join('|'), "Falla de prueba en el estudio");
+        devueltas = primer_valor(contador) == antes;
     }
+    EXPECT_TRUE(devueltas) << "the keys drawn go back with the rows";
     EXPECT_EQ(m.estado(falla), "01");
     EXPECT_TRUE(m.estudios(falla).isEmpty());
-    EXPECT_EQ(primer_valor(contador), antes) << "the keys drawn go back with the rows";
 
     const QString id = m.solicitud("F", m.todos);
     const auto [x, y] = prueba::a_la_vez("Call psp_admitir_solicitud('" + id + "', 1)",
