@@ -278,11 +278,6 @@ void frm_detalle_tarifario_datos::completar() {
     r.Id_Tarifa() = cnttarifa->Id_Tarifa.trimmed();
 }
 
-int frm_detalle_tarifario_datos::escribir() {
-    const auto& r = registro<Entidades::fac_tarifarios_detalle>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.detallatarifario_insertar(r) : d.detallatarifario_modificar(r);
-}
 
 void frm_detalle_tarifario_datos::grabado() {
     decir(QStringLiteral("Datos del detalle del tarifario grabados / actualizados"));
@@ -350,8 +345,5 @@ bool frm_bloque_detalle_tarifa::validar() {
 
 void frm_bloque_detalle_tarifa::completar() { registro<Entidades::fac_tarifarios_detalle_bloque>().Id_Detalle() = detalle_; }
 
-int frm_bloque_detalle_tarifa::escribir() {
-    return Datos::Facturacion().dettarifbloque_insertar(registro<Entidades::fac_tarifarios_detalle_bloque>());
-}
 
 void frm_bloque_detalle_tarifa::grabado() { decir(QStringLiteral("Registro de bloque tarifario grabado")); }

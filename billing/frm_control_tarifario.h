@@ -65,7 +65,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:
@@ -89,7 +88,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:
