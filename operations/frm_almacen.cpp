@@ -18,7 +18,7 @@ ventanas::Registro<frm_almacen_datos> registro_dialogo("frm_almacen_datos");
 frm_almacen_listado::frm_almacen_listado()
     : frm_listado([] { return Datos::Almacen().almacen_listado(); },
                   {{"Id_Almacen", QStringLiteral("Id. Almacen"), 100},
-                   {"Desc_Larga", QString::fromUtf8("Descripción del Almacen"), 340},
+                   {"Desc_Larga", QString::fromUtf8("Descripción del Almacen"), 390},
                    {"Estado", QStringLiteral("Activo"), 50, true}},
                   QStringLiteral("Id_Almacen"), QStringLiteral("frm_almacen_datos")) {
     setWindowTitle(QStringLiteral("Listado de Almacenes"));

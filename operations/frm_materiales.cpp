@@ -38,7 +38,7 @@ frm_materiales_listado::frm_materiales_listado()
                   {{"Id_Material", QStringLiteral("Id. Material"), 90},
                    {"Desc_Larga", QString::fromUtf8("Descripción"), 300},
                    {"Und_Medida", QStringLiteral("Und. Medida"), 110},
-                   {"Marca", QStringLiteral("Marca"), 130},
+                   {"Marca", QStringLiteral("Marca"), 170},
                    {"Control_Stock", QStringLiteral("Control Stock"), 60, true},
                    {"cui", QStringLiteral("C.U.I."), 50, true},
                    {"Estado", QStringLiteral("Activo"), 50, true}},

@@ -17,7 +17,7 @@ using namespace controles_base;
 namespace {
 
 ventanas::Registro<frm_set_precios_material> registro_precios("frm_set_precios_material", ventanas::Modo::Modal,
-                                                              {QStringLiteral("000001")});
+                                                              {QStringLiteral("000387")});
 
 constexpr const char* kSinPrecios = "El material no tiene registro de precios";
 constexpr const char* kFactorMenor = "No puede ingresar un factor de utilidad menor a 1.000";

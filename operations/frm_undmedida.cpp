@@ -22,7 +22,7 @@ Cursor unidades() {
 frm_undmedidalistado::frm_undmedidalistado()
     : frm_listado(unidades,
                   {{"Id_UnidadMedida", QStringLiteral("Id. UndMed"), 100},
-                   {"Desc_Larga", QString::fromUtf8("Descripción"), 340},
+                   {"Desc_Larga", QString::fromUtf8("Descripción"), 390},
                    {"Estado", QStringLiteral("Activo"), 50, true}},
                   QStringLiteral("Id_UnidadMedida"), QStringLiteral("frm_undmedida")) {
     setWindowTitle(QStringLiteral("Listado de Unidad de Medida"));

@@ -38,6 +38,21 @@ TEST(Precios, IgvRedondeadoASeisDecimalesLejosDelCero) {
         EXPECT_EQ(seis(precios::igv(d(c.afecto), d(c.tasa))), seis(d(c.igv))) << c.afecto << " al " << c.tasa;
 }
 
+// Billing's concept prices took their IGV as (Afecto x (rate/100 + 1) - Afecto)
+// rounded to six places: for amounts of up to six places the one formula
+// gives the same.
+TEST(Precios, IgvIgualAlDeLosPreciosDeConceptos) {
+    const auto anterior = [](const Decimal& a, const Decimal& tasa) {
+        return (a * (tasa.dividido(Decimal(100), 6) + Decimal(1)) - a).redondeado(6);
+    };
+    for (const char* tasa : {"18", "0", "19", "16.5", "7.25"})
+        for (qint64 m = 1; m < 50'000'000'000; m = m * 7 + 3)
+            for (int escala : {2, 6}) {
+                const Decimal a = Decimal::desde_mantisa(m, escala);
+                EXPECT_EQ(precios::igv(a, d(tasa)), anterior(a, d(tasa))) << seis(a) << " al " << tasa;
+            }
+}
+
 TEST(Precios, PrecioDeMaterial) {
     struct Caso {
         const char* nombre;
