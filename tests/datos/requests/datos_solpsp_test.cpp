@@ -139,7 +139,7 @@ TEST(Solicitudes, TextoDeGrabadoViajaEntero) {
     QString texto;
     while (texto.size() < 5000) texto += "L|0000000001|O'NEIL\\|12.50\r";
     texto.truncate(5000);
-    const Cursor eco = SolPsp().llamar_con_texto("prueba_eco_texto", texto);
+    const Cursor eco = SolPsp().llamar_cursor("prueba_eco_texto", {Datos::Argumento::texto_entero(texto)});
     ASSERT_EQ(eco.filas(), 1);
     EXPECT_EQ(eco.texto(0, "Largo"), "5000");
     EXPECT_EQ(eco.texto(0, "Texto"), texto);
