@@ -245,14 +245,14 @@ TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
         if (caso.con_filas) {
             const Cursor r = d.llamar_cursor("prueba_interbloqueo", {clave, caso.fallos});
             bien = !r.fallido();
-            if (bien) EXPECT_EQ(r.valor(0, "Veces").entero(), caso.fallos + 1);
+            if (bien) { EXPECT_EQ(r.valor(0, "Veces").entero(), caso.fallos + 1); }
         } else {
             bien = d.llamar("prueba_interbloqueo", {clave, caso.fallos}) > 0;
         }
         EXPECT_EQ(bien, caso.sale_bien);
         EXPECT_EQ(veces(clave), caso.llamadas);
         EXPECT_EQ(g.guion.contar("aviso"), caso.sale_bien ? 0 : 1) << "el usuario se entera solo al final";
-        if (!caso.sale_bien && !g.guion.mostrados.empty()) EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock"));
+        if (!caso.sale_bien && !g.guion.mostrados.empty()) { EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock")); }
     }
 }
 
