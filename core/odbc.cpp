@@ -41,7 +41,12 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
             res.sqlstate = QString::fromUtf16(reinterpret_cast<const char16_t*>(estado), 5);
             res.nativo = int(nativo);
         }
-        QString linea = QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        // The length the driver gives may count the bytes of the UTF-8 text
+        // (more than its characters when it has accents): the text ends at
+        // its terminator, never beyond.
+        int n = 0;
+        while (n < qMin<int>(largo, 1023) && texto[n] != 0) ++n;
+        QString linea = QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), n);
         // A refusal of our own procedures (SIGNAL '45000') is a message for the
         // operator: the driver's and server's tags in brackets go.
         if (res.sqlstate == QLatin1String("45000"))

@@ -1,9 +1,17 @@
 #include "datos/billing/datos_facturacion.h"
 
+#include "core/cnxbd.h"
+
 namespace Datos {
 namespace {
 // The runs of an unnamed state are the programmed ones.
 QString estado_o_programado(const QString& estado) { return estado.trimmed().isEmpty() ? QStringLiteral("P") : estado; }
+
+// A billing job is one transaction: when the server undoes it at its commit
+// (a cluster node lost, a certification conflict) nothing of it stays.
+CnxBd::AnuladaAlConfirmar trabajo_de_facturacion() {
+    return CnxBd::AnuladaAlConfirmar(QString::fromUtf8(Facturacion::kTrabajoAnulado));
+}
 }  // namespace
 
 Cursor Facturacion::listado_ciclos() { return llamar_cursor("fac_listado_ciclos"); }
@@ -44,15 +52,18 @@ Cursor Facturacion::periodos_disponibles_x_cicilo(const QString& ciclo) {
 }
 
 Cursor Facturacion::generar_prefacturacion_paso_01(const QString& periodo, const QString& ciclo) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar_cursor("fac_generar_prefacturacion", {periodo, ciclo});
 }
 
 int Facturacion::generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo,
                                                   const odbc::Receptor& receptor, const QStringList& columnas) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar_por_filas("fac_generar_prefacturacion", {periodo, ciclo}, receptor, columnas);
 }
 
 int Facturacion::generar_recibos_mensuales_paso_02(const QString& periodo, const QString& ciclo, const QString& usuario) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar("fac_generar_recibos_mensuales", {periodo, ciclo, usuario});
 }
 
@@ -65,12 +76,14 @@ Cursor Facturacion::suministros_x_facturar_x_periodo_ciclo(const QString& period
 }
 
 Cursor Facturacion::facturar_ciclo_periodo(const QString& periodo, const QString& ciclo, const QString& usuario) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar_cursor("fac_procesar_facturacion_periodo_ciclo", {periodo, ciclo, usuario});
 }
 
 int Facturacion::generar_recibo_mensual(const QString& suministro, const QString& programacion, const QString& periodo,
                                         const QString& medida, const QString& predio, const Decimal& tarifa_agua,
                                         const Decimal& tarifa_desague, const QString& usuario) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar("fac_genera_recibo_servicio",
                   {suministro, programacion, periodo, medida, predio, tarifa_agua, tarifa_desague, usuario});
 }

@@ -170,7 +170,8 @@ TEST_F(Ciclos, UnaProgramacionFallidaNoSeDaPorEfectuada) {
     EXPECT_EQ(w->grdprogramacion->cursor().filas(), 2);  // January's, and February's of the other workstation
     EXPECT_FALSE(otra.textos().contains("Porgramacion Efectuada"));
     EXPECT_EQ(otra.contar("pasajero"), 0);
-    EXPECT_TRUE(otra.textos().contains(QString::fromUtf8("No se pudo grabar la programación del periodo ") + febrero));
+    EXPECT_EQ(otra.textos().filter(QString::fromUtf8("No se pudo grabar la programación del periodo ") + febrero + ": ").size(), 1);
+    EXPECT_EQ(otra.contar("aviso"), 1) << otra.textos().join('|').toStdString();
 }
 
 }  // namespace
