@@ -118,8 +118,8 @@ BEGIN
    WHERE fc.Estado = 1 AND fd.Id_ProgCiclo = vRun;
 
   -- Each rule only where a candidate meets it (a broken rule elsewhere, a
-  -- branch without connections, does not stop the run), and that looked at
-  -- only for what breaks it.
+  -- branch without connections, does not stop the run); the candidates are
+  -- looked up only for the groups that break a rule.
   SET vClave = (SELECT t.Id_Sucursal FROM tmp_fac_tarifarios t
                  WHERE t.Id_Sucursal IS NOT NULL
                  GROUP BY t.Id_Sucursal
