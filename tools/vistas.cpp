@@ -30,6 +30,7 @@
 #include "ui/base/controles.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
+#include "ui/base/traducciones.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     estilo::aplicar();
+    traducciones::cargar_qt();
     QStringList a = aplicacion.arguments().mid(1);
     const bool desarrollo = a.value(0) == "--desarrollo";
     if (desarrollo) a.removeFirst();
