@@ -44,6 +44,7 @@ void salir_de(QWidget* w) {
 }
 
 TEST(CajaDeHora, AlSalirValidaYReescribe) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     struct Caso {
         const char* contenido;
         const char* queda;
@@ -95,6 +96,7 @@ TEST(CajaDeHora, AlSalirValidaYReescribe) {
 }
 
 TEST(CajaDeHora, SeValidaAlDejarlaNoAlCambiarDeVentana) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     auto* hora = new txthora;
     Ventana v(hora);
     EXPECT_EQ(hora->text(), "00:00");
