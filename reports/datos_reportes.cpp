@@ -9,6 +9,7 @@
 #include "datos/cash/datos_contabilidad.h"
 #include "core/ajustes.h"
 #include "core/contexto.h"
+#include "core/hilos.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
@@ -257,6 +258,7 @@ QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QStrin
     };
     for (int i = 0; i < ids.size(); ++i) {
         m.progreso(i + 1, int(ids.size()));
+        hilos::atender_eventos();
         libros << QString();
         const Cursor& rs = guardar("qRptRS", llamar_cursor("fac_rpt_recibo_servicio", {ids[i]}));
         const QString sernum = rs.texto(0, "SerNum").trimmed();
@@ -284,7 +286,13 @@ QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QStrin
         libros.last() = ruta;
         if (!distintos.contains(ruta)) distintos << ruta;
     }
-    const QStringList pdfs = distintos.isEmpty() ? QStringList() : reportes::exportador().exportar(distintos);
+    // The spreadsheet program takes most of the time: it converts on a
+    // thread of its own while the windows go on answering.
+    QStringList pdfs;
+    if (!distintos.isEmpty()) {
+        reportes::ExportadorPdf& exportador = reportes::exportador();
+        hilos::en_segundo_plano([&] { pdfs = exportador.exportar(distintos); });
+    }
     for (int i = 0; i < ids.size(); ++i) {
         if (libros[i].isEmpty()) continue;
         salida[i] = pdfs.value(int(distintos.indexOf(libros[i])));

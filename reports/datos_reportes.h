@@ -29,10 +29,11 @@ public:
     // PDF was written.
     QString genera_recibo_mensual(const QString& id_documento, const QString& carpeta = {});
     // The same for a list of receipts: every workbook is filled first
-    // ("Procesando i de N"), then all go to PDF in one batch. One path per
-    // receipt, in the list's order, empty where it failed; the receipts that
-    // failed are named in one message ("No se pudo generar el recibo ...")
-    // and the others are written. A file of the same name is replaced.
+    // ("Procesando i de N"), then all go to PDF in one batch, the program
+    // answering all along. One path per receipt, in the list's order, empty
+    // where it failed; the receipts that failed are named in one message
+    // ("No se pudo generar el recibo ...") and the others are written. A
+    // file of the same name is replaced; each workbook stays beside its PDF.
     QStringList genera_recibo_mensual(const QStringList& ids_documento, const QString& carpeta = {});
     void doc_emidtos_x_periodo(const QString& periodo);
     void fomato01_datos_x_solicitud(const QString& id_registro);

@@ -65,8 +65,11 @@ TEXTO_LIBRE = "varchar(240)"
 # tariff and a detail's blocks from overlapping, the modify of the billing
 # runs, which never takes an approved run back, the insert and modify of
 # the service connections, which install the connection's meter in the same
-# transaction, and the modify of the meters, which keeps an installed meter
-# installed.
+# transaction, the modify of the meters, which keeps an installed meter
+# installed, the modify of the document series, which keeps the last
+# correlative the issuing procedures wrote, the list of the regulator's
+# format tree, in the order of its ids, and the insert of the interaction
+# counters, which passes over a pair that already has one.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -78,6 +81,8 @@ PROCEDIMIENTOS_A_MANO = {
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
     "gensuministros_insertar", "gensuministros_modificar",
+    "ctbseries_modificar",
+    "atcopssunass_listado", "atcinteracccorrelativos_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

@@ -233,13 +233,6 @@ Select * from atc_interacc_correlativos;
 End;
 //
 
-DROP PROCEDURE IF EXISTS atcinteracccorrelativos_insertar//
-Create Procedure atcinteracccorrelativos_insertar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
-Begin
-Insert Into atc_interacc_correlativos(Id_Registro,Id_Interaccion,Id_Sucursal,Correlativo) Values (pIdRegistro,pIdInteraccion,pIdSucursal,pCorrelativo);
-End;
-//
-
 DROP PROCEDURE IF EXISTS atcinteracccorrelativos_modificar//
 Create Procedure atcinteracccorrelativos_modificar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
 Begin
@@ -413,13 +406,6 @@ DROP PROCEDURE IF EXISTS atcmedconatcset_obtener_x_id_medio//
 Create Procedure atcmedconatcset_obtener_x_id_medio(pIdMedio char(10))
 Begin
 Select * From atc_medconatc_set Where Id_Medio = pIdMedio;
-End;
-//
-
-DROP PROCEDURE IF EXISTS atcopssunass_listado//
-Create Procedure atcopssunass_listado()
-Begin
-Select * from atc_opssunass;
 End;
 //
 
@@ -1624,20 +1610,6 @@ DROP PROCEDURE IF EXISTS ctbseries_insertar//
 Create Procedure ctbseries_insertar(pIdSerie char(10),pIdDocumento char(10),pIdSucursal char(3),pSerie char(4),pCorrelativo int(11),pDescripcion varchar(160),pEstado int(11))
 Begin
 Insert Into ctb_series(Id_Serie,Id_Documento,Id_Sucursal,Serie,Correlativo,Descripcion,Estado) Values (pIdSerie,pIdDocumento,pIdSucursal,pSerie,pCorrelativo,pDescripcion,pEstado);
-End;
-//
-
-DROP PROCEDURE IF EXISTS ctbseries_modificar//
-Create Procedure ctbseries_modificar(pIdSerie char(10),pIdDocumento char(10),pIdSucursal char(3),pSerie char(4),pCorrelativo int(11),pDescripcion varchar(160),pEstado int(11))
-Begin
-Update ctb_series Set 
-Id_Documento = pIdDocumento,
-Id_Sucursal = pIdSucursal,
-Serie = pSerie,
-Correlativo = pCorrelativo,
-Descripcion = pDescripcion,
-Estado = pEstado
-Where Id_Serie = pIdSerie;
 End;
 //
 

@@ -493,3 +493,45 @@ Estado = IF(Estado = 2, 2, pEstado)
 Where Id_Medidor = pIdMedidor;
 End;
 //
+
+-- Series: the last correlative is the issuing procedures' alone. An edit
+-- writes every other column and keeps the stored Correlativo whatever the
+-- record carries, so a dialog left open while documents were issued never
+-- moves the number back (the argument stays, as every modify takes all
+-- columns).
+DROP PROCEDURE IF EXISTS ctbseries_modificar//
+Create Procedure ctbseries_modificar(pIdSerie char(10),pIdDocumento char(10),pIdSucursal char(3),pSerie char(4),pCorrelativo int(11),pDescripcion varchar(160),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+Update ctb_series Set 
+Id_Documento = pIdDocumento,
+Id_Sucursal = pIdSucursal,
+Serie = pSerie,
+Descripcion = pDescripcion,
+Estado = pEstado
+Where Id_Serie = pIdSerie;
+End;
+//
+
+-- Regulator format tree: the whole tree in the order of its ids, so that a
+-- format comes before its titles, a title before its subtitles and a
+-- subtitle before its options.
+DROP PROCEDURE IF EXISTS atcopssunass_listado//
+Create Procedure atcopssunass_listado()
+Comment 'escrito a mano'
+Begin
+Select * from atc_opssunass Order By Id_Opcion;
+End;
+//
+
+-- Interaction counters: one row per kind and branch (unique in
+-- 20_indices.sql). A pair that another workstation made meanwhile is passed
+-- over, and its counter keeps its value.
+DROP PROCEDURE IF EXISTS atcinteracccorrelativos_insertar//
+Create Procedure atcinteracccorrelativos_insertar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
+Comment 'escrito a mano'
+Begin
+Insert Into atc_interacc_correlativos(Id_Registro,Id_Interaccion,Id_Sucursal,Correlativo) Values (pIdRegistro,pIdInteraccion,pIdSucursal,pCorrelativo)
+  On Duplicate Key Update Id_Registro = Id_Registro;
+End;
+//

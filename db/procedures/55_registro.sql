@@ -17,6 +17,71 @@ BEGIN
 END
 //
 
+-- A staff member's display name (surnames first, as gen_nombre_persona writes
+-- a natural person's); NULL for a key no staff member has.
+DROP FUNCTION IF EXISTS rhs_nombre_personal//
+CREATE FUNCTION rhs_nombre_personal(pIdPersonal VARCHAR(10)) RETURNS VARCHAR(240)
+  READS SQL DATA
+BEGIN
+  RETURN (SELECT gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL)
+            FROM rhs_personal p WHERE p.Id_Personal = TRIM(pIdPersonal) LIMIT 1);
+END
+//
+
+-- A property with its address and owner, every text ready to show; the
+-- procedures read a property's address and owner here rather than joining
+-- the street, zone and person tables each on its own. Columns:
+--   Id_Predio, Id_Ubigeo, Id_Sector, Id_Zona, Id_Manzana, Id_Calle, Id_Ruta,
+--   Id_Propietario                      the property's own keys
+--   Distrito                            the district's name ('' when none)
+--   Sector                              the sector's long name ('' when none)
+--   TipZona, NomZona                    the zone's type (short) and name
+--   Zona                                TipZona NomZona
+--   Manzana                             the block's name ('' when none)
+--   TipVia, NomVia                      the street's type (short) and name
+--   Calle                               TipVia NomVia
+--   Num_Princ, Num_Sec                  the numbers as stored ('' when none)
+--   Numeracion                          Num_Princ - Num_Sec
+--   Direccion                           Calle Num_Princ (street and number)
+--   Direccion_Completa                  Direccion TipZona NomZona
+--   Referencia, Tipo_Predio, Id_TConstruccion, Estado_Habit, Estado
+--                                       as stored
+--   Propietario                         the owner's name (gen_nombre_persona; '' when none)
+--   Doc_Propietario                     the owner's document type (short) and number
+-- Every address part left empty is skipped, so no text carries a double space.
+DROP VIEW IF EXISTS gen_vista_predio//
+CREATE VIEW gen_vista_predio AS
+  SELECT p.Id_Predio, p.Id_Ubigeo, p.Id_Sector, p.Id_Zona, p.Id_Manzana, p.Id_Calle, p.Id_Ruta,
+         p.Id_Propietario,
+         IFNULL(u.Descripcion, '') AS Distrito,
+         IFNULL(s.Desc_Larga, '') AS Sector,
+         IFNULL(sz.Desc_Corta, '') AS TipZona, IFNULL(z.Descripcion, '') AS NomZona,
+         TRIM(CONCAT_WS(' ', NULLIF(TRIM(sz.Desc_Corta), ''), NULLIF(TRIM(z.Descripcion), ''))) AS Zona,
+         IFNULL(mz.Descripcion, '') AS Manzana,
+         IFNULL(sv.Desc_Corta, '') AS TipVia, IFNULL(v.Descripcion, '') AS NomVia,
+         TRIM(CONCAT_WS(' ', NULLIF(TRIM(sv.Desc_Corta), ''), NULLIF(TRIM(v.Descripcion), ''))) AS Calle,
+         IFNULL(p.Num_Princ, '') AS Num_Princ, IFNULL(p.Num_Sec, '') AS Num_Sec,
+         TRIM(CONCAT_WS(' - ', NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(p.Num_Sec), ''))) AS Numeracion,
+         TRIM(CONCAT_WS(' ', NULLIF(TRIM(sv.Desc_Corta), ''), NULLIF(TRIM(v.Descripcion), ''),
+                        NULLIF(TRIM(p.Num_Princ), ''))) AS Direccion,
+         TRIM(CONCAT_WS(' ', NULLIF(TRIM(sv.Desc_Corta), ''), NULLIF(TRIM(v.Descripcion), ''),
+                        NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(sz.Desc_Corta), ''),
+                        NULLIF(TRIM(z.Descripcion), ''))) AS Direccion_Completa,
+         p.Referencia, p.Tipo_Predio, p.Id_TConstruccion, p.Estado_Habit, p.Estado,
+         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         TRIM(CONCAT_WS(' ', NULLIF(TRIM(d.Desc_Corta), ''), NULLIF(TRIM(o.NumDocumento), ''))) AS Doc_Propietario
+    FROM gen_predios p
+    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
+    LEFT JOIN cat_sectores s ON s.Id_Sector = p.Id_Sector
+    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
+    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
+    LEFT JOIN cat_manzanas mz ON mz.Id_Manzana = p.Id_Manzana
+    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
+    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+    LEFT JOIN gen_docident d ON d.Id_DocIdent = o.Id_DocIdentidad
+//
+
 -- The text shown for a geographic code: department, province and district
 -- joined by " - "; no row when the code is not registered. A department has
 -- 2 digits, a province 4 (its department first), a district 6.
@@ -101,24 +166,22 @@ END
 
 -- The properties of a district (every property when the district is null):
 -- Id_Predio, Calle (street type and name), Numeracion, Zona, Propietario,
--- NomCalle (the street's name alone, for searching).
+-- NomCalle (the street's name alone, for searching), by street name and
+-- property. The rows are the search's stored ones (gen_predios_busqueda,
+-- kept by db/procedures/56_busqueda_predios.sql), already in that order.
 DROP PROCEDURE IF EXISTS gen_listado_predios_x_ubigeo//
 CREATE PROCEDURE gen_listado_predios_x_ubigeo(pIdUbigeo VARCHAR(240))
 BEGIN
-  SELECT p.Id_Predio,
-         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Calle,
-         TRIM(CONCAT_WS(' - ', NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(p.Num_Sec), ''))) AS Numeracion,
-         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         IFNULL(v.Descripcion, '') AS NomCalle
-    FROM gen_predios p
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
-   WHERE pIdUbigeo IS NULL OR p.Id_Ubigeo = TRIM(pIdUbigeo)
-   ORDER BY NomCalle, p.Id_Predio;
+  IF pIdUbigeo IS NULL THEN
+    SELECT Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle
+      FROM gen_predios_busqueda FORCE INDEX (PRIMARY)
+     ORDER BY NomCalle, Id_Predio;
+  ELSE
+    SELECT Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle
+      FROM gen_predios_busqueda FORCE INDEX (ix_Ubigeo_Orden)
+     WHERE Id_Ubigeo = TRIM(pIdUbigeo)
+     ORDER BY NomCalle, Id_Predio;
+  END IF;
 END
 //
 

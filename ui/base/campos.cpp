@@ -15,6 +15,11 @@ namespace controles_base {
 using Entidades::TipoCol;
 
 edicion_registro::edicion_registro(const QString& tabla) : tabla_(tabla), modelo_(Entidades::crear(tabla)) {
+    // No table: the fields of a job's parameters, checks only.
+    if (!modelo_ && tabla_.isEmpty()) {
+        modelo_ = Entidades::aabasent::vacio();
+        return;
+    }
     if (!modelo_) {
         comprobacion::error_programa("Una ventana de datos de la tabla " + tabla_ + ", que el modelo no tiene");
         modelo_ = Entidades::aabasent::vacio();

@@ -62,6 +62,8 @@ struct Campo {
 
 class edicion_registro {
 public:
+    // An empty `tabla`: fields that edit no record (a job's parameters),
+    // each a check only.
     explicit edicion_registro(const QString& tabla);
 
     const QString& tabla() const { return tabla_; }
