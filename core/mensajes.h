@@ -17,6 +17,14 @@ public:
     virtual void aviso_simple(const QString& texto) = 0;
     // Plain yes/no box with an empty title and no icon; true for yes.
     virtual bool pregunta_simple(const QString& texto) = 0;
+    // A box with an OK button under a title of its own, with the icon of
+    // what it tells (a value refused, a part missing). By default a plain box.
+    enum class Icono { Ninguno, Advertencia, Error };
+    virtual void aviso_titulado(const QString& texto, const QString& titulo, Icono icono) {
+        (void)titulo;
+        (void)icono;
+        aviso_simple(texto);
+    }
     // The attribute confirmation dialog: "S" confirmed with the current
     // user's password, "X" cancelled or three wrong entries.
     virtual QString confirmar_atributo(const QString& id_atributo) = 0;
@@ -54,6 +62,8 @@ public:
     QString mensaje(const QString& texto, const QString& tipo, const QString& titulo) override;
     void aviso_simple(const QString& texto) override;
     bool pregunta_simple(const QString& texto) override;
+    // Recorded as an "aviso" whose kind is its title.
+    void aviso_titulado(const QString& texto, const QString& titulo, Icono icono) override;
     QString confirmar_atributo(const QString& id_atributo) override;
     void aviso_progreso(const QString& texto) override;
     void aviso_pasajero(const QString& texto, int milisegundos) override;

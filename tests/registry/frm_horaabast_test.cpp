@@ -150,18 +150,13 @@ TEST_F(Abastecimiento, LaCajaDeHoraRechazaVeinticuatro) {
     auto* w = horario(v);
     w->TxtDescripcion->setText("HORARIO");
     w->TxtTdFin->setText("24:00");
-    QString aviso;
-    prueba_ui::cuando_abra([&](QWidget* m) {
-        if (auto* caja = qobject_cast<QMessageBox*>(m)) {
-            aviso = caja->text();
-            caja->accept();
-        }
-    });
     EXPECT_FALSE(w->grabar());
-    EXPECT_EQ(aviso, "Hora fuera de rango (00:00 - 23:59).");
+    // The time box's notice, under its title, is the only one shown.
+    ASSERT_EQ(g_.guion.mostrados.size(), 1u);
+    EXPECT_EQ(g_.guion.mostrados[0].texto, "Hora fuera de rango (00:00 - 23:59).");
+    EXPECT_EQ(g_.guion.mostrados[0].tipo, "Error");
     EXPECT_EQ(w->TxtTdFin->text(), "00:00");
     EXPECT_TRUE(w->TxtIdHorario->text().isEmpty());
-    EXPECT_TRUE(g_.guion.mostrados.empty());
 }
 
 // F4 on the schedule drop-down creates a schedule, which the list then holds chosen.

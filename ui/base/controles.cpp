@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -206,9 +205,8 @@ bool txthora::validar() {
     const int horas = numero(s.mid(0, 2)), minutos = numero(s.mid(3, 2));
     if (horas > 23 || minutos > 59) {
         validando_ = true;
-        QMessageBox aviso(QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("Hora fuera de rango (00:00 - 23:59)."),
-                          QMessageBox::Ok, window());
-        aviso.exec();
+        mensajes::actual().aviso_titulado(QStringLiteral("Hora fuera de rango (00:00 - 23:59)."), QStringLiteral("Error"),
+                                          mensajes::Mensajero::Icono::Advertencia);
         setText(QStringLiteral("00:00"));
         setFocus(Qt::OtherFocusReason);
         validando_ = false;
@@ -628,6 +626,24 @@ void treew::cambio(QTreeWidgetItem* n, int columna) {
     n->setData(0, kRolMarca, ahora);
     marcando_ = false;
     emit nodo_check(n, ahora == Qt::Checked);
+}
+
+int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar o) {
+    const QString buscado = texto.trimmed();
+    const Cursor& filas = grilla->cursor();
+    const int c = filas.indice(columna);
+    const Qt::CaseSensitivity caso = o.caso == Localizar::Caso::Ignora ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    int fila = -1;
+    for (int i = 0; c >= 0 && i < filas.filas() && fila < 0; ++i)
+        if (filas.valor(i, c).t().startsWith(buscado, caso)) fila = i;
+    caja->marcar_busqueda(buscado.isEmpty() || fila >= 0);
+    if (fila < 0 && o.al_fallar == Localizar::Fallo::Primera && filas.filas() > 0) fila = 0;
+    if (fila < 0) return -1;
+    // Rows reach the grid a block at a time: the row must have arrived.
+    while (grilla->model()->rowCount() <= fila && grilla->model()->canFetchMore({})) grilla->model()->fetchMore({});
+    grilla->selectRow(fila);
+    grilla->scrollTo(grilla->model()->index(fila, 0));
+    return fila;
 }
 
 void decir(const QString& texto) {

@@ -369,6 +369,17 @@ private:
     bool marcando_ = false;
 };
 
+// The locator of a grid: the first row whose column begins with the text
+// is chosen and shown, and the search box is marked (white when the text is
+// empty or a row begins with it, dark red otherwise). The row; -1 when none.
+struct Localizar {
+    // Whether upper and lower case differ.
+    enum class Caso { Distingue, Ignora } caso = Caso::Distingue;
+    // A miss (or an empty text): the choice stays as it was, or the first row is chosen.
+    enum class Fallo { Queda, Primera } al_fallar = Fallo::Queda;
+};
+int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar opciones = {});
+
 // A notice through the user-message service (kind "M").
 void decir(const QString& texto);
 

@@ -127,6 +127,12 @@ QString clave_elegida(const QVariant& resultado) {
     return k == QLatin1String("X") ? QString() : k;
 }
 
+std::optional<QString> abrir_clave(const QString& nombre, const QVariantList& argumentos) {
+    const QString k = clave_elegida(abrir(nombre, argumentos));
+    if (k.isEmpty()) return std::nullopt;
+    return k;
+}
+
 QVariant ejecutar(const QString& nombre, const QVariantList& argumentos) {
     const auto it = tabla_programas().constFind(clave(nombre));
     if (it == tabla_programas().constEnd() || !*it) return QVariant(false);

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -46,6 +47,9 @@ QVariant abrir(const QString& nombre, const QVariantList& argumentos = {},
 // The key a chooser handed back: its trimmed text; empty for "X", for a
 // window that did not open and for any answer that is not a text.
 QString clave_elegida(const QVariant& resultado);
+// Opens a chooser and hands back the key it chose: none for "X", for an
+// empty answer and for a window that did not open.
+std::optional<QString> abrir_clave(const QString& nombre, const QVariantList& argumentos = {});
 // Runs the named program; false for an unknown name.
 QVariant ejecutar(const QString& nombre, const QVariantList& argumentos = {});
 

@@ -1,11 +1,11 @@
 #include "ui/listas/listas.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "datos/billing/datos_facturacion.h"
 #include "datos/cash/datos_caja.h"
 #include "datos/cash/datos_contabilidad.h"
+#include "core/mensajes.h"
 #include "core/contexto.h"
 #include "core/parametros.h"
 #include "datos/customer_service/datos_atenclie.h"
@@ -389,8 +389,8 @@ cmbtarifa::cmbtarifa(QWidget* padre) : lista_catalogo(kTarifa, padre) {}
 
 cmbtcomun* cmbtcomun::crear(QWidget* padre, const QString& id_tabla) {
     if (id_tabla.trimmed().isEmpty()) {
-        QMessageBox aviso(QMessageBox::NoIcon, QString(), QString::fromUtf8(kFaltaTabla), QMessageBox::Ok, padre);
-        aviso.exec();
+        (void)padre;
+        mensajes::actual().aviso_simple(QString::fromUtf8(kFaltaTabla));
         return nullptr;
     }
     return new cmbtcomun(padre, id_tabla);

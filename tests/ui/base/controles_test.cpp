@@ -45,6 +45,7 @@ void salir_de(QWidget* w) {
 }
 
 TEST(CajaDeHora, AlSalirValidaYReescribe) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     struct Caso {
         const char* contenido;
         const char* queda;
@@ -96,6 +97,7 @@ TEST(CajaDeHora, AlSalirValidaYReescribe) {
 }
 
 TEST(CajaDeHora, SeValidaAlDejarlaNoAlCambiarDeVentana) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     auto* hora = new txthora;
     Ventana v(hora);
     EXPECT_EQ(hora->text(), "00:00");
@@ -377,6 +379,46 @@ TEST(Controles, UnaOpcionPorDefectoYRangos) {
     EXPECT_EQ(c.text(), "Chk");
     c.poner_valor(1);
     EXPECT_EQ(c.valor(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid locator: the first row beginning with the text, its case rule and
+// its miss rule, and the search box white or dark red.
+TEST(Localizador, PrimeraFilaQueEmpiezaConElTextoSegunSusReglas) {
+    using controles_base::Localizar;
+    struct Caso {
+        const char* texto;
+        Localizar opciones;
+        int fila;      // the row answered
+        int elegida;   // the row chosen afterwards
+        bool blanca;   // the box's mark
+    };
+    const Localizar distingue{}, ignora{.caso = Localizar::Caso::Ignora};
+    const Localizar primera{.al_fallar = Localizar::Fallo::Primera};
+    const Caso casos[] = {
+        {"ROSA", distingue, 1, 1, true},
+        {"rosa", distingue, -1, 2, false},  // a miss leaves the row chosen before
+        {"rosa", ignora, 1, 1, true},
+        {"ZZ", primera, 0, 0, false},       // a miss chooses the first row
+        {"", distingue, 0, 0, true},
+        {"  LUI", distingue, 2, 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Cursor filas("NCA_PRUEBA");
+        filas.columnas() = {{"Nombre"}};
+        for (const char* n : {"ANA", "ROSA MARIA", "LUIS"}) filas.filas_mut().push_back({Valor(n)});
+        grd g;
+        g.enlazar(std::move(filas));
+        g.selectRow(2);
+        txt caja;
+        EXPECT_EQ(controles_base::localizar(&g, &caja, "Nombre", c.texto, c.opciones), c.fila);
+        EXPECT_EQ(g.fila_actual(), c.elegida);
+        EXPECT_EQ(caja.palette().color(QPalette::Base) == QColor(Qt::white), c.blanca);
+    }
 }
 
 }  // namespace

@@ -599,6 +599,7 @@ TEST_F(ListasDeCatalogo, F4AgregaUnHorario) {
 }
 
 TEST_F(ListasDeCatalogo, UnaListaComunSinTablaNoSeCrea) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     QString mostrado;
     prueba_ui::cuando_abra([&](QWidget* w) {
         if (auto* m = qobject_cast<QMessageBox*>(w)) {
