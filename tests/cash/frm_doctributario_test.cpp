@@ -97,7 +97,8 @@ TEST_F(DocTributario, LasComprobacionesDelTipoEnSuOrden) {
         {"XXX", "FACTURA", "FAC", true, false, "No se pude emitir electrónicamente un documento con código XXX"},
         {"01", "FACTURA", "FAC", false, true, "Debe de seleccionar al menor un documento de identificación para la emisión"},
     };
-    const QString antes = primer_valor("SELECT COUNT(*) FROM ctb_doctributario");
+    // Other cases save types at the same time: the refused ones are found by a name of their own.
+    const QString marca = " " + prueba::clave_unica("Z", 8);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensaje);
         auto w = tipo();
@@ -106,7 +107,7 @@ TEST_F(DocTributario, LasComprobacionesDelTipoEnSuOrden) {
         EXPECT_TRUE(w->ChkActivo->isChecked());
         EXPECT_FALSE(w->ChkActivo->isEnabled());
         w->TxtCodSunat->setText(c.codigo);
-        w->TxtDescLarga->setText(c.larga);
+        w->TxtDescLarga->setText(*c.larga ? c.larga + marca : QString());
         w->TxtDescCorta->setText(c.corta);
         w->ChkEmisionElectronica->setChecked(c.electronica);
         w->ChkEmite->setChecked(c.emite);
@@ -114,7 +115,7 @@ TEST_F(DocTributario, LasComprobacionesDelTipoEnSuOrden) {
         EXPECT_EQ(ultimo(), QString::fromUtf8(c.mensaje));
         EXPECT_EQ(w->retorno.toString(), "X");
     }
-    EXPECT_EQ(primer_valor("SELECT COUNT(*) FROM ctb_doctributario"), antes);
+    EXPECT_EQ(primer_valor("SELECT COUNT(*) FROM ctb_doctributario WHERE Desc_Larga LIKE ?", {"%" + marca}), "0");
 }
 
 // A type not issued saves with no identity document; an issued one with
@@ -180,12 +181,12 @@ TEST_F(DocTributario, UnaListaConUnDocumentoDesconocidoNoCambiaNada) {
     EXPECT_TRUE(ultimo().contains("no existe")) << ultimo().toStdString();
 
     // A new type refused so leaves no type behind.
-    const QString antes = primer_valor("SELECT COUNT(*) FROM ctb_doctributario");
+    const QString nombre_nuevo = "NUEVO " + prueba::clave_unica("Z", 8);
     ctb_doctributario nuevo;
-    nuevo.Desc_Larga() = "NUEVO";
+    nuevo.Desc_Larga() = nombre_nuevo;
     nuevo.Emite() = 1;
     EXPECT_TRUE(c.doctrib_grabar(nuevo, {prueba::clave_unica("Z", 10)}).isEmpty());
-    EXPECT_EQ(primer_valor("SELECT COUNT(*) FROM ctb_doctributario"), antes);
+    EXPECT_EQ(primer_valor("SELECT COUNT(*) FROM ctb_doctributario WHERE Desc_Larga = ?", {nombre_nuevo}), "0");
 }
 
 // ---------------------------------------------------------------- series
