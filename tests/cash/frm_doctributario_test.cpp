@@ -38,6 +38,12 @@ class DocTributario : public prueba_ui::VentanaConUsuario {
 protected:
     void SetUp() override {
         VentanaConUsuario::SetUp();
+        // Other cases write types under keys of their own choosing ("001"):
+        // the counter starts past any of them.
+        Datos::aa_clase_base_datos_aa().ejecuta_sql(
+            "UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 100,"
+            " (SELECT IFNULL(MAX(CAST(Id_DocTrib AS UNSIGNED)), 0) FROM ctb_doctributario WHERE Id_DocTrib REGEXP '^[0-9]+$'))"
+            " WHERE Id_Tabla = 'CTB01'");
         for (const QString& d : {dni_, ruc_}) alta<gen_docident>({{"Id_DocIdent", d}, {"Desc_Corta", "D" + d.right(4)}, {"Estado", 1}});
         alta<gen_sucursal>({{"Id_Sucursal", suc_}, {"Desc_Larga", "SUCURSAL " + suc_}, {"Estado", 1}});
         alta<gen_sucursal>({{"Id_Sucursal", otra_suc_}, {"Desc_Larga", "SUCURSAL " + otra_suc_}, {"Estado", 1}});
