@@ -128,6 +128,7 @@ TEST_F(DocTributario, LasComprobacionesDelTipoEnSuOrden) {
 // its marks; an edit opens with them, keeps "se emite" locked while any is
 // marked, and an unmarked one leaves the type's pairs.
 TEST_F(DocTributario, LosDocumentosDeIdentidadSeGuardanConElTipo) {
+    prueba_ui::usuario_de_prueba(true);
     const QString libre = guardar_tipo("XXX", false, {});
     ASSERT_FALSE(libre.startsWith('X'));
     EXPECT_EQ(ultimo(), "Registro de Documento Tributario Grabado / Actualizado");
@@ -155,6 +156,11 @@ TEST_F(DocTributario, LosDocumentosDeIdentidadSeGuardanConElTipo) {
     EXPECT_FALSE(w->ChkEmite->isEnabled());
     EXPECT_TRUE(w->grabar()) << ultimo().toStdString();
     EXPECT_EQ(pares(factura), QStringList{ruc_});
+    // The key drawn by the save is the one the audit names, once created and once modified.
+    EXPECT_EQ(primer_valor("SELECT GROUP_CONCAT(Id_Accion ORDER BY Id_Accion) FROM seg_bitacora"
+                           " WHERE Id_Tabla = 'CTB01' AND Id_RegAfecto = ?",
+                           {factura}),
+              "0001,0002");
 
     // With every mark removed the box may be cleared, and the list closes.
     auto v = tipo(factura);
