@@ -78,6 +78,7 @@ frm_listado_comprob_emitidos::frm_listado_comprob_emitidos() {
 bool frm_listado_comprob_emitidos::iniciar(const QVariantList&) {
     CmbSucursal->setCurrentIndex(-1);
     CmbComprobante->clear();
+    CmbComprobante->setEnabled(false);
     TxtFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     CmbEstado->setCurrentIndex(-1);
     CmbOrden->setCurrentIndex(-1);

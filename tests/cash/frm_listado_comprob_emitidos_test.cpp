@@ -94,6 +94,7 @@ TEST_F(ComprobEmitidos, LosFiltrosSeEntranEnOrdenYLaListaSeTotaliza) {
     auto w = abrir();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->CmbSucursal->currentIndex(), -1);
+    EXPECT_FALSE(w->CmbComprobante->isEnabled());
     EXPECT_EQ(w->TxtFecha->text(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_FALSE(w->TxtFecha->isEnabled());
     EXPECT_FALSE(w->CmbEstado->isEnabled());
@@ -195,13 +196,29 @@ TEST_F(ComprobEmitidos, ElLibroLlevaLoQueSeMuestra) {
     EXPECT_EQ(*Decimal::leer(x.leer("G8")), dec("177"));
     EXPECT_EQ(*Decimal::leer(x.leer("G9")), dec("59"));
 
+    // With no program to open it the copy stays, and its path is named.
+    {
+        struct SinPrograma : prueba::EscritorioQueAnota {
+            bool abrir_archivo(const QString& r) override {
+                abiertos << r;
+                return false;
+            }
+        } sin_programa;
+        w->generar_excel();
+        ASSERT_EQ(sin_programa.abiertos.size(), 1);
+        EXPECT_TRUE(QFile::exists(sin_programa.abiertos.first()));
+        EXPECT_TRUE(ultimo().contains(sin_programa.abiertos.first())) << ultimo().toStdString();
+        QFile::remove(sin_programa.abiertos.first());
+    }
+    prueba::EscritorioQueAnota otra_vez;
+
     // Without its template nothing is written and nothing is said generated.
     QFile::remove(ajustes::ruta("Plantillas/pldocemitidos.xlsx"));
     const QStringList antes = QDir(ajustes::ruta("TmpFiles")).entryList({"pldocemitidos*"});
     g_.guion.mostrados.clear();
     w->generar_excel();
     EXPECT_EQ(QDir(ajustes::ruta("TmpFiles")).entryList({"pldocemitidos*"}), antes);
-    EXPECT_EQ(escritorio.abiertos.size(), 1);
+    EXPECT_TRUE(otra_vez.abiertos.isEmpty());
     EXPECT_EQ(ultimo(), "El archivo no existe");
     EXPECT_FALSE(g_.guion.textos().contains("Archivo en excel generado"));
 }
