@@ -110,6 +110,8 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
                              qPrintable(paso.valor));
                 return false;
             }
+            // As the operator's choice does: the list's choice action runs.
+            emit lista->activated(lista->currentIndex());
             continue;
         }
         auto* b = w->findChild<QAbstractButton*>(paso.objeto);
