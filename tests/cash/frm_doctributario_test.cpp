@@ -243,9 +243,13 @@ TEST_F(Series, LasComprobacionesDeUnaSerieNueva) {
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), "Registro de Nueva Serie");
         EXPECT_TRUE(w->ChkActivo->isChecked() && !w->ChkActivo->isEnabled());
-        if (c.con_tipo) ASSERT_TRUE(w->cmbdoctrib->poner_valor(tipo_));
+        if (c.con_tipo) {
+            ASSERT_TRUE(w->cmbdoctrib->poner_valor(tipo_));
+        }
         w->TxtSerie->setText(c.serie);
-        if (c.con_sucursal) ASSERT_TRUE(w->CmbSucursal->poner_valor(suc_));
+        if (c.con_sucursal) {
+            ASSERT_TRUE(w->CmbSucursal->poner_valor(suc_));
+        }
         w->EdtDescripcion->poner_valor(c.descripcion);
         EXPECT_FALSE(w->grabar());
         EXPECT_EQ(ultimo(), QString::fromUtf8(c.mensaje));
