@@ -190,8 +190,7 @@ void frm_control_tarifario::eliminar_bloque() {
     const QString b = bloque_actual();
     if (detalle_actual().isEmpty() || b.isEmpty() || !app().oSistema) return;
     if (app().oSistema->mensaje(QStringLiteral("Seguro de eliminar el bloque tarifario"), QStringLiteral("P")) != "S") return;
-    const int r = Datos::Facturacion().ejecuta_sql(QStringLiteral("Delete From fac_tarifarios_detalle_bloque Where Id_Registro = ?"),
-                                                   {Valor(b)});
+    const int r = Datos::Facturacion().dettarifbloque_eliminar(b);
     if (r >= 0) cargar_bloques();
 }
 
@@ -321,9 +320,7 @@ bool frm_bloque_detalle_tarifa::preparar() {
 }
 
 bool frm_bloque_detalle_tarifa::validar() {
-    const Cursor c = Datos::Facturacion().ejecuta_sql_cursor(
-        QStringLiteral("Select IFNULL(Max(Rango_Fin), 0) As Mayor From fac_tarifarios_detalle_bloque Where Id_Detalle = ?"),
-        {Valor(detalle_)});
+    const Cursor c = Datos::Facturacion().mayor_rango_bloques(detalle_);
     // A read that failed counts as no block: the insert checks the start again under the detail's lock.
     const Decimal mayor = c.filas() > 0 ? c.valor(0, 0).numero() : Decimal(0);
     const Decimal desde = txtdesde->valor(), hasta = txthasta->valor();

@@ -23,6 +23,10 @@ public:
         return llamar_cursor("atc_contactos_x_vinculo", {id_tabla, id_vinculo});
     }
     int contacto_insertar(const Entidades::atc_contactos& e) { return insertar(e); }
+    // Above 0 when the contact means was removed.
+    int contacto_eliminar(const QString& id_registro) {
+        return ejecuta_sql(QStringLiteral("Delete From atc_contactos Where Id_Registro = ?"), {Valor(id_registro)});
+    }
     // The e-mail addresses of an owner (table code, key): Id_Registro, Valor.
     Cursor correos_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
         return llamar_cursor("act_correos_x_vinculo", {id_tabla, id_vinculo});

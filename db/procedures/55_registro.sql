@@ -6,8 +6,8 @@ DELIMITER //
 -- A person's display name: surnames and names of a natural person, the
 -- business name of a legal one.
 DROP FUNCTION IF EXISTS gen_nombre_persona//
-CREATE FUNCTION gen_nombre_persona(pTipo VARCHAR(1), pApePat VARCHAR(60), pApeMat VARCHAR(60),
-                                   pNombres VARCHAR(60), pRazSocial VARCHAR(240)) RETURNS VARCHAR(240)
+CREATE FUNCTION gen_nombre_persona(pTipo VARCHAR(1), pApePat VARCHAR(240), pApeMat VARCHAR(240),
+                                   pNombres VARCHAR(240), pRazSocial VARCHAR(240)) RETURNS VARCHAR(800)
   DETERMINISTIC
 BEGIN
   IF pTipo = 'J' THEN
@@ -20,7 +20,7 @@ END
 -- A staff member's display name (surnames first, as gen_nombre_persona writes
 -- a natural person's); NULL for a key no staff member has.
 DROP FUNCTION IF EXISTS rhs_nombre_personal//
-CREATE FUNCTION rhs_nombre_personal(pIdPersonal VARCHAR(10)) RETURNS VARCHAR(240)
+CREATE FUNCTION rhs_nombre_personal(pIdPersonal VARCHAR(10)) RETURNS VARCHAR(800)
   READS SQL DATA
 BEGIN
   RETURN (SELECT gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL)
@@ -151,15 +151,9 @@ END
 DROP PROCEDURE IF EXISTS gen_listado_predios//
 CREATE PROCEDURE gen_listado_predios()
 BEGIN
-  SELECT p.Id_Predio, IFNULL(u.Descripcion, '') AS Distrito, IFNULL(z.Descripcion, '') AS Zona,
-         IFNULL(v.Descripcion, '') AS Calle,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+  SELECT p.Id_Predio, p.Distrito, p.NomZona AS Zona, p.NomVia AS Calle, p.Propietario,
          p.Tipo_Predio, p.Estado_Habit
-    FROM gen_predios p
-    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+    FROM gen_vista_predio p
    ORDER BY p.Id_Predio;
 END
 //
@@ -170,18 +164,8 @@ END
 DROP PROCEDURE IF EXISTS gen_listado_predios_x_ubigeo//
 CREATE PROCEDURE gen_listado_predios_x_ubigeo(pIdUbigeo VARCHAR(240))
 BEGIN
-  SELECT p.Id_Predio,
-         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Calle,
-         TRIM(CONCAT_WS(' - ', NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(p.Num_Sec), ''))) AS Numeracion,
-         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         IFNULL(v.Descripcion, '') AS NomCalle
-    FROM gen_predios p
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+  SELECT p.Id_Predio, p.Calle, p.Numeracion, p.Zona, p.Propietario, p.NomVia AS NomCalle
+    FROM gen_vista_predio p
    WHERE pIdUbigeo IS NULL OR p.Id_Ubigeo = TRIM(pIdUbigeo)
    ORDER BY NomCalle, p.Id_Predio;
 END
@@ -199,17 +183,10 @@ END
 DROP PROCEDURE IF EXISTS gen_datos_predio//
 CREATE PROCEDURE gen_datos_predio(pIdPredio VARCHAR(240))
 BEGIN
-  SELECT TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion, NULLIF(TRIM(p.Num_Princ), ''),
-                        NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Direccion,
+  SELECT p.Direccion_Completa AS Direccion,
          p.Referencia, p.Tipo_Predio, p.Id_TConstruccion, p.Estado_Habit AS Estado_Habitable,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         p.Id_Propietario
-    FROM gen_predios p
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+         p.Propietario, p.Id_Propietario
+    FROM gen_vista_predio p
    WHERE p.Id_Predio = TRIM(pIdPredio);
 END
 //
@@ -218,27 +195,17 @@ END
 DROP PROCEDURE IF EXISTS gen_datos_total_predio//
 CREATE PROCEDURE gen_datos_total_predio(pIdPredio VARCHAR(240))
 BEGIN
-  SELECT p.Id_Predio, IFNULL(u.Descripcion, '') AS Ubigeo, IFNULL(sv.Desc_Corta, '') AS TipVia,
-         IFNULL(v.Descripcion, '') AS NomVia, IFNULL(p.Num_Princ, '') AS NumOperacion,
-         IFNULL(sz.Desc_Corta, '') AS TipZona, IFNULL(z.Descripcion, '') AS NomZona,
-         IFNULL(s.Desc_Larga, '') AS Sector, p.Tipo_Predio,
-         IF(p.Estado_Habit = 1, 'HABITADO', 'DESHABITADO') AS Estado_Habitable,
+  SELECT v.Id_Predio, v.Distrito AS Ubigeo, v.TipVia, v.NomVia, v.Num_Princ AS NumOperacion,
+         v.TipZona, v.NomZona, v.Sector, v.Tipo_Predio,
+         IF(v.Estado_Habit = 1, 'HABITADO', 'DESHABITADO') AS Estado_Habitable,
          IF(p.Piscina = 1, 'SI', 'NO') AS Piscina, IF(p.Pozo = 1, 'SI', 'NO') AS Pozo, p.Num_Pisos,
          IFNULL(ts.Desc_Larga, '') AS Tipo_Suelo, IFNULL(mv.Desc_Larga, '') AS Mat_Vereda,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS NomsPropietario,
-         TRIM(CONCAT_WS(' ', NULLIF(d.Desc_Corta, ''), o.NumDocumento)) AS Doc_Identidad
-    FROM gen_predios p
-    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores s ON s.Id_Sector = p.Id_Sector
+         v.Propietario AS NomsPropietario, v.Doc_Propietario AS Doc_Identidad
+    FROM gen_vista_predio v
+    JOIN gen_predios p ON p.Id_Predio = v.Id_Predio
     LEFT JOIN cat_tcomun ts ON ts.Id_Registro = p.Id_TipoSuelo
     LEFT JOIN cat_tcomun mv ON mv.Id_Registro = p.Id_MatVereda
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
-    LEFT JOIN gen_docident d ON d.Id_DocIdent = o.Id_DocIdentidad
-   WHERE p.Id_Predio = TRIM(pIdPredio);
+   WHERE v.Id_Predio = TRIM(pIdPredio);
 END
 //
 
@@ -329,14 +296,11 @@ CREATE PROCEDURE gen_listado_suministros_buscar(pIdSucursal VARCHAR(240))
 BEGIN
   SELECT m.Id_Suministro,
          IFNULL(gen_nombre_persona(t.Tipo_Personeria, t.ApePat, t.ApeMat, t.Nombres, t.RazSocial), '') AS Tit_Servicio,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         IFNULL(mz.Descripcion, '') AS NomManzana, IFNULL(v.Descripcion, '') AS NomVia
+         IFNULL(p.Propietario, '') AS Propietario,
+         IFNULL(p.Manzana, '') AS NomManzana, IFNULL(p.NomVia, '') AS NomVia
     FROM gen_suministros m
     LEFT JOIN gen_personas t ON t.Id_Persona = m.Id_Titular
-    LEFT JOIN gen_predios p ON p.Id_Predio = m.Id_Predio
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
-    LEFT JOIN cat_manzanas mz ON mz.Id_Manzana = p.Id_Manzana
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = m.Id_Predio
    WHERE m.Id_SucAtencion = TRIM(pIdSucursal)
    ORDER BY m.Id_Suministro;
 END

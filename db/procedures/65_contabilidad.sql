@@ -9,7 +9,7 @@ BEGIN
   DECLARE vDesde DATE DEFAULT STR_TO_DATE(CONCAT(TRIM(pIdPeriodo), '01'), '%Y%m%d');
   SELECT TRIM(pIdPeriodo) AS Id_Periodo, c.Id_Documento, IFNULL(dt.Desc_Larga, '') AS Tipo_Documento,
          c.Serie, c.Correlativo, c.Fec_Emision, c.NumDoc,
-         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Cliente,
+         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Cliente,
          c.Total_Afecto, c.Total_IGV, c.Total_Documento,
          IF(c.Estado = 1, 'EMITIDO', 'ANULADO') AS Estado
     FROM ctb_docemitidos_cab c

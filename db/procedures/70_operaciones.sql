@@ -10,12 +10,11 @@ BEGIN
   SELECT v.Placa,
          v.Descripcion AS Vehiculo,
          IFNULL(m.Desc_Larga, '') AS Modelo,
-         TRIM(CONCAT_WS(' ', p.ApePat, p.ApeMat, p.Nombres)) AS Chofer,
+         IFNULL(rhs_nombre_personal(o.Id_Operador), '') AS Chofer,
          o.Id_Registro, o.Id_Vehiculo, o.Id_Operador
     FROM ope_ordentrabajo_vehiculo o
     LEFT JOIN veh_vehiculos v ON v.Id_Vehiculo = o.Id_Vehiculo
     LEFT JOIN cat_tcomun m ON m.Id_Registro = v.Id_TipoMod
-    LEFT JOIN rhs_personal p ON p.Id_Personal = o.Id_Operador
    WHERE o.Id_Orden = TRIM(pIdOrden)
    ORDER BY o.Id_Registro;
 END

@@ -49,6 +49,10 @@ public:
     Cursor menu_listado();
     Cursor menu_obtener_x_id(const QString& id_registro);
     Cursor menu_x_modulo(const QString& modulo);
+    // The number after the highest menu line (Linea); null while the menu is empty.
+    Cursor siguiente_linea_menu() {
+        return ejecuta_sql_cursor(QStringLiteral("Select Max(Cast(Id_Linea As Unsigned)) + 1 As Linea From prg_menu"));
+    }
 
     // Builds the menu bar of the module; with `recargar` the side tree and
     // the toolbar are reloaded as well. Makes the module the current one.

@@ -4,6 +4,7 @@
 #include "datos/operations/datos_logistica.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(Almacen, MedidoresDisponiblesSonLosDeEstadoUnoConStock) {
         alta<Entidades::cat_medidores>({{"Id_Medidor", prueba::clave_unica("Z", 10)}, {"Serie_Fabricante", serie},
                                         {"Id_Marca", marca}, {"Id_Modelo", modelo}, {"Estado", c.estado}});
         if (c.codigo)
-            Datos::aa_clase_base_datos_aa().ejecuta_sql(
+            prueba::Sql().ejecuta_sql(
                 "Insert Into alm_stock (Codigo, CodSerie, Id_Almacen, Cantidad) Values (?, ?, ?, ?)",
                 {QString(c.codigo), serie, almacen, dec(c.cantidad)});
     }
@@ -134,7 +135,7 @@ TEST(Almacen, UnaLecturaPorSuministroYPeriodo) {
     EXPECT_GT(lectura("203002", "11"), 0);
     EXPECT_LT(lectura("203001", "99"), 0);
     EXPECT_EQ(g.guion.contar("aviso"), 1);
-    const Cursor filas = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor filas = prueba::Sql().ejecuta_sql_cursor(
         "Select Consumo From ope_medidas Where Id_Suministro = ? Order By Id_Periodo", {suministro});
     ASSERT_EQ(filas.filas(), 2);
     EXPECT_EQ(filas.valor(0, "Consumo").numero(), dec("10"));

@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "datos/operations/datos_logistica.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(Logistica, SincronizarDaFilaDePreciosACadaMaterialUnaVez) {
     Datos::Logistica l;
     EXPECT_GT(l.sincroniza_tabla_lista_precio_materiales(), 0);
     EXPECT_GT(l.sincroniza_tabla_lista_precio_materiales(), 0);
-    const Cursor filas = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor filas = prueba::Sql().ejecuta_sql_cursor(
         "Select Venta_Total From log_precios Where Id_Material = ?", {material});
     ASSERT_EQ(filas.filas(), 1);
     EXPECT_EQ(filas.valor(0, "Venta_Total").numero(), dec("0"));

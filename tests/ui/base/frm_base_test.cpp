@@ -13,6 +13,7 @@
 #include "core/texto.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/frm_base.h"
 #include "ui/pantalla/procesos.h"
 #include "ui/base/ventanas.h"
@@ -189,7 +190,7 @@ protected:
     }
 
     static Cursor entradas(const QString& clave) {
-        return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        return prueba::Sql().ejecuta_sql_cursor(
             "Select Id_Accion, Anotacion, Id_Tabla, Id_RegAfecto from seg_bitacora Where Id_RegAfecto = " + texto::literal(clave));
     }
 
