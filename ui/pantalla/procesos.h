@@ -38,6 +38,8 @@ inline constexpr const char* kIconoSistema = "Sistema.ico";
 
 class Procesos : public Datos::aa_clase_base_datos_aa {
 public:
+    // The windows' rebuild of the menu bar goes to the engine of the run (app().oMenu).
+    Procesos();
     ~Procesos() override;
 
     // The name of the user menu ("MSOS" and a unique suffix), once loaded.

@@ -5,9 +5,9 @@
 #include "datos/billing/datos_facturacion.h"
 #include "datos/billing/programacion_ciclo.h"
 #include "core/mensajes.h"
+#include "tests/billing/otra_estacion.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
-#include "tests/comun/otra_estacion.h"
 #include "tests/comun/sql_prueba.h"
 
 namespace {

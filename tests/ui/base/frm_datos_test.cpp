@@ -5,10 +5,10 @@
 
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "tests/comun/dialogo_prueba.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
+#include "tests/ui/base/dialogo_prueba.h"
 
 namespace {
 using prueba_ui::frm_vehiculo_prueba;
