@@ -4,12 +4,10 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "datos/billing/datos_facturacion.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
-#include "core/sistema.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"
@@ -28,8 +26,6 @@ const std::pair<const char*, const char*> kCargos[] = {
 
 QString parametro(const char* id) { return app().oSet ? app().oSet->valor(QString::fromLatin1(id)).t() : QString(); }
 
-void aviso(const QString& texto) { app().oSistema->mensaje(texto, QStringLiteral("M")); }
-
 }  // namespace
 
 QString con_mascara(const Decimal& monto, int decimales) {
@@ -40,13 +36,14 @@ frm_generar_facturacion::frm_generar_facturacion() {
     setWindowTitle(QString::fromUtf8("Generación de Recibos Mensuales por Ciclo y Periodo"));
     retorno = QStringLiteral("X");
     formulario f(this);
-    txtciclo = f.solo_lectura("txtciclo");
+    txtciclo = campo(f.solo_lectura("txtciclo"),
+                     {.rotulo = "Seleccione Ciclo:", .requerido = QString::fromUtf8("Seleccione Ciclo de facturación")});
     btnbuscar = f.boton("btnbuscar", QStringLiteral("..."), 32, 24);
     auto* fila_ciclo = new QHBoxLayout;
     fila_ciclo->addWidget(txtciclo, 1);
     fila_ciclo->addWidget(btnbuscar);
     f.fila("Seleccione Ciclo:", fila_ciclo);
-    cmbperiodo = f.fila("Seleccione Periodo:", f.control<cmb>("cmbperiodo"));
+    cmbperiodo = campo(f, f.control<cmb>("cmbperiodo"), {.rotulo = "Seleccione Periodo:", .requerido = "Seleccione Periodo"});
     cmbperiodo->setEnabled(false);
     btnmostrar = f.boton("btnmostrar", QStringLiteral("&Mostrar Datos"), 130);
     btnemitir = f.boton("btnemitir", QString::fromUtf8("Emitir Facturación"), 130);
@@ -55,14 +52,20 @@ frm_generar_facturacion::frm_generar_facturacion() {
     botones->addWidget(btnemitir);
     botones->addStretch(1);
     f.fila("", botones);
-    grdprevia = f.control<grd>("grdprevia");
+    grdprevia = grilla("grdprevia", {{"Desc_Larga", QString::fromUtf8("Descripción del Concepto"), 310},
+                                     {"SubTotal", "SubTotal", 90, false, 2},
+                                     {"IGV", "IGV", 80, false, 2},
+                                     {"Total", "Total", 90, false, 2}});
     grdprevia->setMinimumSize(590, 260);
     f.fila_entera(grdprevia, true);
     f.fila_entera(new QLabel(QStringLiteral("***  Montos preliminares sujetos a redondeo en el proceso"), this));
     f.ancho_controles(360);
     connect(btnbuscar, &QPushButton::clicked, this, &frm_generar_facturacion::buscar_ciclo);
-    connect(btnmostrar, &QPushButton::clicked, this, &frm_generar_facturacion::mostrar_datos);
-    connect(btnemitir, &QPushButton::clicked, this, &frm_generar_facturacion::emitir);
+    accion(btnmostrar, {}, [this] { previsualizar(); });
+    // Only a preview of the run chosen, with rows, is emitted.
+    accion(btnemitir,
+           {{[this] { return previa_filas_ > 0 && previa_ == corrida(); }, QStringLiteral("Debe de seleccionar ciclo y periodo")}},
+           [this] { generar(); });
 }
 
 QString frm_generar_facturacion::periodo() const { return cmbperiodo->valor(); }
@@ -113,12 +116,11 @@ Cursor frm_generar_facturacion::armar_vista_previa(const Cursor& conceptos, cons
     return r;
 }
 
-void frm_generar_facturacion::mostrar_datos() {
-    if (txtciclo->text().isEmpty()) return aviso(QString::fromUtf8("Seleccione Ciclo de facturación"));
-    if (periodo().isEmpty()) return aviso(QStringLiteral("Seleccione Periodo"));
-    grdprevia->enlazar(Cursor());
-    auto& m = mensajes::actual();
-    m.aviso_progreso(QString::fromUtf8("Obteniendo información base... Generando prefacturación"));
+void frm_generar_facturacion::mostrar_datos() { btnmostrar->click(); }
+
+void frm_generar_facturacion::previsualizar() {
+    vaciar(grdprevia);
+    avance(QString::fromUtf8("Obteniendo información base... Generando prefacturación"));
 
     // The concept each summed column goes to; the rows are summed as they
     // arrive and never kept.
@@ -131,7 +133,8 @@ void frm_generar_facturacion::mostrar_datos() {
     // Summed per column while the rows arrive, then per concept.
     std::vector<Decimal> por_columna(destinos.size(), Decimal(0));
     qint64 filas = 0;
-    const int r = Datos::Facturacion().generar_prefacturacion_por_filas(periodo(), ciclo_, [&](const odbc::Fila& f) {
+    const Datos::Corrida run = corrida();
+    const int r = Datos::Facturacion().generar_prefacturacion_por_filas(run, [&](const odbc::Fila& f) {
         ++filas;
         for (size_t i = 0; i < destinos.size(); ++i) {
             const Valor& v = f.valor(destinos[i].second);
@@ -143,52 +146,33 @@ void frm_generar_facturacion::mostrar_datos() {
     for (size_t i = 0; i < destinos.size(); ++i)
         sumas[destinos[i].first] = sumas.value(destinos[i].first, Decimal(0)) + por_columna[i];
     if (r <= 0) {
-        m.aviso_progreso(QString());
+        avance(QString());
         vista_previa_ = Cursor();
         previa_filas_ = -1;
         return;
     }
-    m.aviso_progreso(QStringLiteral("Calculando Valores Previos"));
+    avance(QStringLiteral("Calculando Valores Previos"));
     const Decimal tasa = app().oSet ? app().oSet->valor(QStringLiteral("CTB01")).numero() : Decimal(0);
     vista_previa_ = armar_vista_previa(Datos::Facturacion().concepto_listado(), sumas, tasa);
-    previa_ciclo_ = ciclo_;
-    previa_periodo_ = periodo();
+    previa_ = run;
     previa_filas_ = filas;
 
-    Cursor mostrada(vista_previa_.nombre());
-    mostrada.columnas() = vista_previa_.columnas();
-    for (int i = 0; i < vista_previa_.filas(); ++i) {
-        std::vector<Valor> fila = {Valor(vista_previa_.texto(i, "Desc_Larga"))};
-        // Amounts stay numbers: the grid's mask groups them and sets them right.
-        for (const char* c : {"SubTotal", "IGV", "Total"}) fila.emplace_back(vista_previa_.valor(i, c).numero());
-        fila.emplace_back(vista_previa_.texto(i, "Id_Concepto"));
-        mostrada.filas_mut().push_back(std::move(fila));
-    }
-    mostrar_columnas(grdprevia, std::move(mostrada),
-                     {{"Desc_Larga", QString::fromUtf8("Descripción del Concepto"), 310},
-                      {"SubTotal", "SubTotal", 90, false, 2},
-                      {"IGV", "IGV", 80, false, 2},
-                      {"Total", "Total", 90, false, 2}});
-    if (grdprevia->model()->rowCount() > 0) grdprevia->selectRow(0);
-    m.aviso_pasajero(QStringLiteral("Informacion mostrada"), 200);
+    // Amounts are numbers: the grid's mask groups them and sets them right.
+    mostrar(grdprevia, vista_previa_);
+    pasajero(QStringLiteral("Informacion mostrada"));
 }
 
-void frm_generar_facturacion::emitir() {
-    if (txtciclo->text().isEmpty()) return aviso(QString::fromUtf8("Seleccione Ciclo de facturación"));
-    if (periodo().isEmpty()) return aviso(QStringLiteral("Seleccione Periodo"));
-    // Only a preview of the cycle and period chosen, with rows, is emitted.
-    if (previa_filas_ <= 0 || previa_ciclo_ != ciclo_ || previa_periodo_ != periodo())
-        return aviso(QStringLiteral("Debe de seleccionar ciclo y periodo"));
-    auto& m = mensajes::actual();
-    m.aviso_progreso(QStringLiteral("Procesando facturacion espere por favor, tiempo estimado total: 5 minutos"));
+void frm_generar_facturacion::emitir() { btnemitir->click(); }
+
+void frm_generar_facturacion::generar() {
+    avance(QStringLiteral("Procesando facturacion espere por favor, tiempo estimado total: 5 minutos"));
     const QString usuario = app().oUser ? app().oUser->Id_User().t() : QString();
-    const int r = Datos::Facturacion().generar_recibos_mensuales_paso_02(periodo(), ciclo_, usuario);
-    if (r <= 0) {
-        m.aviso_progreso(QString());
+    const Datos::Corrida run = corrida();
+    if (Datos::Facturacion().generar_recibos_mensuales_paso_02(run, usuario) <= 0) {
+        avance(QString());
         return;
     }
-    m.aviso_progreso(QStringLiteral("Proceso terminado, generando resumen de proceso"));
-    const QVariant resumen = ventanas::abrir(QStringLiteral("frm_resumen_facturacion"), {periodo(), ciclo_});
-    m.aviso_progreso(QString());
-    if (resumen.toString() == "S") cerrar();
+    const QVariant r = resumen(QStringLiteral("frm_resumen_facturacion"), run.argumentos(),
+                               QStringLiteral("Proceso terminado, generando resumen de proceso"));
+    if (r.toString() == "S") cerrar();
 }

@@ -7,10 +7,11 @@
 
 #include "core/cursor.h"
 #include "core/decimal.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_proceso.h"
 
-class frm_generar_facturacion : public controles_base::frm_base {
+class frm_generar_facturacion : public controles_base::frm_proceso {
     Q_OBJECT
 public:
     frm_generar_facturacion();
@@ -20,6 +21,7 @@ public:
     void buscar_ciclo();
     // The cycle chosen: its description and its available periods.
     void poner_ciclo(const QString& ciclo);
+    // "Mostrar Datos" and "Emitir Facturación", as their buttons.
     void mostrar_datos();
     void emitir();
 
@@ -31,6 +33,7 @@ public:
 
     QString ciclo() const { return ciclo_; }
     QString periodo() const;
+    Datos::Corrida corrida() const { return {.ciclo = ciclo_, .periodo = periodo()}; }
     const Cursor& vista_previa() const { return vista_previa_; }
 
     controles_base::txt* txtciclo;
@@ -41,11 +44,14 @@ public:
     controles_base::grd* grdprevia;
 
 private:
+    void previsualizar();
+    void generar();
+
     QString ciclo_;
     Cursor vista_previa_;
-    // What the preview on screen was made for, and how many pre-billing
+    // The run the preview on screen was made for, and how many pre-billing
     // rows it summed (-1: no preview yet).
-    QString previa_ciclo_, previa_periodo_;
+    Datos::Corrida previa_;
     qint64 previa_filas_ = -1;
 };
 

@@ -16,15 +16,17 @@ ventanas::Registro<frm_generar_padron_suministro> registro("frm_generar_padron_s
 frm_generar_padron_suministro::frm_generar_padron_suministro() {
     setWindowTitle(QString::fromUtf8("Padrón de Suministros"));
     formulario f(this);
-    CmbTipo = f.fila("Tipo de Generación", f.control<cmb>("CmbTipo"));
+    CmbTipo = campo(f, f.control<cmb>("CmbTipo"),
+                    {.rotulo = "Tipo de Generación", .requerido = QString::fromUtf8("Seleccione modo de genearación")});
     CmbTipo->llenar(QStringLiteral("Reporte Impreso,I,Generar Excel,E"));
-    CmbSucursal = f.fila("Sucursal", new cntrs_especificos::cmbsucursales(this, true));
-    CmbSucursal->setObjectName(QStringLiteral("CmbSucursal"));
+    CmbSucursal = campo(f, new cntrs_especificos::cmbsucursales(this, true),
+                        {.rotulo = "Sucursal", .requerido = QString::fromUtf8("Seleccioen Sucursal de atención"),
+                         .nombre = "CmbSucursal"});
     btngenerar = f.boton("btngenerar", QStringLiteral("&Generar"));
     f.pie({btngenerar});
     f.ancho_controles(280);
     connect(CmbTipo, &QComboBox::activated, this, &frm_generar_padron_suministro::elegir_tipo);
-    connect(btngenerar, &QPushButton::clicked, this, &frm_generar_padron_suministro::generar);
+    accion(btngenerar, {}, [this] { escribir_padron(); });
 }
 
 bool frm_generar_padron_suministro::iniciar(const QVariantList&) {
@@ -44,15 +46,9 @@ void frm_generar_padron_suministro::elegir_tipo() {
     }
 }
 
-void frm_generar_padron_suministro::generar() {
-    if (CmbTipo->valor().isEmpty()) {
-        decir(QString::fromUtf8("Seleccione modo de genearación"));
-        return;
-    }
-    if (CmbSucursal->valor().isEmpty()) {
-        decir(QString::fromUtf8("Seleccioen Sucursal de atención"));
-        return;
-    }
+void frm_generar_padron_suministro::generar() { btngenerar->click(); }
+
+void frm_generar_padron_suministro::escribir_padron() {
     if (CmbTipo->valor() == "I")
         Datos::Reportes().padron_suministros();
     else

@@ -2,10 +2,10 @@
 // The roll of service connections: printed (every branch, through the print
 // options) or written into the roll workbook for one branch or for all.
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_proceso.h"
 #include "ui/listas/listas.h"
 
-class frm_generar_padron_suministro : public controles_base::frm_base {
+class frm_generar_padron_suministro : public controles_base::frm_proceso {
     Q_OBJECT
 public:
     frm_generar_padron_suministro();
@@ -17,4 +17,7 @@ public:
     controles_base::cmb* CmbTipo;
     cntrs_especificos::cmbsucursales* CmbSucursal;
     controles_base::btn* btngenerar;
+
+private:
+    void escribir_padron();
 };

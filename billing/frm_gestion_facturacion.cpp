@@ -4,12 +4,8 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "datos/billing/datos_facturacion.h"
-#include "core/contexto.h"
 #include "core/entidades/entidades.h"
-#include "core/sistema.h"
 #include "ui/base/formulario.h"
-#include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -21,41 +17,6 @@ ventanas::Registro<frm_gestion_facturacion> registro("frm_gestion_facturacion", 
 // The places of the masks "99,999,999.99" and "99,999.99"; the count's "999,999" has none.
 constexpr int kMontoSucursal = 2, kMontoRecibo = 2;
 
-const QList<columna_grilla> kPeriodos = {{"Per_Largo", "Periodos Facturados en Mes", 190}};
-const QList<columna_grilla> kSucursales = {
-    {"Sucursal", "Sucursal", 170},
-    {"NumRecibos", "Cantidad", 70, false, 0},
-    {"Total_Afecto", "Afecto", 95, false, kMontoSucursal},
-    {"Total_Igv", "I.G.V.", 90, false, kMontoSucursal},
-    {"Total_Venta", "Total Venta", 95, false, kMontoSucursal},
-    {"Total_Redondeo", "Redondeo", 80, false, kMontoSucursal},
-    {"Total_Documento", "Total Cobrar", 95, false, kMontoSucursal},
-};
-const QList<columna_grilla> kRecibos = {
-    {"SerNum", "Serie y Numero", 110},
-    {"Razon_Social", QString::fromUtf8("Nombres y Apellidos - Razón Social  Cliente Usuario"), 330},
-    {"Total_Afecto", "Afecto", 72, false, kMontoRecibo},
-    {"Total_Igv", "Impuesto", 72, false, kMontoRecibo},
-    {"Total_Venta", "Venta", 72, false, kMontoRecibo},
-    {"Total_Redondeo", "Redondeo", 70, false, kMontoRecibo},
-    {"Total_Documento", "Total", 72, false, kMontoRecibo},
-};
-
-bool preguntar(const QString& texto) { return app().oSistema && app().oSistema->mensaje(texto, QStringLiteral("P")) == "S"; }
-
-// The rows shown in a grid and the first one current, without the grid's
-// own row change acting; the caller then acts on that row.
-void mostrar_primera(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas) {
-    const QSignalBlocker quieto(grilla->selectionModel());
-    mostrar_columnas(grilla, std::move(filas), columnas);
-    if (grilla->cursor().filas() > 0) grilla->selectRow(0);
-}
-
-QString en_fila_actual(const grd* grilla, const char* columna) {
-    const int fila = grilla->fila_actual();
-    return fila < 0 || fila >= grilla->cursor().filas() ? QString() : grilla->cursor().texto(fila, columna);
-}
-
 }  // namespace
 
 frm_gestion_facturacion::frm_gestion_facturacion() {
@@ -66,14 +27,28 @@ frm_gestion_facturacion::frm_gestion_facturacion() {
     lstciclos->setObjectName("lstciclos");
     lstciclos->setFixedWidth(210);
     lstciclos->setMinimumHeight(110);
-    grdperiodos = new grd(this);
-    grdperiodos->setObjectName("grdperiodos");
+    grdperiodos = grilla("grdperiodos", {{"Per_Largo", "Periodos Facturados en Mes", 190}});
     grdperiodos->setFixedWidth(210);
-    grdsucursales = new grd(this);
-    grdsucursales->setObjectName("grdsucursales");
+    grdsucursales = grilla("grdsucursales", {
+                                                {"Sucursal", "Sucursal", 170},
+                                                {"NumRecibos", "Cantidad", 70, false, 0},
+                                                {"Total_Afecto", "Afecto", 95, false, kMontoSucursal},
+                                                {"Total_Igv", "I.G.V.", 90, false, kMontoSucursal},
+                                                {"Total_Venta", "Total Venta", 95, false, kMontoSucursal},
+                                                {"Total_Redondeo", "Redondeo", 80, false, kMontoSucursal},
+                                                {"Total_Documento", "Total Cobrar", 95, false, kMontoSucursal},
+                                            });
     grdsucursales->setMinimumSize(820, 150);
-    grdrecibos = new grd(this);
-    grdrecibos->setObjectName("grdrecibos");
+    grdrecibos = grilla("grdrecibos", {
+                                          {"SerNum", "Serie y Numero", 110},
+                                          {"Razon_Social",
+                                           QString::fromUtf8("Nombres y Apellidos - Razón Social  Cliente Usuario"), 330},
+                                          {"Total_Afecto", "Afecto", 72, false, kMontoRecibo},
+                                          {"Total_Igv", "Impuesto", 72, false, kMontoRecibo},
+                                          {"Total_Venta", "Venta", 72, false, kMontoRecibo},
+                                          {"Total_Redondeo", "Redondeo", 70, false, kMontoRecibo},
+                                          {"Total_Documento", "Total", 72, false, kMontoRecibo},
+                                      });
     grdrecibos->setMinimumSize(820, 280);
     lblperiodo = new QLabel(this);
     lblperiodo->setObjectName("lblperiodo");
@@ -108,17 +83,17 @@ frm_gestion_facturacion::frm_gestion_facturacion() {
     todo->addLayout(botones, 1, 2, 4, 1);
     todo->setRowStretch(4, 1);
 
-    mostrar_columnas(grdperiodos, Cursor(), kPeriodos);
-    mostrar_columnas(grdsucursales, Cursor(), kSucursales);
-    mostrar_columnas(grdrecibos, Cursor(), kRecibos);
+    for (grd* g : {grdperiodos, grdsucursales, grdrecibos}) vaciar(g);
 
     connect(lstciclos, &QListWidget::currentRowChanged, this, &frm_gestion_facturacion::elegir_ciclo);
     connect(grdperiodos->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frm_gestion_facturacion::mostrar_periodo);
     connect(grdsucursales->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frm_gestion_facturacion::mostrar_sucursal);
-    connect(btneliminar, &QPushButton::clicked, this, &frm_gestion_facturacion::eliminar);
-    connect(btnaprobar, &QPushButton::clicked, this, &frm_gestion_facturacion::aprobar);
+    // Nothing to act on before a cycle and a period are current.
+    const comprobacion con_corrida = {[this] { return !corrida().vacia(); }};
+    accion(btneliminar, {con_corrida}, [this] { borrar(); });
+    accion(btnaprobar, {con_corrida}, [this] { aprobar_proceso(); });
     connect(btnver, &QPushButton::clicked, this, &frm_gestion_facturacion::ver_recibo);
 }
 
@@ -130,11 +105,6 @@ bool frm_gestion_facturacion::iniciar(const QVariantList&) {
 QString frm_gestion_facturacion::ciclo() const { return lstciclos->valor(); }
 QString frm_gestion_facturacion::periodo() const { return en_fila_actual(grdperiodos, "Id_Periodo"); }
 QString frm_gestion_facturacion::documento() const { return en_fila_actual(grdrecibos, "Id_Documento"); }
-
-void frm_gestion_facturacion::vaciar(grd* grilla) {
-    const QSignalBlocker quieto(grilla->selectionModel());
-    mostrar_columnas(grilla, Cursor(), grilla == grdperiodos ? kPeriodos : grilla == grdsucursales ? kSucursales : kRecibos);
-}
 
 void frm_gestion_facturacion::cargar_ciclos() {
     {
@@ -160,12 +130,10 @@ void frm_gestion_facturacion::cargar_ciclos() {
 }
 
 void frm_gestion_facturacion::elegir_ciclo() {
-    vaciar(grdperiodos);
-    vaciar(grdsucursales);
-    vaciar(grdrecibos);
+    for (grd* g : {grdperiodos, grdsucursales, grdrecibos}) vaciar(g);
     lblperiodo->clear();
     if (ciclo().isEmpty()) return;
-    mostrar_primera(grdperiodos, Datos::Facturacion().periodos_facturados_x_ciclo(ciclo()), kPeriodos);
+    mostrar(grdperiodos, Datos::Facturacion().periodos_facturados_x_ciclo(ciclo()));
     mostrar_periodo();
 }
 
@@ -174,7 +142,7 @@ void frm_gestion_facturacion::mostrar_periodo() {
     vaciar(grdrecibos);
     lblperiodo->setText(en_fila_actual(grdperiodos, "Per_Largo"));
     if (periodo().isEmpty()) return;
-    mostrar_primera(grdsucursales, Datos::Facturacion().resumen_facturado_ciclo_periodo(ciclo(), periodo()), kSucursales);
+    mostrar(grdsucursales, Datos::Facturacion().resumen_facturado_ciclo_periodo(corrida()));
     mostrar_sucursal();
 }
 
@@ -182,22 +150,23 @@ void frm_gestion_facturacion::mostrar_sucursal() {
     vaciar(grdrecibos);
     const QString sucursal = en_fila_actual(grdsucursales, "Id_SucAtencion");
     if (periodo().isEmpty() || grdsucursales->fila_actual() < 0) return;
-    mostrar_primera(grdrecibos, Datos::Facturacion().recibos_emitidos_x_ciclo_periodo(ciclo(), periodo(), sucursal), kRecibos);
+    mostrar(grdrecibos, Datos::Facturacion().recibos_emitidos_x_ciclo_periodo(corrida(), sucursal));
 }
 
 Cursor frm_gestion_facturacion::leer_proceso() const {
-    return Datos::Facturacion().programacion_x_ciclo_periodo(ciclo(), periodo());
+    return Datos::Facturacion().programacion_x_corrida(corrida());
 }
 
-void frm_gestion_facturacion::eliminar() {
-    if (ciclo().isEmpty() || periodo().isEmpty()) return;
+void frm_gestion_facturacion::eliminar() { btneliminar->click(); }
+
+void frm_gestion_facturacion::borrar() {
     const Cursor proceso = leer_proceso();
     if (proceso.fallido()) return;
     if (proceso.filas() > 0 && proceso.texto(0, "Estado") == "C")
         return decir(QString::fromUtf8("Este proceso de facturación ya ha sido aprobado, no se puede eliminar"));
     if (!preguntar(QString::fromUtf8("Esta seguro de eliminar este proceso de facturación"))) return;
 
-    const Cursor r = Datos::Facturacion().eliminar_proceso_facturacion(ciclo(), periodo());
+    const Cursor r = Datos::Facturacion().eliminar_proceso_facturacion(corrida());
     const bool hecho = !r.fallido() && r.filas() > 0 && r.valor(0, "Estado").numero() == Decimal(1);
     if (!hecho) {
         // The procedure's reason under the notice; a failed call has shown the database's text already.
@@ -210,8 +179,9 @@ void frm_gestion_facturacion::eliminar() {
     elegir_ciclo();
 }
 
-void frm_gestion_facturacion::aprobar() {
-    if (ciclo().isEmpty() || periodo().isEmpty()) return;
+void frm_gestion_facturacion::aprobar() { btnaprobar->click(); }
+
+void frm_gestion_facturacion::aprobar_proceso() {
     const Cursor proceso = leer_proceso();
     if (proceso.fallido()) return;
     if (proceso.filas() == 0) return decir(QString::fromUtf8("No existe el proceso de facturación"));

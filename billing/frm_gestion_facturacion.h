@@ -6,10 +6,11 @@
 #include <QLabel>
 
 #include "core/cursor.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_proceso.h"
 
-class frm_gestion_facturacion : public controles_base::frm_base {
+class frm_gestion_facturacion : public controles_base::frm_proceso {
     Q_OBJECT
 public:
     frm_gestion_facturacion();
@@ -31,6 +32,7 @@ public:
     QString ciclo() const;
     QString periodo() const;    // empty while no period is current
     QString documento() const;  // the current receipt; empty when none
+    Datos::Corrida corrida() const { return {.ciclo = ciclo(), .periodo = periodo()}; }
 
     controles_base::lst* lstciclos;
     controles_base::grd* grdperiodos;
@@ -45,5 +47,6 @@ private:
     // The run of the chosen cycle and the current period, read with a
     // bound statement; empty when there is none.
     Cursor leer_proceso() const;
-    void vaciar(controles_base::grd* grilla);
+    void borrar();
+    void aprobar_proceso();
 };

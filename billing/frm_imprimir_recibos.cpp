@@ -1,15 +1,15 @@
 #include "billing/frm_imprimir_recibos.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QSignalBlocker>
 
+#include "core/ajustes.h"
 #include "datos/billing/datos_facturacion.h"
-#include "core/mensajes.h"
 #include "reports/datos_reportes.h"
 #include "reports/escritorio.h"
 #include "ui/base/formulario.h"
-#include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -17,6 +17,13 @@ using namespace controles_base;
 namespace {
 
 ventanas::Registro<frm_imprimir_recibos> registro("frm_imprimir_recibos", ventanas::Modo::NoModal);
+
+// Opens a receipt's PDF; one the desktop cannot open is named, so the
+// operator knows where it was written.
+void abrir_pdf(const QString& pdf) {
+    if (pdf.isEmpty() || reportes::escritorio().abrir_archivo(pdf)) return;
+    decir(QString::fromUtf8("No se pudo abrir el archivo %1: ningún programa del equipo abre archivos PDF").arg(pdf));
+}
 
 }  // namespace
 
@@ -26,7 +33,13 @@ frm_imprimir_recibos::frm_imprimir_recibos() {
     cmbperiodo = f.fila("Seleccione Periodo", f.control<cmb>("cmbperiodo"));
     cmbciclo = f.fila("Seleccione Cliclo", f.control<cmb>("cmbciclo"));
     cmbciclo->setEnabled(false);
-    grdrecibos = f.control<grd>("grdrecibos");
+    // The amounts through the mask "99,999.99".
+    constexpr int kMonto = 2;
+    grdrecibos = grilla("grdrecibos", {{"NumDoc", "Recibo", 120},
+                                       {"RazonSocial", QString::fromUtf8("Razón Social"), 260},
+                                       {"Total_Afecto", "Afecto", 80, false, kMonto},
+                                       {"Total_Igv", "Impuesto", 80, false, kMonto},
+                                       {"Total_Documento", "Total", 80, false, kMonto}});
     grdrecibos->setMinimumSize(640, 320);
     f.fila_entera(grdrecibos, true);
     btnimprimir = f.boton("btnimprimir", QStringLiteral("Imprimir Recibo &Seleccionado"), 200);
@@ -35,8 +48,14 @@ frm_imprimir_recibos::frm_imprimir_recibos() {
     f.ancho_controles(520);
     connect(cmbperiodo, &QComboBox::currentIndexChanged, this, [this] { elegir_periodo(); });
     connect(cmbciclo, &QComboBox::currentIndexChanged, this, [this] { elegir_ciclo(); });
-    connect(btnimprimir, &QPushButton::clicked, this, &frm_imprimir_recibos::imprimir_seleccionado);
-    connect(btngenerar, &QPushButton::clicked, this, &frm_imprimir_recibos::generar_archivos);
+    // While no receipt is listed the buttons do nothing, and say nothing.
+    const comprobacion con_fila = {[this] {
+        const int fila = grdrecibos->fila_actual();
+        return fila >= 0 && fila < recibos_.filas();
+    }};
+    const comprobacion con_recibos = {[this] { return recibos_.filas() > 0; }};
+    accion(btnimprimir, {con_fila}, [this] { escribir_seleccionado(); });
+    accion(btngenerar, {con_recibos}, [this] { escribir_todos(); });
 }
 
 bool frm_imprimir_recibos::iniciar(const QVariantList& argumentos) {
@@ -78,38 +97,31 @@ void frm_imprimir_recibos::elegir_periodo() {
 }
 
 void frm_imprimir_recibos::elegir_ciclo() {
-    auto& m = mensajes::actual();
-    m.aviso_progreso(QString::fromUtf8("Cargado Información"));
+    avance(QString::fromUtf8("Cargado Información"));
     recibos_ = Cursor();
     grdrecibos->enlazar(Cursor());
     const QString run = cmbciclo->valor();
     if (run.isEmpty()) {
-        m.aviso_progreso(QString());
+        avance(QString());
         return;
     }
     recibos_ = Datos::Facturacion().ciclos_facturados_x_aprobar(run, QString::fromLatin1(kEstadoAprobado));
-    // The amounts through the mask "99,999.99".
-    constexpr int kMonto = 2;
-    mostrar_columnas(grdrecibos, recibos_,
-                     {{"NumDoc", "Recibo", 120},
-                      {"RazonSocial", QString::fromUtf8("Razón Social"), 260},
-                      {"Total_Afecto", "Afecto", 80, false, kMonto},
-                      {"Total_Igv", "Impuesto", 80, false, kMonto},
-                      {"Total_Documento", "Total", 80, false, kMonto}});
-    if (recibos_.filas() > 0) grdrecibos->selectRow(0);
-    m.aviso_pasajero(QString::fromUtf8("Información Mostrada"), 200);
+    mostrar(grdrecibos, recibos_);
+    pasajero(QString::fromUtf8("Información Mostrada"));
 }
 
-void frm_imprimir_recibos::imprimir_seleccionado() {
-    const int fila = grdrecibos->fila_actual();
-    if (fila < 0 || fila >= recibos_.filas()) return;
-    const QString pdf = Datos::Reportes().genera_recibo_mensual(QStringList{recibos_.texto(fila, "Id_Documento").trimmed()})
-                            .value(0);
-    if (!pdf.isEmpty()) reportes::escritorio().abrir_archivo(pdf);
+void frm_imprimir_recibos::imprimir_seleccionado() { btnimprimir->click(); }
+
+void frm_imprimir_recibos::generar_archivos() { btngenerar->click(); }
+
+void frm_imprimir_recibos::escribir_seleccionado() {
+    const QString id = recibos_.texto(grdrecibos->fila_actual(), "Id_Documento").trimmed();
+    abrir_pdf(Datos::Reportes()
+                  .genera_recibo_mensual(QStringList{id}, QString(), Datos::Reportes::Libros::Borrar)
+                  .value(0));
 }
 
-void frm_imprimir_recibos::generar_archivos() {
-    if (recibos_.filas() == 0) return;
+void frm_imprimir_recibos::escribir_todos() {
     // The home folder stands where the workstation's first drive stood; a
     // cancelled chooser leaves the folder empty, and the files go to TmpFiles.
     const QString carpeta = reportes::escritorio().elegir_carpeta(
@@ -117,11 +129,16 @@ void frm_imprimir_recibos::generar_archivos() {
         QStringLiteral("Seleccionar carpeta"));
     QStringList ids;
     for (int i = 0; i < recibos_.filas(); ++i) ids << recibos_.texto(i, "Id_Documento").trimmed();
-    const QStringList pdfs = Datos::Reportes().genera_recibo_mensual(ids, carpeta);
-    mensajes::actual().aviso_pasajero(QString::fromUtf8("Creación terminada"), 200);
-    for (qsizetype i = pdfs.size() - 1; i >= 0; --i)
-        if (!pdfs[i].isEmpty()) {
-            reportes::escritorio().abrir_archivo(pdfs[i]);
-            break;
+    const QStringList pdfs = Datos::Reportes().genera_recibo_mensual(ids, carpeta, Datos::Reportes::Libros::Borrar);
+    pasajero(QString::fromUtf8("Creación terminada"));
+    QString ultimo;
+    int escritos = 0;
+    for (const QString& pdf : pdfs)
+        if (!pdf.isEmpty()) {
+            ultimo = pdf;
+            ++escritos;
         }
+    abrir_pdf(ultimo);
+    const QString destino = carpeta.isEmpty() ? ajustes::ruta("TmpFiles") + "/" : carpeta;
+    decir(QStringLiteral("Recibos generados: %1 de %2, en la carpeta %3").arg(escritos).arg(pdfs.size()).arg(destino));
 }

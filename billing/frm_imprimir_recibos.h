@@ -2,12 +2,14 @@
 // The printing of the monthly receipts of an approved billing run: a period,
 // one of its approved runs, the run's receipts; the selected receipt written
 // as a PDF into TmpFiles and opened, or every listed receipt written into a
-// chosen folder and the last one opened.
+// chosen folder ("Procesando i de N" as it goes, the window answering), the
+// count and the folder said at the end and the last one opened. Only the
+// PDFs stay: the workbooks they are made from are removed.
 #include "core/cursor.h"
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_proceso.h"
 
-class frm_imprimir_recibos : public controles_base::frm_base {
+class frm_imprimir_recibos : public controles_base::frm_proceso {
     Q_OBJECT
 public:
     frm_imprimir_recibos();
@@ -31,6 +33,9 @@ public:
     controles_base::btn* btngenerar;
 
 private:
+    void escribir_seleccionado();
+    void escribir_todos();
+
     Cursor aprobados_;  // the approved runs: Id_Periodo, Nom_Periodo, Id_Registro, Desc_Ciclo
     Cursor recibos_;
 };

@@ -13,7 +13,7 @@ using namespace controles_base;
 namespace {
 
 ventanas::Registro<frm_resumen_facturacion> registro("frm_resumen_facturacion", ventanas::Modo::Modal,
-                                                 {QStringLiteral("202611"), QStringLiteral("0000000001")});
+                                                 Datos::Corrida{.ciclo = "0000000001", .periodo = "202611"}.argumentos());
 
 const char* const kMontos[] = {"Afecto", "Igv", "SubTotal", "Redondeo", "Total"};
 
@@ -38,9 +38,9 @@ frm_resumen_facturacion::frm_resumen_facturacion() {
 }
 
 bool frm_resumen_facturacion::iniciar(const QVariantList& argumentos) {
-    const QString periodo = argumentos.value(0).toString().trimmed(), ciclo = argumentos.value(1).toString().trimmed();
-    if (periodo.isEmpty() || ciclo.isEmpty()) return false;
-    const Cursor c = Datos::Facturacion().resumen_facturacion_x_sucursal(periodo, ciclo);
+    const Datos::Corrida corrida = Datos::Corrida::de_argumentos(argumentos);
+    if (corrida.vacia()) return false;
+    const Cursor c = Datos::Facturacion().resumen_facturacion_x_sucursal(corrida);
 
     // Cantidad arrives as text and shows as a number; the amounts with the mask.
     Decimal cantidad(0);

@@ -58,6 +58,33 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     return ejecutar_llamada(m, nombre);
 }
 
+Cursor aa_clase_base_datos_aa::llamar_cursor_con_texto(const QString& procedimiento, const QString& texto) {
+    Cursor c(generar_nombre_cursor());
+    CnxBd::cnxmysql* cnx = conexion_del_contexto();
+    if (!cnx) {
+        c.marcar_fallido();
+        return c;
+    }
+    if (cnx->conectar() <= 0) {
+        cnx->desconectar();
+        const CnxBd::AvisoDeConexion aviso;
+        mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
+        c.marcar_fallido();
+        return c;
+    }
+    const odbc::Resultado r =
+        CnxBd::ejecutar(cnx->cnx, "Call " + procedimiento.trimmed() + "(?)", {Valor(texto)}, &c);
+    cnx->desconectar();
+    if (!r.ok) {
+        mensajes::actual().aviso_simple(r.error);
+        c = Cursor(c.nombre());
+        c.marcar_fallido();
+        return c;
+    }
+    revisar_cursor(c);
+    return c;
+}
+
 int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argumentos argumentos,
                                              const odbc::Receptor& receptor, const QStringList& columnas) {
     Gestor_bd::MySql m;

@@ -63,6 +63,10 @@ public:
     // The shared shape of every stored-procedure operation.
     int llamar(const QString& procedimiento, Argumentos argumentos = {});
     Cursor llamar_cursor(const QString& procedimiento, Argumentos argumentos = {});
+    // A call whose one argument is a packed save text (records of lines):
+    // the text travels whole, neither trimmed nor cut, as a bound value. The
+    // call's first result set; a failure is shown as llamar_cursor shows it.
+    Cursor llamar_cursor_con_texto(const QString& procedimiento, const QString& texto);
     // The rows of the call's first result set handed to `receptor` one by one
     // and never held together (the billing preview, large searches); the
     // reading has a connection of its own, so `receptor` may run other data

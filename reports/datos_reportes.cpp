@@ -1,6 +1,7 @@
 #include "reports/datos_reportes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -9,6 +10,7 @@
 #include "datos/cash/datos_contabilidad.h"
 #include "core/ajustes.h"
 #include "core/contexto.h"
+#include "core/hilos.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
@@ -234,7 +236,7 @@ QString Reportes::genera_recibo_mensual(const QString& id, const QString& carpet
     return genera_recibo_mensual(QStringList{id}, carpeta).value(0);
 }
 
-QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QString& carpeta) {
+QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QString& carpeta, Libros conservar) {
     QStringList salida;
     for (int i = 0; i < ids.size(); ++i) salida << QString();
     QString destino = carpeta.isEmpty() ? ajustes::ruta("TmpFiles") + '/' : carpeta;
@@ -257,6 +259,7 @@ QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QStrin
     };
     for (int i = 0; i < ids.size(); ++i) {
         m.progreso(i + 1, int(ids.size()));
+        hilos::atender_eventos();
         libros << QString();
         const Cursor& rs = guardar("qRptRS", llamar_cursor("fac_rpt_recibo_servicio", {ids[i]}));
         const QString sernum = rs.texto(0, "SerNum").trimmed();
@@ -284,7 +287,15 @@ QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QStrin
         libros.last() = ruta;
         if (!distintos.contains(ruta)) distintos << ruta;
     }
-    const QStringList pdfs = distintos.isEmpty() ? QStringList() : reportes::exportador().exportar(distintos);
+    // The spreadsheet program takes most of the time: it converts on a
+    // thread of its own while the windows go on answering.
+    QStringList pdfs;
+    if (!distintos.isEmpty()) {
+        reportes::ExportadorPdf& exportador = reportes::exportador();
+        hilos::en_segundo_plano([&] { pdfs = exportador.exportar(distintos); });
+    }
+    if (conservar == Libros::Borrar)
+        for (const QString& l : distintos) QFile::remove(l);
     for (int i = 0; i < ids.size(); ++i) {
         if (libros[i].isEmpty()) continue;
         salida[i] = pdfs.value(int(distintos.indexOf(libros[i])));

@@ -1,6 +1,7 @@
 #include "reports/escritorio.h"
 
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 
 namespace reportes {
@@ -13,6 +14,14 @@ Escritorio* g_instalado = nullptr;
 bool Escritorio::abrir_archivo(const QString& ruta) {
     // The path goes as one argument of its own, never through a shell.
     if (ruta.isEmpty() || !QFileInfo::exists(ruta)) return false;
+    // Where no program opens the file's kind, xdg-open starts and fails
+    // only after it has been handed the file: ask the desktop first.
+    QProcess consulta;
+    consulta.start(QStringLiteral("xdg-mime"),
+                   {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(ruta).name()});
+    if (consulta.waitForStarted(2000) && consulta.waitForFinished(5000) &&
+        consulta.readAllStandardOutput().trimmed().isEmpty())
+        return false;
     return QProcess::startDetached(QStringLiteral("xdg-open"), {QFileInfo(ruta).absoluteFilePath()});
 }
 

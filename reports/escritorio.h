@@ -10,8 +10,8 @@ namespace reportes {
 class Escritorio {
 public:
     virtual ~Escritorio() = default;
-    // Opens the file with its associated program (xdg-open); false when it
-    // could not be started.
+    // Opens the file with its associated program (xdg-open); false when no
+    // program of the desktop opens its kind or it could not be started.
     virtual bool abrir_archivo(const QString& ruta);
     // Opens a web address with the workstation's browser; only http and
     // https addresses, false otherwise or when it could not be started.

@@ -6,12 +6,16 @@ namespace {
 QString estado_o_programado(const QString& estado) { return estado.trimmed().isEmpty() ? QStringLiteral("P") : estado; }
 }  // namespace
 
+Corrida Corrida::de_argumentos(const QVariantList& argumentos) {
+    return {.ciclo = argumentos.value(1).toString().trimmed(), .periodo = argumentos.value(0).toString().trimmed()};
+}
+
 Cursor Facturacion::listado_ciclos() { return llamar_cursor("fac_listado_ciclos"); }
 
 Cursor Facturacion::programacion_x_ciclo(const QString& ciclo) { return llamar_cursor("fac_programacion_x_ciclo", {ciclo}); }
 
-int Facturacion::verificar_existencia_programacion(const QString& periodo, const QString& ciclo) {
-    const Cursor c = llamar_cursor("fac_verificar_existencia_programacion", {periodo, ciclo});
+int Facturacion::verificar_existencia_programacion(const Corrida& corrida) {
+    const Cursor c = llamar_cursor("fac_verificar_existencia_programacion", {corrida.periodo, corrida.ciclo});
     return c.vacio() ? 0 : int(c.texto(0, "Existe").trimmed().toDouble());
 }
 
@@ -43,29 +47,29 @@ Cursor Facturacion::periodos_disponibles_x_cicilo(const QString& ciclo) {
     return llamar_cursor("fac_periodos_disponibles_x_ciclo", {ciclo});
 }
 
-Cursor Facturacion::generar_prefacturacion_paso_01(const QString& periodo, const QString& ciclo) {
-    return llamar_cursor("fac_generar_prefacturacion", {periodo, ciclo});
+Cursor Facturacion::generar_prefacturacion_paso_01(const Corrida& corrida) {
+    return llamar_cursor("fac_generar_prefacturacion", {corrida.periodo, corrida.ciclo});
 }
 
-int Facturacion::generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo,
-                                                  const odbc::Receptor& receptor, const QStringList& columnas) {
-    return llamar_por_filas("fac_generar_prefacturacion", {periodo, ciclo}, receptor, columnas);
+int Facturacion::generar_prefacturacion_por_filas(const Corrida& corrida, const odbc::Receptor& receptor,
+                                                  const QStringList& columnas) {
+    return llamar_por_filas("fac_generar_prefacturacion", {corrida.periodo, corrida.ciclo}, receptor, columnas);
 }
 
-int Facturacion::generar_recibos_mensuales_paso_02(const QString& periodo, const QString& ciclo, const QString& usuario) {
-    return llamar("fac_generar_recibos_mensuales", {periodo, ciclo, usuario});
+int Facturacion::generar_recibos_mensuales_paso_02(const Corrida& corrida, const QString& usuario) {
+    return llamar("fac_generar_recibos_mensuales", {corrida.periodo, corrida.ciclo, usuario});
 }
 
-Cursor Facturacion::resumen_facturacion_x_sucursal(const QString& periodo, const QString& ciclo) {
-    return llamar_cursor("fac_resumen_facturacion_x_sucursal", {periodo, ciclo});
+Cursor Facturacion::resumen_facturacion_x_sucursal(const Corrida& corrida) {
+    return llamar_cursor("fac_resumen_facturacion_x_sucursal", {corrida.periodo, corrida.ciclo});
 }
 
-Cursor Facturacion::suministros_x_facturar_x_periodo_ciclo(const QString& periodo, const QString& ciclo) {
-    return llamar_cursor("fac_suministros_x_facturar_periodo_ciclo", {periodo, ciclo});
+Cursor Facturacion::suministros_x_facturar_x_periodo_ciclo(const Corrida& corrida) {
+    return llamar_cursor("fac_suministros_x_facturar_periodo_ciclo", {corrida.periodo, corrida.ciclo});
 }
 
-Cursor Facturacion::facturar_ciclo_periodo(const QString& periodo, const QString& ciclo, const QString& usuario) {
-    return llamar_cursor("fac_procesar_facturacion_periodo_ciclo", {periodo, ciclo, usuario});
+Cursor Facturacion::facturar_ciclo_periodo(const Corrida& corrida, const QString& usuario) {
+    return llamar_cursor("fac_procesar_facturacion_periodo_ciclo", {corrida.periodo, corrida.ciclo, usuario});
 }
 
 int Facturacion::generar_recibo_mensual(const QString& suministro, const QString& programacion, const QString& periodo,
@@ -81,16 +85,16 @@ Cursor Facturacion::periodos_facturados_x_ciclo(const QString& ciclo) {
     return llamar_cursor("fac_periodos_facturados_x_ciclo", {ciclo});
 }
 
-Cursor Facturacion::resumen_facturado_ciclo_periodo(const QString& ciclo, const QString& periodo) {
-    return llamar_cursor("fac_resumen_facturado_ciclo_periodo", {ciclo, periodo});
+Cursor Facturacion::resumen_facturado_ciclo_periodo(const Corrida& corrida) {
+    return llamar_cursor("fac_resumen_facturado_ciclo_periodo", {corrida.ciclo, corrida.periodo});
 }
 
-Cursor Facturacion::recibos_emitidos_x_ciclo_periodo(const QString& ciclo, const QString& periodo, const QString& sucursal) {
-    return llamar_cursor("fac_recibos_emitidos_x_ciclo_periodo", {ciclo, periodo, sucursal});
+Cursor Facturacion::recibos_emitidos_x_ciclo_periodo(const Corrida& corrida, const QString& sucursal) {
+    return llamar_cursor("fac_recibos_emitidos_x_ciclo_periodo", {corrida.ciclo, corrida.periodo, sucursal});
 }
 
-Cursor Facturacion::eliminar_proceso_facturacion(const QString& ciclo, const QString& periodo) {
-    return llamar_cursor("fac_eliminar_proceso_facturacion", {ciclo, periodo});
+Cursor Facturacion::eliminar_proceso_facturacion(const Corrida& corrida) {
+    return llamar_cursor("fac_eliminar_proceso_facturacion", {corrida.ciclo, corrida.periodo});
 }
 
 int Facturacion::eliminar_recibo_emitido(const QString& documento) {

@@ -3,11 +3,27 @@
 // stored procedure of the area. Periods are "YYYYMM" text, keys and codes
 // text; a record's null fields travel as the defaults of their column kinds.
 #include <QDate>
+#include <QVariantList>
 
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 
 namespace Datos {
+
+// A billing run is known by its cycle and its period ("YYYYMM"). The
+// procedures take the two in either order; only the methods below know
+// which, so a run travels as this one value.
+struct Corrida {
+    QString ciclo;
+    QString periodo;
+    // Either part missing: no run is named.
+    bool vacia() const { return ciclo.trimmed().isEmpty() || periodo.trimmed().isEmpty(); }
+    bool operator==(const Corrida&) const = default;
+    // The arguments of a window opened on a run (period, then cycle), and
+    // the run read back from them, each part trimmed.
+    QVariantList argumentos() const { return {periodo, ciclo}; }
+    static Corrida de_argumentos(const QVariantList& argumentos);
+};
 
 class Facturacion : public aa_clase_base_datos_aa {
 public:
@@ -28,12 +44,11 @@ public:
     // The runs of a cycle, the seven dates and the state first.
     Cursor programacion_x_ciclo(const QString& ciclo);
     // How many runs the cycle has for the period (0: none).
-    int verificar_existencia_programacion(const QString& periodo, const QString& ciclo);
-    // The run of a cycle for a period, every column of fac_ciclos_programacion;
-    // no row when there is none.
-    Cursor programacion_x_ciclo_periodo(const QString& ciclo, const QString& periodo) {
+    int verificar_existencia_programacion(const Corrida& corrida);
+    // The run itself, every column of fac_ciclos_programacion; no row when there is none.
+    Cursor programacion_x_corrida(const Corrida& corrida) {
         return ejecuta_sql_cursor(QStringLiteral("Select * From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo = ?"),
-                                  {Valor(ciclo), Valor(periodo)});
+                                  {Valor(corrida.ciclo.trimmed()), Valor(corrida.periodo.trimmed())});
     }
     Cursor ciclos_pendiente_procesos();
 
@@ -123,29 +138,29 @@ public:
     Cursor tariftrab_listado() { return listado<Entidades::fac_tarifario_trabajos>(); }
     Cursor tariftrab_obtener_x_id(const QString& id) { return obtener_x<Entidades::fac_tarifario_trabajos>(id); }
 
-    // ---- A billing run (period first, then cycle)
+    // ---- A billing run
     // The periods of the cycle that can be billed: NomPeriodo, Id_Periodo.
     Cursor periodos_disponibles_x_cicilo(const QString& ciclo);
-    Cursor generar_prefacturacion_paso_01(const QString& periodo, const QString& ciclo);
+    Cursor generar_prefacturacion_paso_01(const Corrida& corrida);
     // The same pre-billing, its rows handed to `receptor` one by one and
     // never held together (the preview sums them); only `columnas` of each
     // row are read when given.
-    int generar_prefacturacion_por_filas(const QString& periodo, const QString& ciclo, const odbc::Receptor& receptor,
+    int generar_prefacturacion_por_filas(const Corrida& corrida, const odbc::Receptor& receptor,
                                          const QStringList& columnas = {});
-    int generar_recibos_mensuales_paso_02(const QString& periodo, const QString& ciclo, const QString& usuario);
-    Cursor resumen_facturacion_x_sucursal(const QString& periodo, const QString& ciclo);
-    Cursor suministros_x_facturar_x_periodo_ciclo(const QString& periodo, const QString& ciclo);
-    Cursor facturar_ciclo_periodo(const QString& periodo, const QString& ciclo, const QString& usuario);
+    int generar_recibos_mensuales_paso_02(const Corrida& corrida, const QString& usuario);
+    Cursor resumen_facturacion_x_sucursal(const Corrida& corrida);
+    Cursor suministros_x_facturar_x_periodo_ciclo(const Corrida& corrida);
+    Cursor facturar_ciclo_periodo(const Corrida& corrida, const QString& usuario);
     int generar_recibo_mensual(const QString& suministro, const QString& programacion, const QString& periodo,
                                const QString& medida, const QString& predio, const Decimal& tarifa_agua,
                                const Decimal& tarifa_desague, const QString& usuario);
 
-    // ---- Run management and receipts (cycle first, then period)
+    // ---- Run management and receipts
     Cursor ciclos_facturados();
     Cursor periodos_facturados_x_ciclo(const QString& ciclo);
-    Cursor resumen_facturado_ciclo_periodo(const QString& ciclo, const QString& periodo);
-    Cursor recibos_emitidos_x_ciclo_periodo(const QString& ciclo, const QString& periodo, const QString& sucursal);
-    Cursor eliminar_proceso_facturacion(const QString& ciclo, const QString& periodo);
+    Cursor resumen_facturado_ciclo_periodo(const Corrida& corrida);
+    Cursor recibos_emitidos_x_ciclo_periodo(const Corrida& corrida, const QString& sucursal);
+    Cursor eliminar_proceso_facturacion(const Corrida& corrida);
     int eliminar_recibo_emitido(const QString& documento);
     // One row per receipt line, the header repeated on every row.
     Cursor datos_recibo_emitido(const QString& documento);

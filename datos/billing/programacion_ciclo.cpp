@@ -141,7 +141,7 @@ plan_programacion planear(const Entidades::fac_ciclos& ciclo, bool reprogramar, 
                 plan.corridas.push_back({p, f, i->id});
             continue;
         }
-        if (datos.verificar_existencia_programacion(p.id, plan.ciclo) == 0) plan.corridas.push_back({p, f, {}});
+        if (datos.verificar_existencia_programacion({.ciclo = plan.ciclo, .periodo = p.id}) == 0) plan.corridas.push_back({p, f, {}});
     }
     for (auto i = pendientes.cbegin(); i != pendientes.cend(); ++i)
         if (!programados.contains(i.key()) && !i->emitida && !i->nombrada) plan.bajas.push_back({i->id, i.key()});

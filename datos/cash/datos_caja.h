@@ -1,5 +1,7 @@
 #pragma once
-// Data access of the cash desk.
+// Data access of the cash desk: one method per stored procedure. Keys and
+// codes are text; a record's null fields travel as the defaults of their
+// column kinds, its unset ones as empty text.
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 
@@ -7,10 +9,85 @@ namespace Datos {
 
 class Caja : public aa_clase_base_datos_aa {
 public:
-    // Every means of payment: Id_MedioPago, Descripcion ...
+    // ---- Collection agents
+    int agenrec_insertar(const Entidades::cja_agentes& e) { return insertar(e); }
+    int agenrec_modificar(const Entidades::cja_agentes& e) { return modificar(e); }
+    Cursor agenrec_listado() { return listado<Entidades::cja_agentes>(); }
+    Cursor agenrec_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_agentes>(id); }
+
+    // ---- Cash desks: inserted "A" by the opening, written "C" by the closing
+    int caja_insertar(const Entidades::cja_cajas& e) { return insertar(e); }
+    int caja_modificar(const Entidades::cja_cajas& e) { return modificar(e); }
+    Cursor caja_listado() { return listado<Entidades::cja_cajas>(); }
+    Cursor caja_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_cajas>(id); }
+
+    // ---- Means of payment, financial entities and denominations
+    int mpago_insertar(const Entidades::cja_medios_pago& e) { return insertar(e); }
+    int mpago_modificar(const Entidades::cja_medios_pago& e) { return modificar(e); }
+    // Every means of payment, active or not: Id_MedioPago, Descripcion, Tipo ...
     Cursor mpago_listado() { return listado<Entidades::cja_medios_pago>(); }
+    Cursor mpago_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_medios_pago>(id); }
+
+    int entidfinac_insertar(const Entidades::cja_snt_entfinac& e) { return insertar(e); }
+    int entidfinac_modificar(const Entidades::cja_snt_entfinac& e) { return modificar(e); }
     // Every financial entity, active or not: Id_Entidad, Desc_Larga, Estado ...
     Cursor entidfinac_listado() { return listado<Entidades::cja_snt_entfinac>(); }
+    Cursor entidfinac_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_snt_entfinac>(id); }
+
+    int dinero_insertar(const Entidades::cja_dinero& e) { return insertar(e); }
+    int dinero_modificar(const Entidades::cja_dinero& e) { return modificar(e); }
+    Cursor dinero_listado() { return listado<Entidades::cja_dinero>(); }
+    Cursor dinero_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_dinero>(id); }
+
+    // ---- Cash counts, header and lines
+    int cuadrecab_insertar(const Entidades::cja_cuadre_cab& e) { return insertar(e); }
+    int cuadrecab_modificar(const Entidades::cja_cuadre_cab& e) { return modificar(e); }
+    Cursor cuadrecab_listado() { return listado<Entidades::cja_cuadre_cab>(); }
+    Cursor cuadrecab_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_cuadre_cab>(id); }
+
+    int cuadredet_insertar(const Entidades::cja_cuadre_det& e) { return insertar(e); }
+    int cuadredet_modificar(const Entidades::cja_cuadre_det& e) { return modificar(e); }
+    Cursor cuadredet_listado() { return listado<Entidades::cja_cuadre_det>(); }
+    Cursor cuadredet_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_cuadre_det>(id); }
+
+    // ---- Cash movements, header and one line per means of payment
+    int movcjacab_insertar(const Entidades::cja_movimientos_cabecera_caja& e) { return insertar(e); }
+    int movcjacab_modificar(const Entidades::cja_movimientos_cabecera_caja& e) { return modificar(e); }
+    Cursor movcjacab_listado() { return listado<Entidades::cja_movimientos_cabecera_caja>(); }
+    Cursor movcjacab_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_movimientos_cabecera_caja>(id); }
+
+    int movcjadet_insertar(const Entidades::cja_movimientos_detalle_caja& e) { return insertar(e); }
+    int movcjadet_modificar(const Entidades::cja_movimientos_detalle_caja& e) { return modificar(e); }
+    Cursor movcjadet_listado() { return listado<Entidades::cja_movimientos_detalle_caja>(); }
+    Cursor movcjadet_obtener_x_id(const QString& id) { return obtener_x<Entidades::cja_movimientos_detalle_caja>(id); }
+
+    // ---- The cashier's queries
+    // The current user's open desks, the oldest first: Id_Caja,
+    // Fecha_Apertura, Cajero.
+    Cursor verificar_caja_activa();
+    // The movements in force of a desk: Fecha, Hora (minutes), Documento,
+    // SerNum, Cliente, Monto, Id_Movimiento.
+    Cursor detalle_movimiento_x_caja(const QString& caja);
+    // The receivable documents of a service connection (eight digits) or of
+    // the customers whose name holds the text: Periodo, Documento, SerNum,
+    // Cliente, then Id_Periodo, Id_Documento ...
+    Cursor buscar_comprobante_x_suministro(const QString& suministro);
+    Cursor buscar_comprobante_x_cliente(const QString& cliente);
+    // The unpaid lines of a document, each offered whole: the ten shown
+    // columns (Saldo, Pago, Sel last), then Id_Registro and Id_ItemVinc.
+    Cursor detalle_deuda_recibo(const QString& documento);
+    // The cash the desk has taken, the float left out; 0 without a row or
+    // with a null amount.
+    Decimal obtener_efectivo_x_caja(const QString& caja);
+    // One row per summary line, the float first: Descripcion, Monto,
+    // Id_Medio, Tipo ("E" rows are cash).
+    Cursor resumen_caja(const QString& caja);
+    // Every movement of the desk: TMovimiento, Est_Movimiento, Monto ...
+    Cursor operaciones_x_caja(const QString& caja);
+    int anular_movimiento_caja(const QString& movimiento, const QString& usuario, const QString& justificacion);
+    Cursor documentos_x_cobrar();
+    Cursor doc_x_cobrar_x_serie_numero(const QString& serie, const QString& correlativo);
+    Cursor series_recmensual_activos();
 };
 
 }  // namespace Datos

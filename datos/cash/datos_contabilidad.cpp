@@ -2,6 +2,30 @@
 
 namespace Datos {
 
+Cursor Contabilidad::docidentf_x_doctrib(const QString& doctrib) {
+    return llamar_cursor("ctb_docidentf_x_doctrib", {doctrib});
+}
+
+Cursor Contabilidad::serie_listado_completo() { return llamar_cursor("ctb_serie_listado"); }
+
+Cursor Contabilidad::docemitir_x_sucursal(const QString& sucursal) {
+    return llamar_cursor("ctb_docemitir_x_sucursal", {sucursal});
+}
+
+Cursor Contabilidad::series_x_documento(const QString& sucursal, const QString& documento) {
+    return llamar_cursor("ctb_series_x_documento", {sucursal, documento});
+}
+
+Cursor Contabilidad::series_emision() { return llamar_cursor("ctb_series_emision"); }
+
+Cursor Contabilidad::obtener_iddocumento_x_serie_correlativo(const QString& serie, const QString& correlativo) {
+    return llamar_cursor("cbt_obtener_iddocumento_x_serie_correlativo", {serie, correlativo});
+}
+
+Cursor Contabilidad::documentos_emitidos(const QString& sucursal, const QDate& hasta) {
+    return llamar_cursor("ctb_documentos_emitidos", {sucursal, hasta});
+}
+
 Cursor Contabilidad::documentos_emitidos_x_periodo(const QString& periodo) {
     return llamar_cursor("ctb_documentos_emitidos_x_periodo", {periodo});
 }

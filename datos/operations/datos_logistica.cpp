@@ -10,4 +10,8 @@ Cursor Logistica::obtener_precio_material(const QString& material) {
     return llamar_cursor("log_precios_materiales", {material});
 }
 
+Cursor Logistica::detalle_requerimiento(const QString& requerimiento) {
+    return llamar_cursor("log_detalle_requerimiento", {requerimiento});
+}
+
 }  // namespace Datos

@@ -1627,20 +1627,6 @@ Insert Into ctb_series(Id_Serie,Id_Documento,Id_Sucursal,Serie,Correlativo,Descr
 End;
 //
 
-DROP PROCEDURE IF EXISTS ctbseries_modificar//
-Create Procedure ctbseries_modificar(pIdSerie char(10),pIdDocumento char(10),pIdSucursal char(3),pSerie char(4),pCorrelativo int(11),pDescripcion varchar(160),pEstado int(11))
-Begin
-Update ctb_series Set 
-Id_Documento = pIdDocumento,
-Id_Sucursal = pIdSucursal,
-Serie = pSerie,
-Correlativo = pCorrelativo,
-Descripcion = pDescripcion,
-Estado = pEstado
-Where Id_Serie = pIdSerie;
-End;
-//
-
 DROP PROCEDURE IF EXISTS ctbseries_obtener_x_id_serie//
 Create Procedure ctbseries_obtener_x_id_serie(pIdSerie char(10))
 Begin

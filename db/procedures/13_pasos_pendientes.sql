@@ -1,14 +1,23 @@
 DELIMITER //
--- The server step of budget invoicing, which is written with that process:
--- until then it refuses, writing nothing, so that a caller gets a failure
--- and the database's text. The file that writes it comes later in name
--- order and replaces this one.
+-- Server steps written with the process they belong to: until then each
+-- refuses, writing nothing, so that a caller gets a failure and the
+-- database's text. The file that writes one comes later in name order and
+-- replaces it here.
 
+-- Budget invoicing.
 DROP PROCEDURE IF EXISTS ctb_emitir_comprob_x_psp//
 CREATE PROCEDURE ctb_emitir_comprob_x_psp(pIdPresupuesto CHAR(10), pIdDocTrib CHAR(3), pIdSerie CHAR(10),
   pIdPersona CHAR(10), pIdDocIdent CHAR(10), pNumDoc VARCHAR(20), pFecEmision DATE, pIdUser CHAR(5))
 BEGIN
   SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La facturación de presupuestos no está disponible en esta versión';
+END
+//
+
+-- The annulment of a cash movement, written with the desk's closing.
+DROP PROCEDURE IF EXISTS cja_anular_movimiento_caja//
+CREATE PROCEDURE cja_anular_movimiento_caja(pIdMovimiento CHAR(10), pIdUser CHAR(5), pJustificacion VARCHAR(240))
+BEGIN
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La anulación de movimientos de caja no está disponible en esta versión';
 END
 //
 DELIMITER ;

@@ -493,3 +493,22 @@ Estado = IF(Estado = 2, 2, pEstado)
 Where Id_Medidor = pIdMedidor;
 End;
 //
+
+-- Series: the last correlative is the issuing procedures' alone. An edit
+-- writes every other column and keeps the stored Correlativo whatever the
+-- record carries, so a dialog left open while documents were issued never
+-- moves the number back (the argument stays, as every modify takes all
+-- columns).
+DROP PROCEDURE IF EXISTS ctbseries_modificar//
+Create Procedure ctbseries_modificar(pIdSerie char(10),pIdDocumento char(10),pIdSucursal char(3),pSerie char(4),pCorrelativo int(11),pDescripcion varchar(160),pEstado int(11))
+Comment 'escrito a mano'
+Begin
+Update ctb_series Set 
+Id_Documento = pIdDocumento,
+Id_Sucursal = pIdSucursal,
+Serie = pSerie,
+Descripcion = pDescripcion,
+Estado = pEstado
+Where Id_Serie = pIdSerie;
+End;
+//

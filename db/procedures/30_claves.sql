@@ -38,8 +38,25 @@ END
 DROP PROCEDURE IF EXISTS prg_generar_indice//
 CREATE PROCEDURE prg_generar_indice(pIdTabla VARCHAR(10))
 BEGIN
+  DECLARE vIndice VARCHAR(64);
+  CALL prg_tomar_indice(pIdTabla, vIndice);
+  IF vIndice IS NOT NULL THEN
+    SELECT vIndice AS Indice;
+  ELSE
+    SELECT CAST(NULL AS CHAR(64)) AS Indice FROM DUAL WHERE FALSE;
+  END IF;
+END
+//
+
+-- The same key handed to a stored procedure (NULL when none): the saves
+-- that draw their keys inside their own transaction call this, so that a
+-- refused save gives its keys back with its rows.
+DROP PROCEDURE IF EXISTS prg_tomar_indice//
+CREATE PROCEDURE prg_tomar_indice(pIdTabla VARCHAR(10), OUT pIndice VARCHAR(64))
+BEGIN
   DECLARE vPrefijo VARCHAR(10);
   DECLARE vAncho INT;
+  SET pIndice = NULL;
   UPDATE prg_tablas
      SET Valor_Indice = LAST_INSERT_ID(IFNULL(Valor_Indice, 0) + 1)
    WHERE Id_Tabla = TRIM(pIdTabla)
@@ -47,9 +64,7 @@ BEGIN
   IF ROW_COUNT() = 1 THEN
     SELECT Pre_Indice, Ancho_Indice INTO vPrefijo, vAncho
       FROM prg_tablas WHERE Id_Tabla = TRIM(pIdTabla);
-    SELECT prg_formatear_indice(vPrefijo, vAncho, LAST_INSERT_ID()) AS Indice;
-  ELSE
-    SELECT CAST(NULL AS CHAR(64)) AS Indice FROM DUAL WHERE FALSE;
+    SET pIndice = prg_formatear_indice(vPrefijo, vAncho, LAST_INSERT_ID());
   END IF;
 END
 //

@@ -77,4 +77,40 @@ BEGIN
    WHERE m.Id_Material = TRIM(pIdMaterial);
 END
 //
+
+-- The materials of a group (an entry of list ALM04), by description: the
+-- material, its description, main unit and brand, its stock-control and cui
+-- flags and its state, then the keys of the unit and the brand.
+DROP PROCEDURE IF EXISTS alm_lista_materiales_x_grupo//
+CREATE PROCEDURE alm_lista_materiales_x_grupo(pIdGrupo CHAR(10))
+BEGIN
+  SELECT m.Id_Material, m.Desc_Larga, IFNULL(u.Desc_Larga, '') AS Und_Medida, IFNULL(b.Desc_Larga, '') AS Marca,
+         m.Control_Stock, m.cui, m.Estado, m.Id_UM_Princ, m.Id_Marca
+    FROM alm_materiales m
+    LEFT JOIN alm_undmedida u ON u.Id_UnidadMedida = m.Id_UM_Princ
+    LEFT JOIN cat_tcomun b ON b.Id_Registro = m.Id_Marca
+   WHERE m.Id_Grupo = TRIM(pIdGrupo)
+   ORDER BY m.Desc_Larga, m.Id_Material;
+END
+//
+
+-- The lines of a purchase requisition in their order: the item kind ("S" a
+-- logistics service, otherwise a material), its code and description, the
+-- note, the unit shown and the quantity asked for, then the line's key. A
+-- requisition not saved yet ("X") has no line: no row, the same columns.
+DROP PROCEDURE IF EXISTS log_detalle_requerimiento//
+CREATE PROCEDURE log_detalle_requerimiento(pIdRequerimiento CHAR(10))
+BEGIN
+  SELECT d.Tipo_Item, d.Id_Item,
+         IFNULL(IF(d.Tipo_Item = 'S', s.Desc_Larga, m.Desc_Larga), '') AS Descripcion,
+         d.Anotacion, IFNULL(u.Desc_Corta, '') AS UndMed, d.Cntd_Solicitada AS Cantidad,
+         d.Id_Registro, d.UndMed_Mostrar
+    FROM log_requerimiento_det d
+    LEFT JOIN alm_materiales m ON m.Id_Material = d.Id_Item AND d.Tipo_Item <> 'S'
+    LEFT JOIN log_servicios s ON s.Id_Servicio = d.Id_Item AND d.Tipo_Item = 'S'
+    LEFT JOIN alm_undmedida u ON u.Id_UnidadMedida = d.UndMed_Mostrar
+   WHERE d.Id_Requerimiento = TRIM(pIdRequerimiento)
+   ORDER BY d.Id_Registro;
+END
+//
 DELIMITER ;

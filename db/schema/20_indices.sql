@@ -17,3 +17,34 @@ ALTER TABLE fac_ciclos_programacion ADD UNIQUE INDEX ix_Ciclo_Periodo (Id_Ciclo,
 -- table locks it whole and, with other writers at work, fails to take its
 -- auto-increment value).
 ALTER TABLE seg_suc_user ADD UNIQUE INDEX ix_Sucursal_User (Id_Sucursal, Id_User);
+
+-- ---- Cash desk and accounting
+-- A series text is unique within its document type, whatever the branch:
+-- two workstations creating the same series at once cannot both save it.
+ALTER TABLE ctb_series ADD UNIQUE INDEX ix_Documento_Serie (Id_Documento, Serie);
+-- A document is found by its series and number, so a pair belongs to one
+-- document only: an issuing run that took a number twice stops there.
+-- Documents without a series or number (an empty or missing Id_Serie or
+-- Correlativo) are outside the rule; the invisible column that carries it
+-- is never seen by Select *, the inserts or the catalogue (its expression
+-- trims the CHAR columns: the server indexes no expression that depends on
+-- how CHAR values are padded). The customer finder reads a customer's
+-- documents.
+ALTER TABLE ctb_docemitidos_cab
+  ADD COLUMN Serie_Correlativo varchar(20) AS
+    (IF(RTRIM(Id_Serie) = '', NULL, CONCAT(RTRIM(Id_Serie), '|', RTRIM(Correlativo)))) VIRTUAL INVISIBLE,
+  ADD UNIQUE INDEX ix_Serie_Correlativo (Serie_Correlativo),
+  ADD INDEX ix_Id_Persona (Id_Persona);
+-- The movements of a desk and the lines of a movement; the open desk of a user.
+ALTER TABLE cja_movimientos_cabecera_caja ADD INDEX ix_Id_Caja (Id_Caja);
+ALTER TABLE cja_movimientos_detalle_caja ADD INDEX ix_Id_Transaccion (Id_Transaccion);
+ALTER TABLE cja_cajas ADD INDEX ix_User_Estado (Id_User, Estado);
+-- Field operations. A person stands once in an order's crew, and a vehicle
+-- and an operator once among its vehicle lines; a sublot stands in one
+-- route. The windows check their own copy first; these rules settle two
+-- workstations adding the same line at once.
+ALTER TABLE ope_ordentrabajo_personal ADD UNIQUE INDEX ix_Orden_Personal (Id_Orden, Id_Personal);
+ALTER TABLE ope_ordentrabajo_vehiculo
+  ADD UNIQUE INDEX ix_Orden_Vehiculo (Id_Orden, Id_Vehiculo),
+  ADD UNIQUE INDEX ix_Orden_Operador (Id_Orden, Id_Operador);
+ALTER TABLE ope_rutas_det ADD UNIQUE INDEX ix_SubLote (Id_SubLote);

@@ -90,11 +90,14 @@ INSERT INTO prg_tablas (Id_Tabla, Grupo, NomTabla, Ancho_Indice, Pre_Indice, Val
 ('CTB06', 'CONTABILIDAD', 'ctb_docemitidos_det', 10, '', 0, 'LINEAS DE DOCUMENTOS EMITIDOS', 1, 0),
 -- Field operations
 ('OPE02', 'OPERACIONES', 'ope_trabajos', 10, '', 0, 'TRABAJOS', 1, 0),
+('OPE03', 'OPERACIONES', 'ope_trabajos_detalle', 10, '', 0, 'MATERIALES DE TRABAJOS', 1, 0),
+('OPE04', 'OPERACIONES', 'ope_padron_cortes_cab', 10, '', 0, 'PADRONES DE CORTE', 1, 0),
 ('OPE05', 'OPERACIONES', 'ope_rutas_cab', 10, '', 0, 'RUTAS OPERATIVAS', 1, 0),
 ('OPE06', 'OPERACIONES', 'ope_ordentrabajo', 10, '', 0, 'ORDENES DE TRABAJO', 1, 0),
 ('OPE07', 'OPERACIONES', 'ope_ordentrabajo_personal', 10, '', 0, 'PERSONAL DE ORDENES DE TRABAJO', 1, 0),
 ('OPE08', 'OPERACIONES', 'ope_ordentrabajo_trabajos', 10, '', 0, 'PREDIOS DE ORDENES DE TRABAJO', 1, 0),
 ('OPE09', 'OPERACIONES', 'ope_ordentrabajo_vehiculo', 10, '', 0, 'VEHICULOS DE ORDENES DE TRABAJO', 1, 0),
+('OPE10', 'OPERACIONES', 'ope_padron_cortes_det', 10, '', 0, 'LINEAS DE PADRONES DE CORTE', 1, 0),
 ('OPE01', 'OPERACIONES', 'cat_tcomun', 4, '', 0, 'TIPOS DE TRABAJO', 1, 1),
 -- Warehouse, logistics and vehicles
 ('ALM01', 'ALMACEN', 'alm_movimientos', 10, '', 0, 'TIPOS DE MOVIMIENTO DE ALMACEN', 1, 0),

@@ -23,7 +23,7 @@ struct Respuesta {
 };
 
 Respuesta eliminar(const Mundo& m, int mes) {
-    const Cursor c = Facturacion().eliminar_proceso_facturacion(m.ciclo, m.per(mes));
+    const Cursor c = Facturacion().eliminar_proceso_facturacion({.ciclo = m.ciclo, .periodo = m.per(mes)});
     EXPECT_FALSE(c.fallido());
     if (c.filas() == 0) return {"-", "-"};
     return {c.texto(0, "Estado"), c.texto(0, "Resultado")};

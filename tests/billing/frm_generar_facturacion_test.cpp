@@ -95,8 +95,11 @@ TEST(GenerarFacturacion, EligeMuestraEmiteYResume) {
     bd.ejecuta_sql("DELETE FROM fac_prefacturacion WHERE IFNULL(Id_Predio, '') <> ?", {m.k});
     QString cantidad, total;
     bool alineados = true;
+    QStringList avisos_al_mostrarse;
     prueba_seguridad::Conductor conductor;
     conductor.cuando("frm_resumen_facturacion", [&](QDialog* r) {
+        for (const auto& x : g.guion.mostrados)
+            if (x.clase == "progreso") avisos_al_mostrarse << x.texto;
         cantidad = prueba_ui::hijo<QLineEdit>(r, "txtcantidad")->text();
         total = prueba_ui::hijo<QLineEdit>(r, "txttotal")->text();
         const QAbstractItemModel* resumen = prueba_ui::hijo<QTableView>(r, "grdresumen")->model();
@@ -106,6 +109,10 @@ TEST(GenerarFacturacion, EligeMuestraEmiteYResume) {
         r->close();
     });
     v->emitir();
+    // The notice that the summary is being made, taken away before the summary shows.
+    ASSERT_GE(avisos_al_mostrarse.size(), 2);
+    EXPECT_EQ(avisos_al_mostrarse.mid(avisos_al_mostrarse.size() - 2),
+              QStringList({"Proceso terminado, generando resumen de proceso", ""}));
     EXPECT_EQ(cantidad, "2");
     EXPECT_TRUE(alineados) << "la cantidad y los montos del resumen, a la derecha";
     EXPECT_EQ(total, con_mascara(*Decimal::leer(uno(

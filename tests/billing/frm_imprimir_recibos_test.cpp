@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <QTimer>
 
 #include "billing/frm_generar_facturacion.h"
 #include "billing/frm_imprimir_recibos.h"
@@ -194,16 +196,24 @@ TEST_F(ImprimirRecibos, TodosLosRecibosEnUnaCarpetaYSeAbreElUltimo) {
     ASSERT_EQ(e.pedidas.size(), 1);
     EXPECT_EQ(e.pedidas[0], QDir::homePath() + QString::fromUtf8("|Seleccione la carpeta donde se guardarán los archivos|Seleccionar carpeta"));
     const QStringList nombres = nombres_recibos(*v);
+    // Only the PDFs stay: the workbooks were made to be converted.
     QStringList esperados;
-    for (const QString& n : nombres) esperados << n + ".pdf" << n + ".xlsx";
+    for (const QString& n : nombres) esperados << n + ".pdf";
     esperados.sort();
     EXPECT_EQ(QDir(e.carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), esperados);
+    EXPECT_EQ(QDir(e.carpeta).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(e.abiertos, QStringList({e.carpeta + nombres.last() + ".pdf"}));
     QStringList progreso;
     for (const auto& x : g_.guion.mostrados)
         if (x.clase == "progreso" && x.texto.startsWith("Procesando")) progreso << x.texto;
     EXPECT_EQ(progreso, QStringList({"Procesando 1 de 3", "Procesando 2 de 3", "Procesando 3 de 3"}));
-    EXPECT_EQ(g_.guion.mostrados.back().texto, QString::fromUtf8("Creación terminada"));
+    // The end: the passing notice, then how many were written and where.
+    ASSERT_GE(g_.guion.mostrados.size(), 2u);
+    const auto& terminada = g_.guion.mostrados[g_.guion.mostrados.size() - 2];
+    EXPECT_EQ(terminada.texto, QString::fromUtf8("Creación terminada"));
+    EXPECT_EQ(terminada.clase, "pasajero");
+    EXPECT_EQ(g_.guion.mostrados.back().clase, "mensaje");
+    EXPECT_EQ(g_.guion.mostrados.back().texto, "Recibos generados: 3 de 3, en la carpeta " + e.carpeta);
 
     const QString pdf = e.carpeta + nombres.first() + ".pdf";
     prueba_reportes::guardar_muestra(pdf);
@@ -226,15 +236,19 @@ TEST_F(ImprimirRecibos, SinCarpetaElegidaLosArchivosVanATmpFiles) {
     v->generar_archivos();
     ASSERT_EQ(e.pedidas.size(), 1);
     const QString tmp = ajustes::ruta("TmpFiles") + "/";
-    for (const QString& n : nombres_recibos(*v))
-        for (const char* ext : {".xlsx", ".pdf"}) EXPECT_TRUE(QFile::exists(tmp + n + ext)) << (n + ext).toStdString();
+    for (const QString& n : nombres_recibos(*v)) {
+        EXPECT_TRUE(QFile::exists(tmp + n + ".pdf")) << n.toStdString();
+        EXPECT_FALSE(QFile::exists(tmp + n + ".xlsx")) << n.toStdString();
+    }
     EXPECT_EQ(e.abiertos, QStringList({tmp + nombres_recibos(*v).last() + ".pdf"}));
+    EXPECT_EQ(g_.guion.mostrados.back().texto, "Recibos generados: 3 de 3, en la carpeta " + tmp);
 
     // The selected receipt alone, into TmpFiles too, and opened.
     e.abiertos.clear();
     v->grdrecibos->selectRow(1);
     v->btnimprimir->click();
     EXPECT_EQ(e.abiertos, QStringList({tmp + nombres_recibos(*v)[1] + ".pdf"}));
+    EXPECT_FALSE(QFile::exists(tmp + nombres_recibos(*v)[1] + ".xlsx"));
     EXPECT_EQ(e.pedidas.size(), 1);
 }
 
@@ -255,8 +269,64 @@ TEST_F(ImprimirRecibos, UnReciboQueFallaSeNombraYLosDemasSeEscriben) {
     for (const auto& a : g_.guion.mostrados)
         if (a.clase == "aviso") avisos << a.texto;
     EXPECT_EQ(avisos, QStringList({"No se pudo generar el recibo " + nombres[2]}));
-    // The last PDF written is the one opened.
+    // The last PDF written is the one opened, and the count names only those written.
     EXPECT_EQ(e.abiertos, QStringList({e.carpeta + nombres[1] + ".pdf"}));
+    EXPECT_EQ(g_.guion.mostrados.back().texto, "Recibos generados: 2 de 3, en la carpeta " + e.carpeta);
+}
+
+// A desktop with no program for PDF files: the file is named, for the
+// selected receipt and for the last of a batch.
+TEST_F(ImprimirRecibos, UnPdfQueElEscritorioNoAbreSeNombra) {
+    emitir_y_aprobar();
+    struct SinVisor : EscritorioPrueba {
+        bool abrir_archivo(const QString& ruta) override {
+            abiertos << ruta;
+            return false;
+        }
+    } e;
+    ExportadorPrueba x;
+    auto v = con_enero();
+    const QString tmp = ajustes::ruta("TmpFiles") + "/";
+    const QStringList nombres = nombres_recibos(*v);
+    v->grdrecibos->selectRow(0);
+    v->imprimir_seleccionado();
+    const QString no_abre = QString::fromUtf8(": ningún programa del equipo abre archivos PDF");
+    EXPECT_EQ(g_.guion.textos().last(), "No se pudo abrir el archivo " + tmp + nombres[0] + ".pdf" + no_abre);
+    g_.guion.mostrados.clear();
+    v->generar_archivos();
+    QStringList mensajes;
+    for (const auto& m : g_.guion.mostrados)
+        if (m.clase == "mensaje") mensajes << m.texto;
+    EXPECT_EQ(mensajes, QStringList({"No se pudo abrir el archivo " + tmp + nombres[2] + ".pdf" + no_abre,
+                                     "Recibos generados: 3 de 3, en la carpeta " + tmp}));
+}
+
+// The conversion runs while the window answers: its events are served, its
+// buttons are locked and it does not close until the batch ends.
+TEST_F(ImprimirRecibos, LaVentanaRespondeMientrasSeConvierte) {
+    emitir_y_aprobar();
+    EscritorioPrueba e;
+    struct Lento : ExportadorPrueba {
+        QStringList exportar(const QStringList& libros) override {
+            QThread::msleep(400);
+            return ExportadorPrueba::exportar(libros);
+        }
+    } x;
+    auto v = con_enero();
+    v->show();
+    bool atendida = false, bloqueados = false, abierta = false;
+    QTimer::singleShot(100, v.get(), [&] {
+        atendida = true;
+        bloqueados = !v->btngenerar->isEnabled() && !v->btnimprimir->isEnabled();
+        v->close();
+        abierta = v->isVisible();
+    });
+    v->generar_archivos();
+    EXPECT_TRUE(atendida) << "la ventana no atendió sus eventos durante la conversión";
+    EXPECT_TRUE(bloqueados);
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(v->btngenerar->isEnabled());
+    EXPECT_EQ(e.abiertos.size(), 1);
 }
 
 }  // namespace

@@ -141,12 +141,12 @@ struct Mundo {
     // Pre-billing through the data access, then only this test's rows kept
     // in the table, so that emission writes receipts of these alone.
     Cursor prefacturar(int mes, const QString& c = {}) {
-        Cursor r = Facturacion().generar_prefacturacion_paso_01(per(mes), c.isEmpty() ? ciclo : c);
+        Cursor r = Facturacion().generar_prefacturacion_paso_01({.ciclo = c.isEmpty() ? ciclo : c, .periodo = per(mes)});
         bd.ejecuta_sql("DELETE FROM fac_prefacturacion WHERE IFNULL(Id_Predio, '') <> ?", {k});
         return r;
     }
     int emitir(int mes, const QString& c = {}) {
-        return Facturacion().generar_recibos_mensuales_paso_02(per(mes), c.isEmpty() ? ciclo : c, "US000");
+        return Facturacion().generar_recibos_mensuales_paso_02({.ciclo = c.isEmpty() ? ciclo : c, .periodo = per(mes)}, "US000");
     }
     // What a refusal must leave as it was: the documents of this test, their
     // balances and lines, the series.

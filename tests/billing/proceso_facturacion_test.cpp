@@ -53,11 +53,11 @@ TEST(ProcesoFacturacion, CadaPasoEnviaSuSentencia) {
     REQUIERE_SERVIDOR();
     Facturacion f;
     prueba::comprobar_llamadas({
-        {"generar_prefacturacion_paso_01", [&] { f.generar_prefacturacion_paso_01("202601", "CIC"); },
+        {"generar_prefacturacion_paso_01", [&] { f.generar_prefacturacion_paso_01({.ciclo = "CIC", .periodo = "202601"}); },
          "Call fac_generar_prefacturacion('202601','CIC');"},
-        {"generar_recibos_mensuales_paso_02", [&] { f.generar_recibos_mensuales_paso_02("202601", "CIC", "US001"); },
+        {"generar_recibos_mensuales_paso_02", [&] { f.generar_recibos_mensuales_paso_02({.ciclo = "CIC", .periodo = "202601"}, "US001"); },
          "Call fac_generar_recibos_mensuales('202601','CIC','US001');"},
-        {"facturar_ciclo_periodo", [&] { f.facturar_ciclo_periodo("202601", "CIC", "US001"); },
+        {"facturar_ciclo_periodo", [&] { f.facturar_ciclo_periodo({.ciclo = "CIC", .periodo = "202601"}, "US001"); },
          "Call fac_procesar_facturacion_periodo_ciclo('202601','CIC','US001');"},
         {"generar_recibo_mensual",
          [&] {
@@ -183,7 +183,7 @@ TEST(ProcesoFacturacion, InvarianteRotoNoEscribeNada) {
     m.lectura(s, 2, "15");
     ASSERT_FALSE(m.prefacturar(1).fallido());
     sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES (?, ?, 'OTRO', 1)", {m.k + "X", m.suc});
-    const Cursor r = Facturacion().generar_prefacturacion_paso_01(m.per(2), m.ciclo);
+    const Cursor r = Facturacion().generar_prefacturacion_paso_01({.ciclo = m.ciclo, .periodo = m.per(2)});
     sql("DELETE FROM fac_tarifarios WHERE Id_Tarifario = ?", {m.k + "X"});
     EXPECT_TRUE(r.fallido());
     EXPECT_EQ(uno("SELECT Id_Periodo FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}), m.per(1));

@@ -16,7 +16,7 @@
 
 namespace controles_base {
 
-class cnt_selector : public cnt {
+class cnt_selector : public cnt, public enlazable {
     Q_OBJECT
 public:
     // `ventana`: the selection window the search button opens; its result
@@ -29,6 +29,17 @@ public:
     void poner_valor(const QString& clave);
     // The search button: opens the selection window with `argumentos_busqueda`.
     virtual void buscar();
+
+    // The binding: the panel's key (a card panel keeps it its own way).
+    Valor valor_campo() const override { return valor(); }
+    bool poner_campo(const Valor& v) override {
+        poner_valor(v.t());
+        return valor() == v.t();
+    }
+    bool campo_vacio() const override {
+        const QString k = valor_campo().t();
+        return k.isEmpty() || k == QLatin1String("X");
+    }
 
     QVariantList argumentos_busqueda;
     txt* codigo;

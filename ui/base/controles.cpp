@@ -265,6 +265,10 @@ void cmb::llenar(const QString& pares) {
     if (partes.size() % 2 == 1 && !partes.last().trimmed().isEmpty()) agregar(partes.last().trimmed(), QString());
 }
 
+void cmb::llenar(const Cursor& filas, const char* texto, const char* clave) {
+    for (int i = 0; i < filas.filas(); ++i) agregar(filas.texto(i, texto).trimmed(), filas.texto(i, clave).trimmed());
+}
+
 QString cmb::valor() const { return currentIndex() < 0 ? QString() : currentData().toString(); }
 
 bool cmb::poner_valor(const QString& codigo) {

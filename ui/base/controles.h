@@ -21,6 +21,7 @@
 
 #include "core/cursor.h"
 #include "core/decimal.h"
+#include "ui/base/enlazable.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -39,10 +40,16 @@ public:
 
 // Single-line text: every letter typed becomes upper case, unless the host
 // switches it off (passwords, file paths, texts kept as typed).
-class txt : public QLineEdit {
+class txt : public QLineEdit, public enlazable {
     Q_OBJECT
 public:
     explicit txt(QWidget* padre = nullptr);
+    Valor valor_campo() const override { return text().trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        setText(v.t());
+        return true;
+    }
+    void limitar_campo(int maximo) override { setMaxLength(maximo); }
     void poner_mayusculas(bool si);
     bool mayusculas() const { return mayusculas_; }
     // A search box: white while its text matches, dark red when nothing does.
@@ -69,6 +76,14 @@ public:
     Decimal valor() const;
     // A value with more places than the box takes is shown whole, never rounded.
     void poner_valor(const Decimal& d);
+    Valor valor_campo() const override { return valor(); }
+    bool poner_campo(const Valor& v) override {
+        poner_valor(v.numero());
+        return true;
+    }
+    bool campo_vacio() const override { return text().trimmed().isEmpty(); }
+    // The places of the box are its limit.
+    void limitar_campo(int) override {}
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
@@ -99,7 +114,7 @@ private:
 
 // Multi-line text of at most 240 characters, trimmed and upper-cased when it
 // loses the focus.
-class edt : public QPlainTextEdit {
+class edt : public QPlainTextEdit, public enlazable {
     Q_OBJECT
 public:
     static constexpr int kMaximo = 240;
@@ -109,6 +124,12 @@ public:
     // A host may narrow the limit (a column of fewer characters), never widen it.
     void poner_maximo(int caracteres);
     int maximo() const { return maximo_; }
+    Valor valor_campo() const override { return valor().trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        poner_valor(v.t());
+        return true;
+    }
+    void limitar_campo(int maximo) override { poner_maximo(maximo); }
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
@@ -120,7 +141,7 @@ private:
 };
 
 // A list that shows a text and holds a hidden code: the value is the code.
-class lst : public QListWidget {
+class lst : public QListWidget, public enlazable {
     Q_OBJECT
 public:
     explicit lst(QWidget* padre = nullptr);
@@ -128,6 +149,8 @@ public:
     QString valor() const;                       // the code of the chosen item; empty when none
     bool poner_valor(const QString& codigo);     // false when no item holds the code
     QString texto_elegido() const;
+    Valor valor_campo() const override { return valor().trimmed(); }
+    bool poner_campo(const Valor& v) override { return poner_valor(v.t()); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -139,15 +162,20 @@ private:
 
 // A drop-down list without typing, with the same rule: it shows the text and
 // its value is the hidden code.
-class cmb : public QComboBox {
+class cmb : public QComboBox, public enlazable {
     Q_OBJECT
 public:
     explicit cmb(QWidget* padre = nullptr);
     void agregar(const QString& texto, const QString& codigo);
     // A fixed list given as alternating text and code: "Menú,M,Sub Menú,S".
     void llenar(const QString& pares);
+    // The rows of a result set, each item the column `texto` with the hidden
+    // code of the column `clave`, both trimmed, after what the list holds.
+    void llenar(const Cursor& filas, const char* texto, const char* clave);
     QString valor() const;
     bool poner_valor(const QString& codigo);
+    Valor valor_campo() const override { return valor().trimmed(); }
+    bool poner_campo(const Valor& v) override { return poner_valor(v.t()); }
 };
 
 // A grid bound to a result set: fixed header (37 px) and row (20 px) heights,
@@ -193,30 +221,52 @@ public:
     void poner_imagen(const QString& archivo);
 };
 
-class chk : public QCheckBox {
+class chk : public QCheckBox, public enlazable {
     Q_OBJECT
 public:
     explicit chk(QWidget* padre = nullptr, const QString& texto = QStringLiteral("Chk"));
     int valor() const { return isChecked() ? 1 : 0; }
     void poner_valor(int v) { setChecked(v != 0); }
+    Valor valor_campo() const override { return valor(); }
+    bool poner_campo(const Valor& v) override {
+        poner_valor(int(v.entero()));
+        return true;
+    }
+    // Unticked is a value.
+    bool campo_vacio() const override { return false; }
 };
 
 // Numeric spinner: 0 to 2147483647 unless the host narrows it.
-class spn : public QSpinBox {
+class spn : public QSpinBox, public enlazable {
     Q_OBJECT
 public:
     explicit spn(QWidget* padre = nullptr);
+    Valor valor_campo() const override { return value(); }
+    bool poner_campo(const Valor& v) override {
+        setValue(int(v.entero()));
+        return true;
+    }
+    bool campo_vacio() const override { return false; }
 };
 
 // Option group: the value is the number of the chosen option, from 1. The
 // option texts are drawn in the house blue on a transparent background.
-class opts : public QWidget {
+class opts : public QWidget, public enlazable {
     Q_OBJECT
 public:
     explicit opts(QWidget* padre = nullptr, const QStringList& textos = {QString()});
     void agregar(const QString& texto);
     int valor() const;
     void poner_valor(int n);  // 0: no option chosen
+    // The field holds the option's number less `desde` (a state 0, 1, 2 shown
+    // as options 1, 2, 3 has `desde` 1); no option chosen is empty.
+    int desde = 0;
+    Valor valor_campo() const override { return valor() - desde; }
+    bool poner_campo(const Valor& v) override {
+        poner_valor(v.t().isEmpty() ? 0 : int(v.entero()) + desde);
+        return true;
+    }
+    bool campo_vacio() const override { return valor() == 0; }
     int cantidad() const;
     QRadioButton* opcion(int n) const;  // from 1
 

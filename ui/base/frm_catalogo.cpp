@@ -13,24 +13,10 @@ const char* kEditar = "editar.png";
 const char* kGrabar = "grabar.png";
 const char* kCancelar = "cancelar.png";
 
-bool vacio(const QWidget* control) {
-    if (auto* t = qobject_cast<const QLineEdit*>(control)) return t->text().trimmed().isEmpty();
-    if (auto* l = qobject_cast<const cmb*>(control)) return l->valor().trimmed().isEmpty();
-    return false;
-}
-
 }  // namespace
 
 frm_catalogo::frm_catalogo(const char* tabla, const char* columna_texto, QWidget* padre)
-    : frm_base(padre), tabla_(QString::fromLatin1(tabla)), columna_texto_(QString::fromLatin1(columna_texto)) {
-    const auto modelo = Entidades::crear(tabla_);
-    if (!modelo) comprobacion::error_programa("Un catálogo de la tabla " + tabla_ + ", que el modelo no tiene");
-    for (int i = 0; modelo && i < modelo->num_campos(); ++i) {
-        if (modelo->columna(i).clave) {
-            columna_clave_ = QString::fromLatin1(modelo->columna(i).nombre);
-            break;
-        }
-    }
+    : frm_base(padre), columna_texto_(QString::fromLatin1(columna_texto)), edicion_(QString::fromLatin1(tabla)) {
     lista = new lst(this);
     lista->setObjectName(QStringLiteral("lstRegistros"));
     lista->setMinimumSize(280, 300);
@@ -47,22 +33,25 @@ frm_catalogo::frm_catalogo(const char* tabla, const char* columna_texto, QWidget
     connect(btnSegundo, &QPushButton::clicked, this, &frm_catalogo::segundo);
 }
 
-void frm_catalogo::enlazar(QWidget* control, const char* columna) {
-    if (const auto modelo = Entidades::crear(tabla_)) enlace_.agregar(control, *modelo, QString::fromLatin1(columna));
-    editables_.push_back(control);
+void frm_catalogo::agregar(formulario* f, QWidget* control, const Campo& c) {
+    edicion_.agregar(f, control, c);
+    if (c.columna && !c.solo_mostrar) editables_.push_back(control);
 }
 
+void frm_catalogo::enlazar(QWidget* control, const char* columna) { agregar(nullptr, control, {.columna = columna}); }
+
 void frm_catalogo::mostrar(QWidget* control, const char* columna) {
-    if (const auto modelo = Entidades::crear(tabla_))
-        enlace_.agregar(control, *modelo, QString::fromLatin1(columna), true);
+    agregar(nullptr, control, {.columna = columna, .solo_mostrar = true});
 }
 
 void frm_catalogo::poner_activo(chk* casilla, const char* columna) {
-    if (const auto modelo = Entidades::crear(tabla_)) enlace_.agregar(casilla, *modelo, QString::fromLatin1(columna));
+    edicion_.agregar(nullptr, casilla, {.columna = columna});
     activo_ = casilla;
 }
 
-void frm_catalogo::requerir(QWidget* control, const QString& mensaje) { requeridos_.push_back({control, mensaje}); }
+void frm_catalogo::requerir(QWidget* control, const QString& mensaje) {
+    edicion_.agregar(nullptr, control, {.requerido = mensaje});
+}
 
 void frm_catalogo::poner_botones(formulario& f) { f.pie({btnPrimero, btnSegundo}); }
 
@@ -73,14 +62,6 @@ void frm_catalogo::abrir() {
     mostrar_entrada(QString());
 }
 
-std::unique_ptr<Entidades::aabasent> frm_catalogo::copia(const Entidades::aabasent* origen) const {
-    auto e = Entidades::crear(tabla_);
-    if (!e) return Entidades::aabasent::vacio();
-    if (origen && origen->num_campos() == e->num_campos())
-        for (int i = 0; i < e->num_campos(); ++i) e->campo(i) = origen->campo(i);
-    return e;
-}
-
 void frm_catalogo::cargar_lista() {
     entradas_.clear();
     {
@@ -88,7 +69,7 @@ void frm_catalogo::cargar_lista() {
         // A failed read shows as an empty list.
         if (!filas.fallido()) {
             for (int r = 0; r < filas.filas(); ++r) {
-                std::shared_ptr<Entidades::aabasent> e = copia(nullptr);
+                std::shared_ptr<Entidades::aabasent> e = edicion_.copia(nullptr);
                 for (int c = 0; c < e->num_campos(); ++c) e->campo(c) = filas.valor(r, QLatin1String(e->columna(c).nombre));
                 entradas_.push_back(std::move(e));
             }
@@ -96,23 +77,23 @@ void frm_catalogo::cargar_lista() {
     }  // the result set is released here
     const QSignalBlocker quieto(lista);
     lista->clear();
-    for (const auto& e : entradas_) lista->agregar((*e)[columna_texto_].t().trimmed(), (*e)[columna_clave_].t().trimmed());
+    for (const auto& e : entradas_) lista->agregar((*e)[columna_texto_].t().trimmed(), (*e)[edicion_.columna_clave()].t().trimmed());
 }
 
 void frm_catalogo::mostrar_entrada(const QString& clave) {
     std::shared_ptr<Entidades::aabasent> elegida;
     for (const auto& e : entradas_)
-        if ((*e)[columna_clave_].t().trimmed() == clave.trimmed()) elegida = e;
+        if ((*e)[edicion_.columna_clave()].t().trimmed() == clave.trimmed()) elegida = e;
     if (!elegida && !entradas_.empty()) elegida = entradas_.front();
     {
         const QSignalBlocker quieto(lista);
         if (elegida)
-            lista->poner_valor((*elegida)[columna_clave_].t().trimmed());
+            lista->poner_valor((*elegida)[edicion_.columna_clave()].t().trimmed());
         else
             lista->setCurrentRow(-1);
     }
-    oreg = elegida ? std::shared_ptr<Entidades::aabasent>(copia(elegida.get())) : nullptr;
-    enlace_.a_controles(*copia(elegida.get()));
+    oreg = elegida ? std::shared_ptr<Entidades::aabasent>(edicion_.copia(elegida.get())) : nullptr;
+    edicion_.a_controles(*edicion_.copia(elegida.get()));
 }
 
 void frm_catalogo::poner_imagenes() {
@@ -152,7 +133,7 @@ void frm_catalogo::segundo() {
 
 void frm_catalogo::nuevo() {
     accion = QStringLiteral("N");
-    enlace_.a_controles(*copia(nullptr));
+    edicion_.a_controles(*edicion_.copia(nullptr));
     if (activo_) activo_->setChecked(true);
     habilitar(true, false);
     setWindowTitle(titulo_nuevo);
@@ -175,29 +156,25 @@ void frm_catalogo::cancelar() {
 }
 
 void frm_catalogo::grabar() {
-    for (const Requerido& r : requeridos_) {
-        if (vacio(r.control)) {
-            decir(r.mensaje);
-            r.control->setFocus();
-            return;
-        }
-    }
     const bool nueva = accion == "N";
     if (!nueva && !oreg) return;
-    std::shared_ptr<Entidades::aabasent> e = copia(nueva ? nullptr : oreg.get());
-    if (!enlace_.a_registro(*e)) return;
-    if (nueva) {
-        if (!dar_clave(*e)) return;
+    std::shared_ptr<Entidades::aabasent> e = edicion_.copia(nueva ? nullptr : oreg.get());
+    edicion_registro::Pasos pasos;
+    pasos.clave = [this](Entidades::aabasent& r) {
+        if (!dar_clave(r)) return false;
         // The key (or code) it was given shows at once.
         const QSignalBlocker quieto(lista);
-        enlace_.a_controles(*e);
-    }
-    if (escribir(*e, nueva) <= 0) return;  // the gateway has told why; the window keeps what was typed
+        edicion_.a_controles(r);
+        return true;
+    };
+    // A refused write: the gateway has told why; the window keeps what was typed.
+    pasos.escribir = [this, nueva](Entidades::aabasent& r) { return escribir(r, nueva); };
+    if (!edicion_.grabar(*e, nueva, pasos)) return;
 
     retorno = QStringLiteral("SI");
     oreg = e;
     grabado();
-    const QString guardada = (*e)[columna_clave_].t();
+    const QString guardada = (*e)[edicion_.columna_clave()].t();
     cargar_lista();
     poner_vista();
     mostrar_entrada(guardada);

@@ -5,6 +5,8 @@
 // save and cancel. The boxes are bound to the entry's fields; a save checks
 // the required boxes in order, gives a new entry its key, writes it, reads
 // the list again and shows the saved entry; cancel shows the first entry.
+// The fields are declared with `campo` (ui/base/campos.h); the save is the
+// record editing object's sequence.
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/entidades/aabasent.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
+#include "ui/base/campos.h"
 #include "ui/base/frm_datos.h"
 
 namespace controles_base {
@@ -33,6 +36,18 @@ public:
     btnimg* btnSegundo;  // edit / cancel
 
 protected:
+    // A field in one statement (see ui/base/campos.h); an editable field is
+    // locked in view mode.
+    template <typename T>
+    T* campo(formulario& f, T* control, const Campo& c) {
+        agregar(&f, control, c);
+        return control;
+    }
+    template <typename T>
+    T* campo(T* control, const Campo& c) {
+        agregar(nullptr, control, c);
+        return control;
+    }
     void enlazar(QWidget* control, const char* columna);
     void mostrar(QWidget* control, const char* columna);  // shown, never copied back
     // "Activo": ticked and locked for a new entry, open in edit mode.
@@ -70,17 +85,12 @@ private:
     void poner_vista();
     void poner_imagenes();
     void habilitar(bool editables, bool activo);
-    std::unique_ptr<Entidades::aabasent> copia(const Entidades::aabasent* origen) const;
+    void agregar(formulario* f, QWidget* control, const Campo& c);
 
-    QString tabla_, columna_texto_, columna_clave_;
-    enlace enlace_;
+    QString columna_texto_;
+    edicion_registro edicion_;
     std::vector<QWidget*> editables_;
     chk* activo_ = nullptr;
-    struct Requerido {
-        QWidget* control;
-        QString mensaje;
-    };
-    std::vector<Requerido> requeridos_;
     std::vector<std::shared_ptr<Entidades::aabasent>> entradas_;
 };
 

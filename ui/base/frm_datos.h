@@ -5,40 +5,20 @@
 // save checks the required fields in order, gives a new record its key,
 // inserts or modifies, and hands back the key; the base window's closing step
 // then writes the audit entry. "Cancelar" and the close box hand back "X".
+//
+// A dialog declares its fields with `campo` (ui/base/campos.h), sets its
+// captions and saved message by mode with `titulos` and `mensaje_grabado`,
+// and keeps only its real rules in the hooks below.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/entidades/aabasent.h"
+#include "ui/base/campos.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
 namespace controles_base {
-
-// Copies between controls and the fields of a record by the kind of each
-// field's column, and limits each control's entry to what the column takes.
-// Controls: txt (any single-line box), edt, chk, cmb, lst, spn.
-class enlace {
-public:
-    // `solo_mostrar`: the control shows the field but is never copied back (a key).
-    void agregar(QWidget* control, const Entidades::aabasent& modelo, const QString& columna, bool solo_mostrar = false);
-    void a_controles(const Entidades::aabasent& registro) const;
-    // False at the first control whose value the column does not take; the
-    // user is told what it takes and the control gets the focus.
-    bool a_registro(Entidades::aabasent& registro) const;
-
-    // The text a field shows in a box: trimmed text, plain numbers, dates dd/mm/yyyy.
-    static QString texto(const Valor& v, Entidades::TipoCol tipo);
-
-private:
-    struct Par {
-        QWidget* control;
-        QString columna;
-        Entidades::TipoCol tipo;
-        bool solo_mostrar;
-    };
-    std::vector<Par> pares_;
-};
 
 class frm_datos : public frm_base {
     Q_OBJECT
@@ -59,7 +39,7 @@ public:
 
     // The key field of the record.
     QString clave() const;
-    const QString& columna_clave() const { return columna_clave_; }
+    const QString& columna_clave() const { return edicion_.columna_clave(); }
 
     template <typename E>
     E& registro() {
@@ -71,17 +51,44 @@ public:
     btn* btngrabar;
     btn* btncancelar;
 
+    // The record editing object: the fields and the save sequence.
+    const edicion_registro& edicion() const { return edicion_; }
+
 protected:
+    // A field in one statement: placed on the next row of `f` with its label,
+    // named, bound and limited by its column (see ui/base/campos.h).
+    template <typename T>
+    T* campo(formulario& f, T* control, const Campo& c) {
+        edicion_.agregar(&f, control, c);
+        return control;
+    }
+    // The same, for a control the window places itself.
+    template <typename T>
+    T* campo(T* control, const Campo& c) {
+        edicion_.agregar(nullptr, control, c);
+        return control;
+    }
+    // The caption of each mode, set when the mode is fixed (before preparar()).
+    void titulos(const QString& nuevo, const QString& edicion);
+    // The notice after a save the database took, by mode (an empty `edicion`: the same).
+    void mensaje_grabado(const QString& nuevo, const QString& edicion = {});
+    // A write of the window's data class in place of the generic one.
+    template <class D, class E>
+    void escribir_con(int (D::*insertar)(const E&), int (D::*modificar)(const E&) = nullptr) {
+        escritura_ = [insertar, modificar](Entidades::aabasent& r, bool nuevo) {
+            D d;
+            const auto& e = static_cast<const E&>(r);
+            return nuevo || !modificar ? (d.*insertar)(e) : (d.*modificar)(e);
+        };
+    }
+
     // A dialog whose one button saves, under a caption and name of its own.
     void boton_unico(const QString& texto, const char* nombre, int ancho = 100);
 
+    // The older forms of a field statement, without label or placement.
     void enlazar(QWidget* control, const char* columna);
     void mostrar(QWidget* control, const char* columna);  // shown, never copied back
-    // Checked by "Grabar" in the order they were given: an empty control
-    // shows its message, takes the focus and stops the save.
     void requerir(QWidget* control, const QString& mensaje);
-    // A check of another kind in the same order: when `falta` holds, the
-    // message is shown, the control takes the focus and the save stops.
     void requerir(QWidget* control, const QString& mensaje, std::function<bool()> falta);
 
     // The key the arguments ask for: empty for a new record; false refuses
@@ -99,7 +106,8 @@ protected:
     virtual QString nueva_clave();
     // Fields the window sets itself, after the controls were copied in.
     virtual void completar() {}
-    // Inserts in mode "N", modifies in mode "E"; the result code.
+    // Inserts in mode "N", modifies in mode "E" (or the write of
+    // `escribir_con`); the result code.
     virtual int escribir();
     // After a save that the database took, before the window closes.
     virtual void grabado() {}
@@ -114,19 +122,13 @@ protected:
     bool cargar_registro(const QString& clave);
 
 private:
-    struct Requerido {
-        QWidget* control;
-        QString mensaje;
-        std::function<bool()> falta;  // empty: the control is empty
-    };
-    static bool vacio(const QWidget* control);
+    void poner_titulo();
 
     QString tabla_;
     QString codigo_tabla_;
-    QString columna_clave_;
-    std::unique_ptr<Entidades::aabasent> modelo_;
-    enlace enlace_;
-    std::vector<Requerido> requeridos_;
+    edicion_registro edicion_;
+    QString titulo_nuevo_, titulo_edicion_, grabado_nuevo_, grabado_edicion_;
+    std::function<int(Entidades::aabasent&, bool)> escritura_;
     bool conservar_clave_ = false;
     QString clave_tomada_;
 };

@@ -108,10 +108,12 @@ std::unique_ptr<controles_base::frm_base> crear(const QString& nombre, const QVa
     return w;
 }
 
-QVariant abrir(const QString& nombre, const QVariantList& argumentos) {
+QVariant abrir(const QString& nombre, const QVariantList& argumentos,
+               const std::function<void(controles_base::frm_base&)>& antes_de_mostrar) {
     if (!existe_ventana(nombre)) return QVariant(false);
     auto w = crear(nombre, argumentos, padre_actual());
     if (!w) return QVariant(false);
+    if (antes_de_mostrar) antes_de_mostrar(*w);
     if (modo(nombre) == Modo::Modal) {
         w->setAttribute(Qt::WA_DeleteOnClose, false);  // released here, after its result is read
         // The parent may be destroyed while the window waits (its own close

@@ -45,8 +45,10 @@ void poner_archivo(const QString& nombre, const char* archivo);
 // Opens the named window with its arguments. A modal window is waited for
 // and its result returned; a modeless one is shown and false is returned at
 // once (its result arrives through frm_base::cerrado). An unknown name or a
-// window that refuses to open gives false.
-QVariant abrir(const QString& nombre, const QVariantList& argumentos = {});
+// window that refuses to open gives false. `antes_de_mostrar` runs once the
+// window has taken its arguments, just before it shows.
+QVariant abrir(const QString& nombre, const QVariantList& argumentos = {},
+               const std::function<void(controles_base::frm_base&)>& antes_de_mostrar = {});
 // The key a chooser handed back: its trimmed text; empty for "X", for a
 // window that did not open and for any answer that is not a text.
 QString clave_elegida(const QVariant& resultado);

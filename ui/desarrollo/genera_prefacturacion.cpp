@@ -13,8 +13,8 @@ const char* const kCiclo = "0000000001";
 QVariant genera_prefacturacion(const QVariantList&) {
     const QString sentencia =
         QStringLiteral("Call fac_generar_prefacturacion('%1','%2')").arg(QLatin1String(kPeriodo), QLatin1String(kCiclo));
-    const int resultado =
-        Datos::Facturacion().generar_prefacturacion_paso_01(QLatin1String(kPeriodo), QLatin1String(kCiclo)).fallido() ? -1 : 1;
+    const Datos::Corrida corrida{QLatin1String(kCiclo), QLatin1String(kPeriodo)};
+    const int resultado = Datos::Facturacion().generar_prefacturacion_paso_01(corrida).fallido() ? -1 : 1;
     mensajes::actual().aviso_simple(sentencia);
     mensajes::actual().aviso_simple(QString::number(resultado));
     return QVariant(resultado > 0);

@@ -20,6 +20,13 @@ public:
     // The search button: the card emptied, then the meter chooser's answer loaded.
     void buscar() override;
 
+    Valor valor_campo() const override { return Id_Medidor.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Medidor.clear();
+        cargar_datos(v.t());
+        return Id_Medidor == v.t();
+    }
+
     controles_base::txt*& txtSerie{codigo};
     controles_base::btnimg*& Btnimg1{boton};
     controles_base::txt* txtCodInterno;

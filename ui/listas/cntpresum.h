@@ -28,6 +28,13 @@ public:
     // The search button: the panel emptied, then the finder's answer loaded.
     void buscar() override;
 
+    Valor valor_campo() const override { return Id_Suministro.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        limpiar_control();
+        Id_Suministro = v.t();
+        return cargar_datos();
+    }
+
     controles_base::txt*& txtIdSuministro{codigo};
     controles_base::btnimg*& Btnimg1{boton};
     controles_base::txt* TxtPropietario;

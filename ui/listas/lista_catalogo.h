@@ -77,6 +77,7 @@ public:
     // The choice action, run from code after choosing an item: the member's
     // own step, then the hosts' steps (the signal).
     void ejecutar_eleccion();
+    void campo_elegido() override { ejecutar_eleccion(); }
 
 signals:
     // The hosts' steps of the choice action, with the chosen key.

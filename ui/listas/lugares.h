@@ -46,11 +46,18 @@ protected:
 
 // An area, then a position of it, then a member of staff holding it at the
 // login branch, each chosen in frm_lista_areacargopersn.
-class cntareacargopers : public controles_base::cnt {
+// Bound by its last level: the member of staff chosen.
+class cntareacargopers : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntareacargopers(QWidget* padre = nullptr);
     QString Id_Area, Id_Cargo, Id_Personal;
+    Valor valor_campo() const override { return Id_Personal.trimmed(); }
+    // The member of staff is shown only when chosen through the panel.
+    bool poner_campo(const Valor& v) override {
+        Id_Personal = v.t();
+        return true;
+    }
     void elegir_area();
     void elegir_cargo();
     void elegir_personal();
@@ -64,11 +71,17 @@ public:
 };
 
 // A period chosen in frm_sel_periodo.
-class cntperiodo : public controles_base::cnt {
+class cntperiodo : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntperiodo(QWidget* padre = nullptr);
     QString Id_Periodo;
+    Valor valor_campo() const override { return Id_Periodo.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Periodo = v.t();
+        if (Id_Periodo.isEmpty()) txtNomPeriodo->clear();
+        return Cargar_periodo();
+    }
     bool Permitir_futuros = false;
     bool Cargar_periodo();
     void buscar();

@@ -22,6 +22,7 @@ public:
 // To show a stored meter the host sets CmbMarca and runs its choice action,
 // then CmbModelo and its choice action (cargar does both; without a model
 // only the brand).
+// Bound through its two lists, brand then model, each a cascade level.
 class cntmodmedidor : public controles_base::cnt {
     Q_OBJECT
 public:

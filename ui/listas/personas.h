@@ -45,12 +45,19 @@ private:
 };
 
 // A natural person found by document, with the person's contacts.
-class cntpersona : public controles_base::cnt {
+class cntpersona : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntpersona(QWidget* padre = nullptr);
     QString Id_Persona;
     bool Cargar_persona(const QString& clave);
+
+    Valor valor_campo() const override { return Id_Persona.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Persona.clear();
+        return Cargar_persona(v.t());
+    }
+    bool campo_vacio() const override { return Id_Persona.trimmed().isEmpty() || Id_Persona.trimmed() == "X"; }
 
     cntdocident* CntDocumento;
     controles_base::txt* txtApePat;
@@ -65,12 +72,19 @@ private:
 };
 
 // A natural or legal person found by kind and document.
-class cntperemp : public controles_base::cnt {
+class cntperemp : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntperemp(QWidget* padre = nullptr);
     QString Id_Persona;
     bool Tipo_carga = false;
+
+    Valor valor_campo() const override { return Id_Persona.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Persona = v.t();
+        return Cargar_datos();
+    }
+    bool campo_vacio() const override { return Id_Persona.trimmed().isEmpty() || Id_Persona.trimmed() == "X"; }
 
     bool Obtener_doc_num(const QString& tipo, const QString& numero);
     bool Cargar_datos();
@@ -91,12 +105,19 @@ private:
 };
 
 // The read-only person card, chosen through the person selector.
-class cntdatospersona : public controles_base::cnt {
+class cntdatospersona : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntdatospersona(QWidget* padre = nullptr);
     QString Id_Persona;
     bool Cargar_personas();
+
+    Valor valor_campo() const override { return Id_Persona.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Persona = v.t();
+        return Cargar_personas();
+    }
+    bool campo_vacio() const override { return Id_Persona.trimmed().isEmpty() || Id_Persona.trimmed() == "X"; }
     // The search button.
     void buscar();
 

@@ -23,6 +23,13 @@ public:
     void limpiar();
     void buscar() override;
 
+    // The key is the code box's.
+    Valor valor_campo() const override { return codigo->text().trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        elegido(v.t());
+        return true;
+    }
+
     controles_base::txt*& txtIdPredio{codigo};
     controles_base::btnimg*& Btnimg1{boton};
     controles_base::edt* EdtDireccion;
@@ -49,6 +56,14 @@ public:
     // Empties the twelve boxes; Id_Predio stays.
     void limpiar_datos();
     void buscar() override;
+
+    Valor valor_campo() const override { return Id_Predio.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Predio = v.t();
+        limpiar_datos();
+        cargar_predio();
+        return true;
+    }
 
     controles_base::txt*& txtIdPredio{codigo};
     controles_base::btnimg*& Btnimg1{boton};

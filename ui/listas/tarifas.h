@@ -45,10 +45,18 @@ private:
 
 // One tariff, shown by its long description; the search button opens the
 // tariff chooser.
-class cnttarrifa : public controles_base::cnt {
+class cnttarrifa : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cnttarrifa(QWidget* padre = nullptr);
+
+    Valor valor_campo() const override { return Id_Tarifa.trimmed(); }
+    bool poner_campo(const Valor& v) override {
+        Id_Tarifa = v.t();
+        cargar_tarifa();
+        return true;
+    }
+    bool campo_vacio() const override { return Id_Tarifa.trimmed().isEmpty() || Id_Tarifa.trimmed() == "X"; }
 
     // The tariff shown; "X" after a search that chose none.
     QString Id_Tarifa;

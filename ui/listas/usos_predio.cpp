@@ -103,4 +103,18 @@ void cntusosumin::elegir_tipo(const QString& tipo) {
     static_cast<nivel_uso*>(CmbUso)->cargar_bajo(tipo.left(kLargoTipoUso), arbol_);
 }
 
+bool cntusosumin::poner_campo(const Valor& v) {
+    const QString uso = v.t();
+    // Each level set and its choice run before the next; a key a level no
+    // longer offers leaves it, and the levels below, empty.
+    auto nivel = [](lista_catalogo* lista, const QString& clave) {
+        if (!lista->poner_valor(clave)) return false;
+        lista->ejecutar_eleccion();
+        return true;
+    };
+    if (uso.isEmpty() || !nivel(CmbClase, uso.left(kLargoClaseUso)) || !nivel(CmbTipo, uso.left(kLargoTipoUso)))
+        return false;
+    return CmbUso->poner_valor(uso);
+}
+
 }  // namespace cntrs_especificos

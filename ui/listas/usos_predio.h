@@ -26,10 +26,14 @@ public:
 // A host shows a stored use by setting CmbClase to its first three
 // characters and running its choice action, then CmbTipo to its first six
 // and running its choice action, then CmbUso to the use; it reads CmbUso.
-class cntusosumin : public controles_base::cnt {
+class cntusosumin : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntusosumin(QWidget* padre = nullptr);
+
+    // Bound by the use: putting it sets the class and the type it begins with.
+    Valor valor_campo() const override { return CmbUso->valor().trimmed(); }
+    bool poner_campo(const Valor& v) override;
 
     cmbclasesuso* CmbClase;
     lista_catalogo* CmbTipo;

@@ -13,6 +13,17 @@
 namespace {
 using Datos::Facturacion;
 
+// A run goes to a window as (period, cycle) and comes back whole, trimmed;
+// a missing part names no run.
+TEST(Facturacion, UnaCorridaViajaComoArgumentosDeVentana) {
+    const Datos::Corrida c{.ciclo = "0000000001", .periodo = "202611"};
+    EXPECT_EQ(c.argumentos(), QVariantList({"202611", "0000000001"}));
+    EXPECT_EQ(Datos::Corrida::de_argumentos({" 202611 ", "0000000001  "}), c);
+    EXPECT_FALSE(c.vacia());
+    for (const QVariantList& a : {QVariantList{}, QVariantList{"202611"}, QVariantList{" ", "0000000001"}})
+        EXPECT_TRUE(Datos::Corrida::de_argumentos(a).vacia()) << a.size();
+}
+
 TEST(Facturacion, CadaListaLeeSuTablaEntera) {
     REQUIERE_SERVIDOR();
     prueba::comprobar_listas({
@@ -155,7 +166,7 @@ TEST(Facturacion, CadaOperacionEnviaSuSentencia) {
         // Cycles and runs.
         {"listado_ciclos", [&] { f.listado_ciclos(); }, "Call fac_listado_ciclos()"},
         {"programacion_x_ciclo", [&] { f.programacion_x_ciclo("CIC"); }, "Call fac_programacion_x_ciclo('CIC');"},
-        {"verificar_existencia_programacion", [&] { f.verificar_existencia_programacion("202601", "CIC"); },
+        {"verificar_existencia_programacion", [&] { f.verificar_existencia_programacion({.ciclo = "CIC", .periodo = "202601"}); },
          "Call fac_verificar_existencia_programacion('202601','CIC');"},
         {"ciclos_pendiente_procesos", [&] { f.ciclos_pendiente_procesos(); }, "Call fac_ciclos_pendientes_x_procesar()"},
         // Concepts.
@@ -173,19 +184,19 @@ TEST(Facturacion, CadaOperacionEnviaSuSentencia) {
         // are checked with the run, whose table they replace).
         {"periodos_disponibles_x_cicilo", [&] { f.periodos_disponibles_x_cicilo("CIC"); },
          "Call fac_periodos_disponibles_x_ciclo('CIC');"},
-        {"resumen_facturacion_x_sucursal", [&] { f.resumen_facturacion_x_sucursal("202601", "CIC"); },
+        {"resumen_facturacion_x_sucursal", [&] { f.resumen_facturacion_x_sucursal({.ciclo = "CIC", .periodo = "202601"}); },
          "Call fac_resumen_facturacion_x_sucursal('202601','CIC');"},
-        {"suministros_x_facturar_x_periodo_ciclo", [&] { f.suministros_x_facturar_x_periodo_ciclo("202601", "CIC"); },
+        {"suministros_x_facturar_x_periodo_ciclo", [&] { f.suministros_x_facturar_x_periodo_ciclo({.ciclo = "CIC", .periodo = "202601"}); },
          "Call fac_suministros_x_facturar_periodo_ciclo('202601','CIC');"},
         // Run management: the cycle before the period.
         {"ciclos_facturados", [&] { f.ciclos_facturados(); }, "Call fac_ciclos_facturados()"},
         {"periodos_facturados_x_ciclo", [&] { f.periodos_facturados_x_ciclo("CIC"); },
          "Call fac_periodos_facturados_x_ciclo('CIC');"},
-        {"resumen_facturado_ciclo_periodo", [&] { f.resumen_facturado_ciclo_periodo("CIC", "202601"); },
+        {"resumen_facturado_ciclo_periodo", [&] { f.resumen_facturado_ciclo_periodo({.ciclo = "CIC", .periodo = "202601"}); },
          "Call fac_resumen_facturado_ciclo_periodo('CIC','202601');"},
-        {"recibos_emitidos_x_ciclo_periodo", [&] { f.recibos_emitidos_x_ciclo_periodo("CIC", "202601", "S01"); },
+        {"recibos_emitidos_x_ciclo_periodo", [&] { f.recibos_emitidos_x_ciclo_periodo({.ciclo = "CIC", .periodo = "202601"}, "S01"); },
          "Call fac_recibos_emitidos_x_ciclo_periodo('CIC','202601','S01');"},
-        {"eliminar_proceso_facturacion", [&] { f.eliminar_proceso_facturacion("CIC", "202601"); },
+        {"eliminar_proceso_facturacion", [&] { f.eliminar_proceso_facturacion({.ciclo = "CIC", .periodo = "202601"}); },
          "Call fac_eliminar_proceso_facturacion('CIC','202601');"},
         {"eliminar_recibo_emitido", [&] { f.eliminar_recibo_emitido("DOC1"); },
          "Call fac_eliminar_recibo_emitido('DOC1');"},
@@ -332,7 +343,7 @@ TEST(Facturacion, ListasDeCiclosYEjecuciones) {
 
     EXPECT_EQ(prueba::valores(f.datos_facturados_x_ciclo(m.run_facturado), "Id_Documento"), QStringList({m.documento}));
     EXPECT_TRUE(f.datos_facturados_x_ciclo(m.run_libre).vacio());
-    const Cursor por_facturar = f.suministros_x_facturar_x_periodo_ciclo("203001", m.ciclo);
+    const Cursor por_facturar = f.suministros_x_facturar_x_periodo_ciclo({.ciclo = m.ciclo, .periodo = "203001"});
     const int s = prueba::fila_de(por_facturar, "Id_Suministro", m.suministro);
     ASSERT_GE(s, 0);
     EXPECT_EQ(por_facturar.valor(s, "Consumo").numero(), dec("15"));   // the reading of that period
@@ -349,7 +360,7 @@ TEST(Facturacion, ResumenesYRecibosPorSucursal) {
     MundoFacturacion m;
     Facturacion f;
 
-    const Cursor emision = f.resumen_facturacion_x_sucursal("203001", m.ciclo);
+    const Cursor emision = f.resumen_facturacion_x_sucursal({.ciclo = m.ciclo, .periodo = "203001"});
     EXPECT_EQ(primeras(emision, 8), QStringList({"Id_Sucursal", "Desc_Sucursal", "Cantidad", "Afecto", "Igv",
                                                  "SubTotal", "Redondeo", "Total"}));
     ASSERT_EQ(emision.filas(), 1);
@@ -357,18 +368,18 @@ TEST(Facturacion, ResumenesYRecibosPorSucursal) {
     EXPECT_EQ(emision.texto(0, "Cantidad"), "1");
     EXPECT_EQ(emision.valor(0, "Total").numero(), dec("28.9"));
 
-    const Cursor gestion = f.resumen_facturado_ciclo_periodo(m.ciclo, "203001");
+    const Cursor gestion = f.resumen_facturado_ciclo_periodo({.ciclo = m.ciclo, .periodo = "203001"});
     EXPECT_EQ(primeras(gestion, 8), QStringList({"Sucursal", "NumRecibos", "Total_Afecto", "Total_Igv", "Total_Venta",
                                                  "Total_Redondeo", "Total_Documento", "Id_SucAtencion"}));
     ASSERT_EQ(gestion.filas(), 1);
     EXPECT_EQ(gestion.texto(0, "NumRecibos"), "1");
-    // The cycle comes before the period: the other order names no run.
-    EXPECT_TRUE(f.resumen_facturado_ciclo_periodo("203001", m.ciclo).vacio());
+    // A run named with its parts swapped is no run.
+    EXPECT_TRUE(f.resumen_facturado_ciclo_periodo({.ciclo = "203001", .periodo = m.ciclo}).vacio());
 
-    const Cursor recibos = f.recibos_emitidos_x_ciclo_periodo(m.ciclo, "203001", m.suc);
+    const Cursor recibos = f.recibos_emitidos_x_ciclo_periodo({.ciclo = m.ciclo, .periodo = "203001"}, m.suc);
     EXPECT_EQ(primeras(recibos, 1), QStringList({"SerNum"}));
     EXPECT_EQ(prueba::valores(recibos, "Id_Documento"), QStringList({m.documento}));
-    const Cursor otra = f.recibos_emitidos_x_ciclo_periodo(m.ciclo, "203001", m.otra_suc);
+    const Cursor otra = f.recibos_emitidos_x_ciclo_periodo({.ciclo = m.ciclo, .periodo = "203001"}, m.otra_suc);
     EXPECT_FALSE(otra.fallido());
     EXPECT_TRUE(otra.vacio());
 
@@ -476,10 +487,10 @@ TEST(Facturacion, VerificarExistenciaDeProgramacionDaElNumero) {
     REQUIERE_SERVIDOR();
     Facturacion f;
     const QString ciclo = prueba::clave_unica("Z", 10);
-    EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 0);
+    EXPECT_EQ(f.verificar_existencia_programacion({.ciclo = ciclo, .periodo = "203005"}), 0);
     alta<Entidades::fac_ciclos_programacion>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Ciclo", ciclo},
                                               {"Id_Periodo", "203005"}, {"Estado", "P"}});
-    EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 1);
+    EXPECT_EQ(f.verificar_existencia_programacion({.ciclo = ciclo, .periodo = "203005"}), 1);
     // A second run of the same cycle and period is refused.
     {
         mensajes::GuionActivo g;
@@ -490,8 +501,8 @@ TEST(Facturacion, VerificarExistenciaDeProgramacionDaElNumero) {
         otra.Estado() = "P";
         EXPECT_LE(f.progcilclo_insertar(otra), 0);
     }
-    EXPECT_EQ(f.verificar_existencia_programacion("203005", ciclo), 1);
-    EXPECT_EQ(f.verificar_existencia_programacion(ciclo, "203005"), 0);   // period first
+    EXPECT_EQ(f.verificar_existencia_programacion({.ciclo = ciclo, .periodo = "203005"}), 1);
+    EXPECT_EQ(f.verificar_existencia_programacion({.ciclo = "203005", .periodo = ciclo}), 0);  // the parts swapped
 }
 
 // The step written with budget invoicing refuses until then: a failure, the
