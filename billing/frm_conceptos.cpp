@@ -178,11 +178,6 @@ void frm_conceptos_datos::completar() {
     if (accion == "N") txtidconcepto->setText(c.Id_Concepto().t().trimmed());
 }
 
-int frm_conceptos_datos::escribir() {
-    const auto& c = registro<Entidades::fac_conceptos>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.concepto_insertar(c) : d.concepto_modificar(c);
-}
 
 void frm_conceptos_datos::grabado() {
     decir(QStringLiteral("Registro de concepto grabado / actualizado"));

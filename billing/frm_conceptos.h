@@ -38,7 +38,6 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:

@@ -1,9 +1,6 @@
 #include "billing/frm_control_tarifario.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QItemSelectionModel>
-#include <QVBoxLayout>
 #include <functional>
 
 #include "datos/billing/datos_facturacion.h"
@@ -11,7 +8,6 @@
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "ui/base/formulario.h"
-#include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -42,18 +38,6 @@ const QList<columna_grilla> kColumnasBloque = {
     {"Saneamiento", "Servicio Alcantarillado", 150, false, 6},
 };
 
-// The key a dialog hands back; empty for "X" or no answer.
-QString clave_devuelta(const QVariant& r) {
-    if (r.typeId() != QMetaType::QString) return {};
-    const QString clave = r.toString().trimmed();
-    return clave == "X" ? QString() : clave;
-}
-
-QString clave_de_fila(const grd* grilla) {
-    const int fila = grilla->fila_actual();
-    return fila < 0 ? QString() : grilla->cursor().texto(fila, QStringLiteral("Id_Registro")).trimmed();
-}
-
 // A framed group of label-and-box rows under a caption.
 QGroupBox* grupo(QWidget* ventana, const QString& titulo, const std::function<void(formulario&)>& filas) {
     auto* g = new QGroupBox(titulo, ventana);
@@ -68,44 +52,37 @@ QGroupBox* grupo(QWidget* ventana, const QString& titulo, const std::function<vo
 
 frm_control_tarifario::frm_control_tarifario() {
     setWindowTitle(QStringLiteral("Control de Tarifarios"));
-    formulario f(this);
+    formulario& f = forma();
     cmbsucursal = f.fila("Seleccione Sucursal", new cntrs_especificos::cmbsucursales(this));
     cmbsucursal->setObjectName(QStringLiteral("cmbsucursal"));
     cmbtarifario = f.fila("Seleccione Tarifario", f.control<cmb>("cmbtarifario"));
     cmbtarifario->setEnabled(false);
 
-    grddetalle = f.control<grd>("grddetalle");
-    grddetalle->setMinimumSize(860, 180);
-    f.fila_entera(grddetalle, true);
+    detalles_ = agregar_lineas("grddetalle", kColumnasDetalle, "fac_tarifarios_detalle", "Id_Registro", [this] {
+        return tarifario().isEmpty() ? Cursor() : Datos::Facturacion().detalle_control_tarifario(tarifario());
+    }, QSize(860, 180));
+    grddetalle = detalles_->grilla();
     btnagregar = f.boton("btnagregar", QStringLiteral("&Agregar"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
     auto* nota = f.rotulo("lblnota");
     nota->setText(QStringLiteral("* Montos mostrado no incluyen el IGV"));
     f.pie({btnagregar, btneditar}, {nota});
 
-    grdbloques = f.control<grd>("grdbloques");
-    grdbloques->setMinimumSize(560, 150);
     btnagregarbloque = new btnimg(this, QStringLiteral("add.png"), QStringLiteral("Agregar bloque tarifario"));
     btnagregarbloque->setObjectName(QStringLiteral("btnagregarbloque"));
     btneliminarbloque = new btnimg(this, QStringLiteral("cancelar.png"), QStringLiteral("Eliminar bloque tarifario"));
     btneliminarbloque->setObjectName(QStringLiteral("btneliminarbloque"));
     for (btnimg* b : {btnagregarbloque, btneliminarbloque}) b->setFixedSize(32, 32);
-    auto* bloques = new QWidget(this);
-    auto* capa = new QHBoxLayout(bloques);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(grdbloques, 1);
-    auto* botones = new QVBoxLayout;
-    botones->addWidget(btnagregarbloque);
-    botones->addWidget(btneliminarbloque);
-    botones->addStretch();
-    capa->addLayout(botones);
-    f.fila_entera(bloques, true);
+    bloques_ = agregar_lineas("grdbloques", kColumnasBloque, "fac_tarifarios_detalle_bloque", "Id_Registro", [this] {
+        return detalle_actual().isEmpty() ? Cursor() : Datos::Facturacion().bloque_detalle_tarifa(detalle_actual());
+    }, QSize(560, 150), {btnagregarbloque, btneliminarbloque});
+    grdbloques = bloques_->grilla();
+    bloques_->sin_linea_actual();
     f.ancho_controles(420);
 
     connect(cmbsucursal, &cntrs_especificos::lista_catalogo::eleccion, this, &frm_control_tarifario::elegir_sucursal);
     connect(cmbtarifario, qOverload<int>(&QComboBox::activated), this, [this](int) { cargar_detalles(); });
-    connect(grddetalle->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { cargar_bloques(); });
+    connect(detalles_, &lineas_documento::elegida, this, [this](int) { cargar_bloques(); });
     connect(btnagregar, &QPushButton::clicked, this, &frm_control_tarifario::agregar_detalle);
     connect(btneditar, &QPushButton::clicked, this, &frm_control_tarifario::editar_detalle);
     connect(btnagregarbloque, &QPushButton::clicked, this, &frm_control_tarifario::agregar_bloque);
@@ -113,8 +90,6 @@ frm_control_tarifario::frm_control_tarifario() {
 }
 
 bool frm_control_tarifario::iniciar(const QVariantList& argumentos) {
-    mostrar_columnas(grddetalle, Cursor(), kColumnasDetalle);
-    mostrar_columnas(grdbloques, Cursor(), kColumnasBloque);
     // The menu opens the window with nothing chosen; the rendering tool's
     // sample names a branch, chosen as the operator would.
     if (const QString sucursal = texto_argumento(argumentos.value(0)); !sucursal.isEmpty() && cmbsucursal->poner_valor(sucursal))
@@ -123,11 +98,10 @@ bool frm_control_tarifario::iniciar(const QVariantList& argumentos) {
 }
 
 void frm_control_tarifario::elegir_sucursal(const QString& sucursal) {
-    mostrar_columnas(grddetalle, Cursor(), kColumnasDetalle);
-    mostrar_columnas(grdbloques, Cursor(), kColumnasBloque);
     cmbtarifario->clear();
     cmbtarifario->setCurrentIndex(-1);
     cmbtarifario->setEnabled(!sucursal.trimmed().isEmpty());
+    cargar_detalles();
     if (sucursal.trimmed().isEmpty()) return;
     const Cursor c = Datos::Facturacion().tarifario_listado();
     for (int i = 0; i < c.filas(); ++i) {
@@ -144,54 +118,26 @@ void frm_control_tarifario::elegir_sucursal(const QString& sucursal) {
 }
 
 QString frm_control_tarifario::tarifario() const { return cmbtarifario->valor().trimmed(); }
-QString frm_control_tarifario::detalle_actual() const { return clave_de_fila(grddetalle); }
-QString frm_control_tarifario::bloque_actual() const { return clave_de_fila(grdbloques); }
-
-void frm_control_tarifario::cargar_detalles(const QString& elegir) {
-    const QString t = tarifario();
-    mostrar_columnas(grddetalle, t.isEmpty() ? Cursor() : Datos::Facturacion().detalle_control_tarifario(t), kColumnasDetalle);
-    int fila = fila_de_clave(grddetalle->cursor(), QStringLiteral("Id_Registro"), elegir);
-    if (fila < 0 && grddetalle->cursor().filas() > 0) fila = 0;
-    if (fila >= 0) {
-        grddetalle->selectRow(fila);
-        grddetalle->scrollTo(grddetalle->model()->index(fila, 0));
-    }
-    cargar_bloques();
-}
-
-void frm_control_tarifario::cargar_bloques() {
-    const QString d = detalle_actual();
-    mostrar_columnas(grdbloques, d.isEmpty() ? Cursor() : Datos::Facturacion().bloque_detalle_tarifa(d), kColumnasBloque);
-}
-
-void frm_control_tarifario::abrir_detalle(const QVariantList& argumentos) {
-    const QString clave = clave_devuelta(ventanas::abrir(QStringLiteral("frm_detalle_tarifario_datos"), argumentos));
-    if (!clave.isEmpty()) cargar_detalles(clave);
-}
+QString frm_control_tarifario::detalle_actual() const { return detalles_->clave_actual(); }
+QString frm_control_tarifario::bloque_actual() const { return bloques_->clave_actual(); }
 
 void frm_control_tarifario::agregar_detalle() {
-    if (tarifario().isEmpty()) return;
-    abrir_detalle({tarifario()});
+    if (!tarifario().isEmpty()) abrir_linea(detalles_, QStringLiteral("frm_detalle_tarifario_datos"), {tarifario()});
 }
 
 void frm_control_tarifario::editar_detalle() {
-    if (tarifario().isEmpty()) return;
     // With no detail listed the dialog takes a new one.
-    abrir_detalle({tarifario(), detalle_actual()});
+    if (!tarifario().isEmpty())
+        abrir_linea(detalles_, QStringLiteral("frm_detalle_tarifario_datos"), {tarifario(), detalle_actual()});
 }
 
 void frm_control_tarifario::agregar_bloque() {
-    const QString d = detalle_actual();
-    if (d.isEmpty()) return;
-    if (!clave_devuelta(ventanas::abrir(QStringLiteral("frm_bloque_detalle_tarifa"), {d})).isEmpty()) cargar_bloques();
+    if (!detalle_actual().isEmpty()) abrir_linea(bloques_, QStringLiteral("frm_bloque_detalle_tarifa"), {detalle_actual()});
 }
 
 void frm_control_tarifario::eliminar_bloque() {
-    const QString b = bloque_actual();
-    if (detalle_actual().isEmpty() || b.isEmpty() || !app().oSistema) return;
-    if (app().oSistema->mensaje(QStringLiteral("Seguro de eliminar el bloque tarifario"), QStringLiteral("P")) != "S") return;
-    const int r = Datos::Facturacion().dettarifbloque_eliminar(b);
-    if (r >= 0) cargar_bloques();
+    if (detalle_actual().isEmpty() || !app().oSistema) return;
+    if (bloques_->quitar_actual(QStringLiteral("Seguro de eliminar el bloque tarifario"))) cargar_bloques();
 }
 
 // ---------------------------------------------------------------- frm_detalle_tarifario_datos
@@ -277,11 +223,6 @@ void frm_detalle_tarifario_datos::completar() {
     r.Id_Tarifa() = cnttarifa->Id_Tarifa.trimmed();
 }
 
-int frm_detalle_tarifario_datos::escribir() {
-    const auto& r = registro<Entidades::fac_tarifarios_detalle>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.detallatarifario_insertar(r) : d.detallatarifario_modificar(r);
-}
 
 void frm_detalle_tarifario_datos::grabado() {
     decir(QStringLiteral("Datos del detalle del tarifario grabados / actualizados"));
@@ -347,8 +288,5 @@ bool frm_bloque_detalle_tarifa::validar() {
 
 void frm_bloque_detalle_tarifa::completar() { registro<Entidades::fac_tarifarios_detalle_bloque>().Id_Detalle() = detalle_; }
 
-int frm_bloque_detalle_tarifa::escribir() {
-    return Datos::Facturacion().dettarifbloque_insertar(registro<Entidades::fac_tarifarios_detalle_bloque>());
-}
 
 void frm_bloque_detalle_tarifa::grabado() { decir(QStringLiteral("Registro de bloque tarifario grabado")); }

@@ -6,10 +6,14 @@
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/frm_datos.h"
+#include "ui/base/frm_documento.h"
 #include "ui/listas/listas.h"
 #include "ui/listas/tarifas.h"
 
-class frm_control_tarifario : public controles_base::frm_base {
+// The branch and schedule are the header; the details its lines, each saved
+// by the detail dialog, and the current detail's blocks lines of their own,
+// each saved by the block dialog and removed by one bound deletion.
+class frm_control_tarifario : public controles_base::frm_documento {
     Q_OBJECT
 public:
     frm_control_tarifario();
@@ -19,9 +23,9 @@ public:
     // A branch chosen: its active schedules offered; a single one is taken at once and locked.
     void elegir_sucursal(const QString& sucursal);
     // A schedule chosen: its details, the first one's blocks.
-    void cargar_detalles(const QString& elegir = {});
+    void cargar_detalles(const QString& elegir = {}) { detalles_->cargar(elegir); }
     // The current detail's blocks.
-    void cargar_bloques();
+    void cargar_bloques() { bloques_->cargar(); }
 
     void agregar_detalle();
     void editar_detalle();
@@ -43,7 +47,8 @@ public:
     controles_base::btnimg* btneliminarbloque;
 
 private:
-    void abrir_detalle(const QVariantList& argumentos);
+    controles_base::lineas_documento* detalles_;
+    controles_base::lineas_documento* bloques_;
 };
 
 // Result: the saved detail's Id_Registro, or "X". Arguments: the schedule
@@ -65,7 +70,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:
@@ -89,7 +93,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:

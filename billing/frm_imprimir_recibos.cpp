@@ -117,7 +117,7 @@ void frm_imprimir_recibos::generar_archivos() { btngenerar->click(); }
 void frm_imprimir_recibos::escribir_seleccionado() {
     const QString id = recibos_.texto(grdrecibos->fila_actual(), "Id_Documento").trimmed();
     abrir_pdf(Datos::Reportes()
-                  .genera_recibo_mensual(QStringList{id}, QString(), Datos::Reportes::Libros::Borrar)
+                  .genera_recibo_mensual(QStringList{id}, QString())
                   .value(0));
 }
 
@@ -129,7 +129,7 @@ void frm_imprimir_recibos::escribir_todos() {
         QStringLiteral("Seleccionar carpeta"));
     QStringList ids;
     for (int i = 0; i < recibos_.filas(); ++i) ids << recibos_.texto(i, "Id_Documento").trimmed();
-    const QStringList pdfs = Datos::Reportes().genera_recibo_mensual(ids, carpeta, Datos::Reportes::Libros::Borrar);
+    const QStringList pdfs = Datos::Reportes().genera_recibo_mensual(ids, carpeta);
     pasajero(QString::fromUtf8("Creación terminada"));
     QString ultimo;
     int escritos = 0;

@@ -7,10 +7,10 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"
+#include "core/precios.h"
 #include "core/sistema.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
-#include "ui/base/frm_listado.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -44,8 +44,7 @@ Decimal monto_de(const txt* caja) {
 
 Decimal igv_de(const Decimal& afecto) {
     const Decimal tasa = app().oSet ? Decimal::leer_inicio(app().oSet->valor(QStringLiteral("CTB01")).t()) : Decimal(0);
-    const Decimal factor = tasa.dividido(Decimal(100), 6) + Decimal(1);
-    return (afecto * factor - afecto).redondeado(6);
+    return precios::igv(afecto, tasa);
 }
 
 cambio_precio cambiar_precio(const QString& concepto, const precio_concepto& precio) {
@@ -103,14 +102,24 @@ cambio_precio cambiar_precio(const QString& concepto, const precio_concepto& pre
 
 frm_set_precios_conceptos::frm_set_precios_conceptos() {
     setWindowTitle(QString::fromUtf8("Configuración de Precios de Conceptos"));
-    formulario f(this);
+    formulario& f = forma();
     lblconcepto = f.rotulo("lblconcepto");
     f.rejilla()->addWidget(lblconcepto, f.fila_actual(), 0, 1, 2);
     f.fila("", new QWidget(this))->hide();
-    grdprecios = f.control<grd>("grdprecios");
-    grdprecios->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdprecios->setMinimumSize(820, 260);
-    f.fila_entera(grdprecios, true);
+    precios_ = agregar_lineas("grdprecios",
+                              {{"Afecto", "Afecto", 90},
+                               {"Inafecto", "Inafecto", 90},
+                               {"Exonerado", "Exonerado", 90},
+                               {"Gratuito", "Gratuito", 90},
+                               {"Igv", "I.G.V.", 90},
+                               {"Total", "Total", 90},
+                               {"Fec_Inicio", "Desde", 85},
+                               {"Fec_Fin", "Hasta", 85},
+                               {"Estado", " ", 30, true}},
+                              "fac_conceptos_montos", "Id_Registro",
+                              [this] { return Datos::Facturacion().seteo_precio_conceptos(concepto_); }, QSize(820, 260));
+    grdprecios = precios_->grilla();
+    precios_->sin_linea_actual();
     btneditar = f.control<btnimg>("btneditar");
     btneditar->poner_imagen(QStringLiteral("editar.png"));
     btneditar->setText(QString());
@@ -123,22 +132,9 @@ bool frm_set_precios_conceptos::iniciar(const QVariantList& argumentos) {
     concepto_ = texto_argumento(argumentos.value(0)).trimmed();
     if (concepto_.isEmpty()) return false;
     retorno = QVariant();
+    lblconcepto->setText(concepto_ + QStringLiteral(" - ") + descripcion_concepto(concepto_));
     cargar();
     return true;
-}
-
-void frm_set_precios_conceptos::cargar() {
-    lblconcepto->setText(concepto_ + QStringLiteral(" - ") + descripcion_concepto(concepto_));
-    mostrar_columnas(grdprecios, Datos::Facturacion().seteo_precio_conceptos(concepto_),
-                     {{"Afecto", "Afecto", 90},
-                      {"Inafecto", "Inafecto", 90},
-                      {"Exonerado", "Exonerado", 90},
-                      {"Gratuito", "Gratuito", 90},
-                      {"Igv", "I.G.V.", 90},
-                      {"Total", "Total", 90},
-                      {"Fec_Inicio", "Desde", 85},
-                      {"Fec_Fin", "Hasta", 85},
-                      {"Estado", " ", 30, true}});
 }
 
 void frm_set_precios_conceptos::nuevo_precio() {
@@ -217,11 +213,44 @@ void frm_seteo_conceptos::registrar() {
 
 frm_configurar_concepto::frm_configurar_concepto() {
     setWindowTitle(QString::fromUtf8("Actualización de Monto a Cobrar"));
-    formulario f(this);
-    grdmontos = f.control<grd>("grdmontos");
-    grdmontos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdmontos->setMinimumSize(420, 220);
-    f.fila_entera(grdmontos, true);
+    formulario& f = forma();
+    // The concept's rows, the one in force first, then by end date, latest first.
+    montos_ = agregar_lineas("grdmontos",
+                             {{"Fec_Inicio", "Desde", 90},
+                              {"Fec_Fin", "Hasta", 90},
+                              {"Afecto", "Monto", 110, false, 2},  // "999,999.99"
+                              {"Estado", " ", 30, true}},
+                             "fac_conceptos_montos", "Id_Registro", [this] {
+                                 Cursor filas = Datos::Facturacion().conceptoconfig_listado();
+                                 const int concepto = filas.indice(QStringLiteral("Id_Concepto"));
+                                 const int estado = filas.indice(QStringLiteral("Estado"));
+                                 const int fin = filas.indice(QStringLiteral("Fec_Fin"));
+                                 auto& f = filas.filas_mut();
+                                 if (concepto < 0 || estado < 0 || fin < 0) {
+                                     f.clear();
+                                     return filas;
+                                 }
+                                 f.erase(std::remove_if(f.begin(), f.end(),
+                                                        [&](const auto& r) { return r[size_t(concepto)].t().trimmed() != concepto_; }),
+                                         f.end());
+                                 std::stable_sort(f.begin(), f.end(), [&](const auto& a, const auto& b) {
+                                     const qint64 ea = a[size_t(estado)].entero(), eb = b[size_t(estado)].entero();
+                                     if (ea != eb) return ea > eb;
+                                     return a[size_t(fin)].fecha() > b[size_t(fin)].fecha();
+                                 });
+                                 return filas;
+                             },
+                             QSize(420, 220));
+    grdmontos = montos_->grilla();
+    montos_->sin_linea_actual();
+    connect(montos_, &lineas_documento::cambiadas, this, [this] {
+        vigente_ = QStringLiteral("X");
+        for (int i = 0; i < montos_->filas(); ++i)
+            if (montos_->valor(i, QStringLiteral("Estado")).entero() == 1) {
+                vigente_ = montos_->clave(i);
+                break;
+            }
+    });
     txtfecha = f.fila("Fecha", caja_fecha(this, "txtfecha"));
     txtmonto = f.fila("Monto", caja_monto(this, "txtmonto", 2));
     edtanotacion = f.fila("Anotacion sobre la actualización", f.nota("edtanotacion", 60));
@@ -238,36 +267,6 @@ bool frm_configurar_concepto::iniciar(const QVariantList& argumentos) {
     retorno = QStringLiteral("X");
     cargar();
     return true;
-}
-
-void frm_configurar_concepto::cargar() {
-    Cursor filas = Datos::Facturacion().conceptoconfig_listado();
-    const int concepto = filas.indice(QStringLiteral("Id_Concepto"));
-    const int estado = filas.indice(QStringLiteral("Estado"));
-    const int fin = filas.indice(QStringLiteral("Fec_Fin"));
-    auto& f = filas.filas_mut();
-    if (concepto >= 0 && estado >= 0 && fin >= 0) {
-        f.erase(std::remove_if(f.begin(), f.end(), [&](const auto& r) { return r[size_t(concepto)].t().trimmed() != concepto_; }),
-                f.end());
-        std::stable_sort(f.begin(), f.end(), [&](const auto& a, const auto& b) {
-            const qint64 ea = a[size_t(estado)].entero(), eb = b[size_t(estado)].entero();
-            if (ea != eb) return ea > eb;
-            return a[size_t(fin)].fecha() > b[size_t(fin)].fecha();
-        });
-    } else {
-        f.clear();
-    }
-    vigente_ = QStringLiteral("X");
-    for (int i = 0; i < filas.filas(); ++i)
-        if (filas.valor(i, QStringLiteral("Estado")).entero() == 1) {
-            vigente_ = filas.texto(i, QStringLiteral("Id_Registro")).trimmed();
-            break;
-        }
-    mostrar_columnas(grdmontos, std::move(filas),
-                     {{"Fec_Inicio", "Desde", 90},
-                      {"Fec_Fin", "Hasta", 90},
-                      {"Afecto", "Monto", 110, false, 2},  // "999,999.99"
-                      {"Estado", " ", 30, true}});
 }
 
 void frm_configurar_concepto::actualizar() {

@@ -9,6 +9,7 @@
 #include "core/decimal.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
+#include "ui/base/frm_documento.h"
 
 // A new price of a concept, split by tax kind.
 struct precio_concepto {
@@ -28,23 +29,26 @@ struct cambio_precio {
 };
 cambio_precio cambiar_precio(const QString& concepto, const precio_concepto& precio);
 
-// IGV of the taxable part at the rate `CTB01` (percent): Afecto × (rate/100 + 1) − Afecto.
+// IGV of the taxable part at the rate `CTB01` (percent), by the one price formula (core/precios.h).
 Decimal igv_de(const Decimal& afecto);
 
-class frm_set_precios_conceptos : public controles_base::frm_base {
+// The concept is the header, its dated prices the lines; a new price is
+// written at once, closing the one in force.
+class frm_set_precios_conceptos : public controles_base::frm_documento {
     Q_OBJECT
 public:
     frm_set_precios_conceptos();
     bool iniciar(const QVariantList& argumentos) override;
     // The picture button: the entry dialog, then the price change.
     void nuevo_precio();
-    void cargar();
+    void cargar() { precios_->cargar(); }
 
     QLabel* lblconcepto;
     controles_base::grd* grdprecios;
     controles_base::btnimg* btneditar;
 
 private:
+    controles_base::lineas_documento* precios_;
     QString concepto_;
 };
 
@@ -67,13 +71,13 @@ public:
     controles_base::btn* btnregistrar;
 };
 
-class frm_configurar_concepto : public controles_base::frm_base {
+class frm_configurar_concepto : public controles_base::frm_documento {
     Q_OBJECT
 public:
     frm_configurar_concepto();
     bool iniciar(const QVariantList& argumentos) override;
     void actualizar();
-    void cargar();
+    void cargar() { montos_->cargar(); }
     const QString& vigente() const { return vigente_; }
 
     controles_base::grd* grdmontos;
@@ -83,6 +87,7 @@ public:
     controles_base::btn* btnactualizar;
 
 private:
+    controles_base::lineas_documento* montos_;
     QString concepto_;
     QString vigente_ = QStringLiteral("X");
 };

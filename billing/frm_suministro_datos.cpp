@@ -18,93 +18,79 @@ ventanas::Registro<frm_suministro_datos> registro("frm_suministro_datos");
 
 QString rellenar(const QString& clave) { return clave.trimmed().rightJustified(frm_suministro_datos::kAnchoClave, '0'); }
 
-// A level of a cascade set to a stored key and its choice run; a key the
-// level no longer offers (inactive) leaves it, and the levels below, empty.
-bool poner_nivel(cntrs_especificos::lista_catalogo* lista, const QString& clave) {
-    if (!lista->poner_valor(clave.trimmed())) {
-        lista->setCurrentIndex(-1);
-        return false;
-    }
-    lista->ejecutar_eleccion();
-    return true;
-}
-
 }  // namespace
 
 frm_suministro_datos::frm_suministro_datos() : frm_datos("gen_suministros", "GEN16") {
+    titulos(QStringLiteral("Registro de Nuevo Suministro"), QString::fromUtf8("Edición de Datos de Suministro"));
+    mensaje_grabado(QStringLiteral("Datos de sumnistro registrado"));
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     auto* izquierda = new QWidget(this);
     formulario f(izquierda);
     f.rejilla()->setContentsMargins(0, 0, 0, 0);
-    auto* clave = new QHBoxLayout;
     txtIdSuministro = f.caja("txtIdSuministro", kAnchoClave);
     txtIdSuministro->setFixedWidth(110);
     BtnBuscar = new btnimg(izquierda, QStringLiteral("buscar.png"), QStringLiteral("Buscar Suministro"));
     BtnBuscar->setObjectName(QStringLiteral("BtnBuscar"));
     BtnBuscar->setFixedSize(26, 24);
+    auto* clave = new QHBoxLayout;
     clave->addWidget(txtIdSuministro);
     clave->addWidget(BtnBuscar);
     clave->addStretch();
     f.fila("Id. Suministro", clave);
-    CmbSucursal = f.fila("Sucursal de Atención", new cntrs_especificos::cmbsucursales(izquierda));
-    CmbSucursal->setObjectName(QStringLiteral("CmbSucursal"));
-    CntTarifa = f.fila("Selección de Tarifa", new cntrs_especificos::cntseltarifa(izquierda));
-    CntTarifa->setObjectName(QStringLiteral("CntTarifa"));
-    CntUso = f.fila("Uso de Predio", new cntrs_especificos::cntusosumin(izquierda));
-    CntUso->setObjectName(QStringLiteral("CntUso"));
-    CntMedidor = f.fila("Datos del Medidor", new cntrs_especificos::cntmedidor(izquierda));
-    CntMedidor->setObjectName(QStringLiteral("CntMedidor"));
+    CmbSucursal = campo(f, new cntrs_especificos::cmbsucursales(izquierda),
+                        {.rotulo = "Sucursal de Atención", .columna = "Id_SucAtencion",
+                         .requerido = "Seleccione sucursal de atención", .nombre = "CmbSucursal"});
+    // The cascades top down, each level's choice run before the next is put.
+    CntTarifa = f.fila("Selección de Tarifa", f.control<cntrs_especificos::cntseltarifa>("CntTarifa"));
+    campo(CntTarifa->CmbTipo, {.rotulo = "Tipo de Tarifa", .columna = "Id_TipoCatTf",
+                               .requerido = "Seleccione tipo de tarifa", .eleccion = true});
+    campo(CntTarifa->CmbCategoria, {.rotulo = "Categoria", .columna = "Id_CatTf",
+                                    .requerido = "Seleccione Categoria", .eleccion = true});
+    campo(CntTarifa->CmbTarifa, {.rotulo = "Tarifa", .columna = "Id_Tarifa", .requerido = "Seleccione tarifa"});
+    CntUso = campo(f, f.control<cntrs_especificos::cntusosumin>("CntUso"), {.rotulo = "Uso de Predio", .columna = "Id_UsoInmueb"});
+    campo(CntUso->CmbClase, {.requerido = "Seleccione clase de Uso"});
+    campo(CntUso->CmbTipo, {.requerido = "Seleccione Tipo de Uso"});
+    campo(CntUso->CmbUso, {.requerido = "Seleccione uso"});
+    CntMedidor = f.fila("Datos del Medidor", f.control<cntrs_especificos::cntmedidor>("CntMedidor"));
+    ChkAgua = campo(f.casilla("ChkAgua", QStringLiteral("Serv. de Agua: Fecha de Instalación")), {.columna = "Agua"});
+    // The dates are required whatever the check boxes say.
+    TxtFecAgua = campo(f.fecha("TxtFecAgua"), {.rotulo = "Fecha de Instalación de Agua", .columna = "FecInstala_Agua",
+                                               .requerido = "Ingrese fecha de instalación de agua"});
     auto* agua = new QHBoxLayout;
-    ChkAgua = f.casilla("ChkAgua", QStringLiteral("Serv. de Agua: Fecha de Instalación"));
-    TxtFecAgua = f.fecha("TxtFecAgua");
     agua->addWidget(ChkAgua);
     agua->addWidget(TxtFecAgua);
     agua->addStretch();
     f.fila("", agua);
+    ChkDesag = campo(f.casilla("ChkDesag", QString::fromUtf8("Serv. de Desagüe: Fecha de Instalación")), {.columna = "Desag"});
+    TxtFecDesag = campo(f.fecha("TxtFecDesag"), {.rotulo = "Fecha de Instalación de Desagüe", .columna = "FecInstala_Desg",
+                                                 .requerido = "Ingrese fecha de instalación de Desagüe"});
     auto* desague = new QHBoxLayout;
-    ChkDesag = f.casilla("ChkDesag", QString::fromUtf8("Serv. de Desagüe: Fecha de Instalación"));
-    TxtFecDesag = f.fecha("TxtFecDesag");
     desague->addWidget(ChkDesag);
     desague->addWidget(TxtFecDesag);
     desague->addStretch();
     f.fila("", desague);
-    TxtFecInicio = f.fila("Fecha Inicio de Servicio", f.fecha("TxtFecInicio"));
-    ChkVMA = f.fila("", f.casilla("ChkVMA", QStringLiteral("Sujeto a Control de V.M.A.")));
+    TxtFecInicio = campo(f, f.fecha("TxtFecInicio"), {.rotulo = "Fecha Inicio de Servicio", .columna = "FecInicio_Serv",
+                                                      .requerido = "Ingrese fecha de instalación de servicio"});
+    ChkVMA = campo(f, f.casilla("ChkVMA", QStringLiteral("Sujeto a Control de V.M.A.")), {.columna = "Sujeto_VMA"});
 
     auto* derecha = new QWidget(this);
     derecha->setMinimumWidth(480);
     formulario g(derecha);
     g.rejilla()->setContentsMargins(0, 0, 0, 0);
-    CntPredio = new cntrs_especificos::cntpredtotal(derecha);
-    CntPredio->setObjectName(QStringLiteral("CntPredio"));
+    CntPredio = g.control<cntrs_especificos::cntpredtotal>("CntPredio");
     g.fila_entera(new etiqueta(derecha, QString::fromUtf8("Información del Predio")));
     g.fila_entera(CntPredio);
-    CntTitular = new cntrs_especificos::cntdatospersona(derecha);
-    CntTitular->setObjectName(QStringLiteral("CntTitular"));
+    CntTitular = g.control<cntrs_especificos::cntdatospersona>("CntTitular");
     g.fila_entera(new etiqueta(derecha, QStringLiteral("Datos del Tiular del Servicio")));
     g.fila_entera(CntTitular, true);
+    // The cards are checked after the dates.
+    campo(CntPredio, {.rotulo = "Predio", .columna = "Id_Predio", .requerido = "Seleccione Predio"});
+    campo(CntTitular, {.rotulo = "Titular", .columna = "Id_Titular", .requerido = "Seleccione Titular"});
+    campo(CntMedidor, {.rotulo = "Medidor", .columna = "Id_Medidor", .requerido = "Seleccione o Vincule medidor al servicio"});
 
     formulario todo(this, izquierda);
     todo.fila_entera(derecha, true);
     todo.pie({btngrabar});
-
-    enlazar(ChkAgua, "Agua");
-    enlazar(TxtFecAgua, "FecInstala_Agua");
-    enlazar(ChkDesag, "Desag");
-    enlazar(TxtFecDesag, "FecInstala_Desg");
-    enlazar(TxtFecInicio, "FecInicio_Serv");
-    enlazar(ChkVMA, "Sujeto_VMA");
-    requerir(CmbSucursal, QString::fromUtf8("Seleccione sucursal de atención"));
-    requerir(CntTarifa->CmbTipo, QStringLiteral("Seleccione tipo de tarifa"));
-    requerir(CntTarifa->CmbCategoria, QStringLiteral("Seleccione Categoria"));
-    requerir(CntTarifa->CmbTarifa, QStringLiteral("Seleccione tarifa"));
-    requerir(CntUso->CmbClase, QStringLiteral("Seleccione clase de Uso"));
-    requerir(CntUso->CmbTipo, QStringLiteral("Seleccione Tipo de Uso"));
-    requerir(CntUso->CmbUso, QStringLiteral("Seleccione uso"));
-    // The dates are required whatever the check boxes say.
-    requerir(TxtFecAgua, QString::fromUtf8("Ingrese fecha de instalación de agua"));
-    requerir(TxtFecDesag, QString::fromUtf8("Ingrese fecha de instalación de Desagüe"));
-    requerir(TxtFecInicio, QString::fromUtf8("Ingrese fecha de instalación de servicio"));
 
     // The order in which the controls are filled.
     entrar_si(CmbSucursal, [this] { return !txtIdSuministro->text().trimmed().isEmpty(); });
@@ -125,30 +111,15 @@ bool frm_suministro_datos::preparar() {
         mostrar_conexion();
         return true;
     }
-    setWindowTitle(QStringLiteral("Registro de Nuevo Suministro"));
     if (app().oSuc) CmbSucursal->poner_valor(app().oSuc->Id_Sucursal().t().trimmed());
     for (txt* fecha : {TxtFecAgua, TxtFecDesag, TxtFecInicio}) fecha->setEnabled(true);
     return true;
 }
 
+// The fields show the loaded connection; its key locks.
 void frm_suministro_datos::mostrar_conexion() {
-    setWindowTitle(QString::fromUtf8("Edición de Datos de Suministro"));
-    const auto& r = registro<Entidades::gen_suministros>();
-    txtIdSuministro->setText(r.Id_Suministro().t().trimmed());
+    txtIdSuministro->setText(clave());
     txtIdSuministro->setEnabled(false);
-    CntMedidor->cargar_datos(r.Id_Medidor().t());
-    CntPredio->Id_Predio = r.Id_Predio().t().trimmed();
-    CntPredio->limpiar_datos();
-    CntPredio->cargar_predio();
-    CntTitular->Id_Persona = r.Id_Titular().t().trimmed();
-    CntTitular->Cargar_personas();
-    CmbSucursal->poner_valor(r.Id_SucAtencion().t().trimmed());
-    // The cascades top down, each level's choice run before the next is set.
-    if (poner_nivel(CntTarifa->CmbTipo, r.Id_TipoCatTf().t()) && poner_nivel(CntTarifa->CmbCategoria, r.Id_CatTf().t()))
-        CntTarifa->CmbTarifa->poner_valor(r.Id_Tarifa().t().trimmed());
-    const QString uso = r.Id_UsoInmueb().t().trimmed();
-    if (poner_nivel(CntUso->CmbClase, uso.left(3)) && poner_nivel(CntUso->CmbTipo, uso.left(6)))
-        CntUso->CmbUso->poner_valor(uso);
 }
 
 void frm_suministro_datos::buscar_clave() {
@@ -192,35 +163,8 @@ void frm_suministro_datos::marcar_desague() {
     if (!ChkDesag->isChecked()) TxtFecDesag->clear();
 }
 
-bool frm_suministro_datos::validar() {
-    const struct {
-        const QString& clave;
-        const char* mensaje;
-    } cartas[] = {
-        {CntPredio->Id_Predio, "Seleccione Predio"},
-        {CntTitular->Id_Persona, "Seleccione Titular"},
-        {CntMedidor->Id_Medidor, "Seleccione o Vincule medidor al servicio"},
-    };
-    for (const auto& c : cartas) {
-        const QString k = c.clave.trimmed();
-        if (k.isEmpty() || k == "X") {
-            decir(QString::fromUtf8(c.mensaje));
-            return false;
-        }
-    }
-    return true;
-}
-
 void frm_suministro_datos::completar() {
     auto& r = registro<Entidades::gen_suministros>();
-    r.Id_Medidor() = CntMedidor->Id_Medidor.trimmed();
-    r.Id_Predio() = CntPredio->Id_Predio.trimmed();
-    r.Id_Titular() = CntTitular->Id_Persona.trimmed();
-    r.Id_SucAtencion() = CmbSucursal->valor();
-    r.Id_TipoCatTf() = CntTarifa->CmbTipo->valor();
-    r.Id_CatTf() = CntTarifa->CmbCategoria->valor();
-    r.Id_Tarifa() = CntTarifa->CmbTarifa->valor();
-    r.Id_UsoInmueb() = CntUso->CmbUso->valor();
     if (accion == "N") {
         r.Fec_Baja_Serv() = QDate(1900, 1, 1);
         r.Id_User_Alta() = app().oUser ? app().oUser->Id_User().t() : QString();
@@ -231,10 +175,4 @@ void frm_suministro_datos::completar() {
     // An edit keeps the stored state: an inactive connection stays inactive.
 }
 
-int frm_suministro_datos::escribir() {
-    const auto& r = registro<Entidades::gen_suministros>();
-    Datos::Generales d;
-    return accion == "N" ? d.suministro_insertar(r) : d.suministro_modificar(r);
-}
 
-void frm_suministro_datos::grabado() { decir(QStringLiteral("Datos de sumnistro registrado")); }

@@ -43,12 +43,9 @@ public:
 
 protected:
     bool preparar() override;
-    bool validar() override;
     void completar() override;
-    int escribir() override;
-    void grabado() override;
 
 private:
-    // The loaded connection shown: key locked, cards loaded, cascades set top down.
+    // The loaded connection shown: its key locked.
     void mostrar_conexion();
 };

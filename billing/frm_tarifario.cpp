@@ -95,10 +95,5 @@ void frm_tarifario_datos::completar() {
     txtid->setText(clave());
 }
 
-int frm_tarifario_datos::escribir() {
-    const auto& r = registro<Entidades::fac_tarifarios>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.tarifario_insertar(r) : d.tarifario_modificar(r);
-}
 
 void frm_tarifario_datos::grabado() { decir(QStringLiteral("Registro de tarifario grabado / actualizado")); }

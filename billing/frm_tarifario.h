@@ -32,6 +32,5 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 };

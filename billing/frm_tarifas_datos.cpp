@@ -73,11 +73,6 @@ frm_tipocategoria_datos::frm_tipocategoria_datos()
     armar();
 }
 
-int frm_tipocategoria_datos::escribir() {
-    const auto& r = registro<Entidades::fac_tarifa_tipocategoria>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.tipocat_insertar(r) : d.tipocat_modificar(r);
-}
 
 // ---------------------------------------------------------------- frm_cattarifa_datos
 
@@ -102,11 +97,6 @@ void frm_cattarifa_datos::completar() {
     frm_nivel_tarifa::completar();
 }
 
-int frm_cattarifa_datos::escribir() {
-    const auto& r = registro<Entidades::fac_tarifa_categoria>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.categoriatarifa_insertar(r) : d.categoriatarifa_modificar(r);
-}
 
 // ---------------------------------------------------------------- frm_tarifas_datos
 
@@ -155,8 +145,3 @@ void frm_tarifas_datos::completar() {
     frm_nivel_tarifa::completar();
 }
 
-int frm_tarifas_datos::escribir() {
-    const auto& r = registro<Entidades::fac_tarifas>();
-    Datos::Facturacion d;
-    return accion == "N" ? d.tarifa_insertar(r) : d.tarifa_modificar(r);
-}

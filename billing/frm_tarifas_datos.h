@@ -50,9 +50,6 @@ class frm_tipocategoria_datos : public frm_nivel_tarifa {
     Q_OBJECT
 public:
     frm_tipocategoria_datos();
-
-protected:
-    int escribir() override;
 };
 
 class frm_cattarifa_datos : public frm_nivel_tarifa {
@@ -64,7 +61,6 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    int escribir() override;
 };
 
 class frm_tarifas_datos : public frm_nivel_tarifa {
@@ -77,7 +73,6 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    int escribir() override;
 
 private:
     void elegir_tipo(const QString& tipo);

@@ -1,5 +1,7 @@
 #include "core/datos_base.h"
 
+#include <QRegularExpression>
+
 #include "core/cnxbd.h"
 #include "core/comprobacion.h"
 #include "core/contexto.h"
@@ -10,7 +12,14 @@
 namespace Datos {
 namespace {
 
-bool agregar(Gestor_bd::MySql& m, const Argumento& a) { return m.add_parametro(a.valor(), a.tipo()); }
+bool agregar(Gestor_bd::MySql& m, const Argumento& a) {
+    return a.entero() ? m.add_texto_entero(a.valor().t()) : m.add_parametro(a.valor(), a.tipo());
+}
+
+bool es_nombre(const QString& n) {
+    static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return forma.match(n).hasMatch();
+}
 
 // The context's connection; none means a start skipped preparar_contexto.
 CnxBd::cnxmysql* conexion_del_contexto() {
@@ -58,6 +67,25 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     return ejecutar_llamada(m, nombre);
 }
 
+Cursor aa_clase_base_datos_aa::llamar_cursor_con_registro(const QString& procedimiento, Argumentos argumentos,
+                                                         const Entidades::aabasent& r) {
+    const QString nombre = generar_nombre_cursor();
+    if (r.defectuoso()) {
+        comprobacion::error_programa("No se guarda un registro de " + r.tabla() + " escrito en una columna que no tiene");
+        Cursor c(nombre);
+        c.marcar_fallido();
+        return c;
+    }
+    Gestor_bd::MySql m;
+    m.set_procedimiento(procedimiento);
+    for (const auto& a : argumentos) agregar(m, a);
+    for (int i = 0; i < r.num_campos(); ++i) {
+        const Entidades::Columna& col = r.columna(i);
+        m.add_parametro(r.campo(i), col.tipo, QLatin1String(col.nombre));
+    }
+    return ejecutar_llamada(m, nombre);
+}
+
 Cursor aa_clase_base_datos_aa::llamar_cursor_con_texto(const QString& procedimiento, const QString& texto) {
     Cursor c(generar_nombre_cursor());
     CnxBd::cnxmysql* cnx = conexion_del_contexto();
@@ -99,7 +127,7 @@ int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argum
         mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
         return -1;
     }
-    const odbc::Resultado r = CnxBd::ejecutar_por_filas(*c, m.comando, {}, receptor, columnas);
+    const odbc::Resultado r = CnxBd::ejecutar_por_filas(*c, m.comando, m.ligados(), receptor, columnas);
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);
         return -1;
@@ -172,6 +200,14 @@ int aa_clase_base_datos_aa::ejecuta_sql(const QString& sentencia, const std::vec
     const int r = CnxBd::ejecutar(cnx->cnx, sentencia.trimmed(), valores).ok ? 1 : -1;
     cnx->desconectar();
     return r;
+}
+
+int aa_clase_base_datos_aa::eliminar_fila(const QString& tabla, const QString& columna, const QString& clave) {
+    if (!es_nombre(tabla) || !es_nombre(columna)) {
+        comprobacion::error_programa("Borrado de una fila con un nombre que no es de tabla o columna: " + tabla + "." + columna);
+        return -1;
+    }
+    return ejecuta_sql("Delete From " + tabla + " Where " + columna + " = ?", {Valor(clave)});
 }
 
 Cursor aa_clase_base_datos_aa::ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores) {

@@ -29,13 +29,22 @@ public:
     Argumento(const Valor& v, Entidades::TipoCol t = Entidades::TipoCol::Ninguno) : v_(v), tipo_(t) {}  // NOLINT
     template <typename T>
     Argumento(const T&) = delete;
+    // A text that travels whole, however long, bound to the call (the lines
+    // of a document as one text); ordinary texts are cut at 240 characters.
+    static Argumento texto_entero(const QString& v) {
+        Argumento a(v);
+        a.entero_ = true;
+        return a;
+    }
 
     const Valor& valor() const { return v_; }
     Entidades::TipoCol tipo() const { return tipo_; }
+    bool entero() const { return entero_; }
 
 private:
     Valor v_;
     Entidades::TipoCol tipo_ = Entidades::TipoCol::Ninguno;
+    bool entero_ = false;
 };
 using Argumentos = std::initializer_list<Argumento>;
 
@@ -59,6 +68,12 @@ public:
     E cargar(const QString& clave, int ordinal = 1);
 
     static void revisar_cursor(Cursor& c);
+    // A saved line of a document removed: one plain statement deleting the
+    // row of `tabla` whose `columna` equals the key, the key bound to it, on a
+    // connection opened for it and closed after it. The names are the
+    // system's own (letters, digits and "_"; any other is a programming
+    // error and nothing is sent). The result code of ejecuta_sql.
+    int eliminar_fila(const QString& tabla, const QString& columna, const QString& clave);
 
     // The shared shape of every stored-procedure operation.
     int llamar(const QString& procedimiento, Argumentos argumentos = {});
@@ -72,6 +87,11 @@ public:
     // reading has a connection of its own, so `receptor` may run other data
     // operations. With `columnas`, only those are read from each row. The
     // result code of llamar; a failure is shown as there.
+    // A save that writes one record together with what it draws inside
+    // (keys, correlatives): the arguments given, then the record's fields in
+    // column order as insertar sends them; the call's first result set.
+    Cursor llamar_cursor_con_registro(const QString& procedimiento, Argumentos argumentos,
+                                      const Entidades::aabasent& registro);
     int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor,
                          const QStringList& columnas = {});
 

@@ -35,6 +35,17 @@ bool MySql::agregar(QString valor, bool entre_comillas) {
     return true;
 }
 
+bool MySql::add_texto_entero(const QString& t) {
+    if (procedimiento.isEmpty()) {
+        mensajes::actual().aviso_simple(QString::fromUtf8(kSinProcedimientoParametro));
+        return false;
+    }
+    argumentos_.push_back({QString(), false, true});
+    ligados_.push_back(Valor(t));
+    hubo_argumentos_ = true;
+    return true;
+}
+
 bool MySql::add_parametro(const QString& t) { return agregar(texto::sin_espacios(t), true); }
 
 bool MySql::add_parametro(const Decimal& numero) {
@@ -89,7 +100,8 @@ bool MySql::generar_comando() {
         comando += ")";
     } else {
         QStringList partes;
-        for (const auto& a : argumentos_) partes << (a.entre_comillas ? texto::literal(a.valor) : a.valor);
+        for (const auto& a : argumentos_)
+            partes << (a.ligado ? QStringLiteral("?") : a.entre_comillas ? texto::literal(a.valor) : a.valor);
         comando += partes.join(',') + ");";
     }
     argumentos_.clear();
@@ -113,7 +125,7 @@ bool MySql::preparar(long handle) {
 
 int MySql::ejecuta(long handle) {
     if (!preparar(handle)) return -1;
-    const odbc::Resultado r = CnxBd::ejecutar(handle, comando);
+    const odbc::Resultado r = CnxBd::ejecutar(handle, comando, ligados_);
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);
         return -1;
@@ -127,7 +139,7 @@ Cursor MySql::ejecuta(long handle, const QString& nombre) {
         c.marcar_fallido();
         return c;
     }
-    const odbc::Resultado r = CnxBd::ejecutar(handle, comando, {}, &c);
+    const odbc::Resultado r = CnxBd::ejecutar(handle, comando, ligados_, &c);
     if (!r.ok) {
         mensajes::actual().aviso_simple(r.error);
         Cursor fallido(nombre);

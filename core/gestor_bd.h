@@ -37,6 +37,10 @@ public:
                        const QString& columna = {});
     template <typename T>
     bool add_parametro(const T&) = delete;
+    // A text that travels whole, however long (a document's lines): bound to
+    // a "?" of the call, never cut nor written into the statement.
+    bool add_texto_entero(const QString& texto);
+    const std::vector<Valor>& ligados() const { return ligados_; }
 
     bool generar_comando();
 
@@ -55,11 +59,13 @@ private:
     struct Argumento {
         QString valor;
         bool entre_comillas;
+        bool ligado = false;
     };
     bool agregar(QString valor, bool entre_comillas);
     bool rechazar(const QString& columna, const Valor& valor, const QString& esperado);
     bool preparar(long handle);
     std::vector<Argumento> argumentos_;
+    std::vector<Valor> ligados_;
     bool hubo_argumentos_ = false;
     QString rechazo_;
 };

@@ -4,6 +4,7 @@
 #include <sqlext.h>
 
 #include <QDate>
+#include <cstring>
 
 #include "core/comprobacion.h"
 
@@ -42,6 +43,10 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
             res.nativo = int(nativo);
         }
         QString linea = QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        // The driver counts a text with accented letters in bytes, not in
+        // characters, so the length may run past the text's end: it stops
+        // at its terminator.
+        if (const qsizetype fin = linea.indexOf(QChar(0)); fin >= 0) linea.truncate(fin);
         // A refusal of our own procedures (SIGNAL '45000') is a message for the
         // operator: the driver's and server's tags in brackets go.
         if (res.sqlstate == QLatin1String("45000"))
@@ -118,23 +123,23 @@ Valor leer_columna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipo) {
             s = QString::fromLatin1(buf, qsizetype(std::char_traits<char>::length(buf)));
         }
     } else {
-        // Everything else is read as the driver's wide characters.
-        std::u16string acumulado;
-        char16_t buf[4096];
+        // Everything else is read as narrow text, which on this connection
+        // (CHARSET=utf8mb4) is the server's UTF-8 as it stands: the driver's
+        // conversion to wide characters costs about twenty times the fetch of
+        // the row (measured: 500,000 rows of six texts, 6.4 s against 0.3 s).
+        // Pieces are joined as bytes, so a character split between two pieces
+        // is whole again before it is decoded.
+        QByteArray acumulado;
+        char buf[8192];
         for (;;) {
-            SQLRETURN r = SQLGetData(st, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
+            SQLRETURN r = SQLGetData(st, col, SQL_C_CHAR, buf, sizeof buf, &ind);
             if (r == SQL_NO_DATA) break;
             if (!exito(r)) break;
             if (ind == SQL_NULL_DATA) return Valor::nulo();
-            // The driver's length indicator undercounts characters outside the
-            // first plane of UTF-8 widths (seen with "€"), so the text ends at its
-            // terminator; a truncated piece fills the buffer.
-            const size_t capacidad = sizeof buf / sizeof(char16_t) - 1;
-            const size_t n = r == SQL_SUCCESS_WITH_INFO ? capacidad : std::char_traits<char16_t>::length(buf);
-            acumulado.append(buf, qMin(n, capacidad));
+            acumulado.append(buf, qsizetype(strnlen(buf, sizeof buf - 1)));
             if (r == SQL_SUCCESS) break;
         }
-        s = QString::fromUtf16(acumulado.data(), qsizetype(acumulado.size()));
+        s = QString::fromUtf8(acumulado);
     }
     if (es_numero(tipo) || es_fecha(tipo)) return valor_de_texto(s, tipo);
     return Valor(s);
@@ -207,12 +212,26 @@ struct Conexion::Destino {
 namespace {
 
 // A column bound for the whole reading: the driver writes each row's value
-// here as narrow text.
+// here at every fetch, numbers and dates as narrow text, texts of a bounded
+// width as their UTF-8 (see leer_columna). Asking the driver for each value of each row
+// instead (SQLGetData) costs several times the whole fetch on large results.
 struct Enlace {
     SQLUSMALLINT columna = 0;
-    char texto[256];
+    bool utf8 = false;                // a text, in `utf8`
+    char texto[256];                  // narrow text of a number or a date
+    std::vector<char> largo_texto;
     SQLLEN largo = 0;
 };
+
+// Texts up to this width (in characters) are bound; longer ones, and texts of
+// no declared width, are read value by value.
+constexpr SQLULEN kAnchoEnlazable = 4000;
+
+bool es_texto_enlazable(const Cursor::Columna& c) {
+    const auto tipo = SQLSMALLINT(c.tipo_sql);
+    return (tipo == SQL_CHAR || tipo == SQL_VARCHAR || tipo == SQL_WCHAR || tipo == SQL_WVARCHAR) && c.ancho > 0 &&
+           SQLULEN(c.ancho) <= kAnchoEnlazable;
+}
 
 Resultado recorrer_filas(SQLHSTMT st, SQLSMALLINT ncol, const std::vector<Cursor::Columna>& columnas, Cursor* cursor,
                          const Receptor* receptor, const std::vector<bool>& leidas, const std::vector<int>& indices,
@@ -229,6 +248,9 @@ Resultado recorrer_filas(SQLHSTMT st, SQLSMALLINT ncol, const std::vector<Cursor
             const SQLSMALLINT tipo = SQLSMALLINT(columnas[i - 1].tipo_sql);
             if (enlace != enlaces.end() && enlace->columna == i) {
                 if (enlace->largo == SQL_NULL_DATA) fila[i - 1] = Valor::nulo();
+                else if (enlace->utf8)
+                    fila[i - 1] = Valor(QString::fromUtf8(enlace->largo_texto.data(),
+                                                          qsizetype(strnlen(enlace->largo_texto.data(), enlace->largo_texto.size()))));
                 else fila[i - 1] = valor_de_texto(QString::fromLatin1(enlace->texto), tipo);
                 ++enlace;
             } else if (leidas.empty() || leidas[i - 1]) {
@@ -254,28 +276,40 @@ Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Recept
         cursor->columnas() = columnas;
         cursor->filas_mut().clear();
     }
-    // The columns the receiver asked for, found once. Those that are numbers
-    // or dates are bound: the driver writes them at each fetch, which costs
-    // far less than asking it for each value.
+    // The columns the receiver asked for (every column for a result set or a
+    // receiver that names none), found once. Numbers, dates and texts of a
+    // bounded width are bound: the driver writes them at each fetch, which
+    // costs far less than asking it for each value.
     std::vector<bool> leidas;
     std::vector<int> indices;
     std::vector<Enlace> enlaces;
-    if (pedidas && !pedidas->isEmpty()) {
-        leidas.resize(columnas.size());
-        enlaces.reserve(columnas.size());
-        for (size_t i = 0; i < columnas.size(); ++i) {
+    enlaces.reserve(columnas.size());
+    const bool algunas = pedidas && !pedidas->isEmpty();
+    if (algunas) leidas.resize(columnas.size());
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        if (algunas) {
             leidas[i] = pedidas->contains(columnas[i].nombre, Qt::CaseInsensitive);
             if (!leidas[i]) continue;
             indices.push_back(int(i));
-            const SQLSMALLINT tipo = SQLSMALLINT(columnas[i].tipo_sql);
-            if (!es_numero(tipo) && !es_fecha(tipo)) continue;
-            Enlace& e = enlaces.emplace_back();
-            e.columna = SQLUSMALLINT(i + 1);
-            if (!exito(SQLBindCol(st, e.columna, SQL_C_CHAR, e.texto, sizeof e.texto, &e.largo))) {
-                const Resultado error = fallo(SQL_HANDLE_STMT, st);
-                SQLFreeStmt(st, SQL_UNBIND);
-                return error;
-            }
+        }
+        const SQLSMALLINT tipo = SQLSMALLINT(columnas[i].tipo_sql);
+        const bool texto = es_texto_enlazable(columnas[i]);
+        if (!texto && !es_numero(tipo) && !es_fecha(tipo)) continue;
+        Enlace& e = enlaces.emplace_back();
+        e.columna = SQLUSMALLINT(i + 1);
+        SQLRETURN r;
+        if (texto) {
+            // Four UTF-8 bytes a character at most, and the terminator.
+            e.utf8 = true;
+            e.largo_texto.assign(size_t(columnas[i].ancho) * 4 + 1, '\0');
+            r = SQLBindCol(st, e.columna, SQL_C_CHAR, e.largo_texto.data(), SQLLEN(e.largo_texto.size()), &e.largo);
+        } else {
+            r = SQLBindCol(st, e.columna, SQL_C_CHAR, e.texto, sizeof e.texto, &e.largo);
+        }
+        if (!exito(r)) {
+            const Resultado error = fallo(SQL_HANDLE_STMT, st);
+            SQLFreeStmt(st, SQL_UNBIND);
+            return error;
         }
     }
     const Resultado hecho = recorrer_filas(st, ncol, columnas, cursor, receptor, leidas, indices, enlaces);
@@ -361,6 +395,7 @@ Resultado Conexion::abrir(const QString& cadena) {
     if (!dbc_) return fallo_propio("El administrador ODBC no entregó un identificador de conexión");
     cadena_ = cadena;
     perdida_ = false;
+    pudo_dejar_estado_ = false;
     const std::u16string c = a_u16(cadena);
     SQLWCHAR salida[1024];
     SQLSMALLINT largo = 0;
@@ -383,10 +418,37 @@ void Conexion::cerrar() {
     abierta_ = false;
 }
 
-// One round trip in the usual case: it reports whether a transaction is open,
+namespace {
+
+// Whether a statement can leave in the session something the next operation
+// must not see, besides a transaction: a user variable (@name, not a system
+// variable @@name), a named lock, or autocommit turned off. Values the builder
+// writes into the text (an e-mail address) may count too: that costs a
+// thorough hand-back, never a missed one.
+bool puede_dejar_estado(const QString& sql) {
+    for (qsizetype i = sql.indexOf(QLatin1Char('@')); i >= 0; i = sql.indexOf(QLatin1Char('@'), i + 2)) {
+        if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('@')) continue;
+        return true;
+    }
+    return sql.contains(QLatin1String("get_lock"), Qt::CaseInsensitive) ||
+           sql.contains(QLatin1String("autocommit"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// The connection goes back to the pool as it came: no transaction, named lock
+// or user variable reaches the next operation. A connection that ran only
+// statements that cannot leave a lock or a variable (every call of the
+// database's procedures, plain reads and writes) needs only its transaction
+// rolled back, which the driver sends without a result (a fifth of a query's
+// cost). Otherwise one round trip reports whether a transaction is open,
 // releases every named lock and lists the user variables that hold a value;
 // a second statement only when there is something to undo.
 void Conexion::limpiar_sesion() {
+    if (!pudo_dejar_estado_) {
+        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        return;
+    }
     Cursor estado;
     const Resultado r = ejecutar(QStringLiteral(
         "SELECT @@in_transaction AS Transaccion, @@autocommit AS Automatica, RELEASE_ALL_LOCKS() AS Candados, "
@@ -403,6 +465,7 @@ void Conexion::limpiar_sesion() {
 
 Resultado Conexion::correr(const QString& sql, const std::vector<Valor>& valores, Destino& destino) {
     if (!abierta_) return fallo_propio("No hay conexión abierta");
+    if (!pudo_dejar_estado_ && puede_dejar_estado(sql)) pudo_dejar_estado_ = true;
     Sentencia st(dbc_);
     if (!st.h) return st.error;
     const std::u16string s = a_u16(sql);

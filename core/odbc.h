@@ -97,6 +97,10 @@ private:
     void* dbc_ = nullptr;  // SQLHDBC
     bool abierta_ = false;
     bool perdida_ = false;  // a statement found the connection broken
+    // A statement sent on this connection named a user variable, a named lock
+    // or autocommit: the hand-back must look for what it left behind. The
+    // procedures of the database never do (the check ProcedimientosSinEstado).
+    bool pudo_dejar_estado_ = false;
     QString cadena_;
 };
 

@@ -63,65 +63,45 @@ frm_modelos_medidor_listado::frm_modelos_medidor_listado()
 }
 
 frm_modelos_medidor::frm_modelos_medidor() : frm_datos("cat_modelos_medidor", "CAT39") {
+    titulos(QStringLiteral("Nuevo registro de modelo de medidor"),
+            QString::fromUtf8("Edición de registro de modelo de medidor"));
+    mensaje_grabado(QStringLiteral("Datos del modelo de medidor grabado / actualziado"));
     formulario f(this);
-    auto lista = [&](const char* rotulo, const char* nombre, const char* id_lista) {
-        cmbtcomun* c = cmbtcomun::crear(this, QString::fromLatin1(id_lista));
-        c->setObjectName(QString::fromLatin1(nombre));
-        return f.fila(rotulo, c);
-    };
-    TxtIdModelo = f.fila("Id. Modelo", f.solo_lectura("TxtIdModelo"));
+    auto lista = [&](const char* id_lista) { return cmbtcomun::crear(this, QString::fromLatin1(id_lista)); };
+    TxtIdModelo = campo(f, f.solo_lectura("TxtIdModelo"), {.rotulo = "Id. Modelo", .columna = "Id_Modelo", .solo_mostrar = true});
     TxtIdModelo->setFixedWidth(110);
-    CmbMarca = lista("Marca", "CmbMarca", kMarcas);
-    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga"));
-    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta"));
-    CmbClase = lista("Clase", "CmbClase", "CAT36");
-    CmbDiametro = lista("Diametro", "CmbDiametro", "CAT31");
-    CmbPresion = lista("Presión", "CmbPresion", "CAT37");
-    TxtCMin = f.control<txtdecimal>("TxtCMin");
-    TxtCMax = f.control<txtdecimal>("TxtCMax");
+    CmbMarca = campo(f, lista(kMarcas), {.rotulo = "Marca", .columna = "Id_Marca", .requerido = "Seleccione marca", .nombre = "CmbMarca"});
+    TxtDescLarga = campo(f, f.caja("TxtDescLarga"),
+                         {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga"});
+    TxtDescCorta = campo(f, f.caja("TxtDescCorta"),
+                         {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
+    CmbClase = campo(f, lista("CAT36"), {.rotulo = "Clase", .columna = "Id_Clase", .requerido = "Seleccione clase", .nombre = "CmbClase"});
+    CmbDiametro = campo(f, lista("CAT31"),
+                        {.rotulo = "Diametro", .columna = "Id_Diametro", .requerido = "Seleccione Diametro", .nombre = "CmbDiametro"});
+    CmbPresion = campo(f, lista("CAT37"),
+                       {.rotulo = "Presión", .columna = "Id_Presion", .requerido = "Seleccione Presión", .nombre = "CmbPresion"});
+    // The three flows share a row; the nominal one is checked before the minimum.
+    auto cero = [](const txtdecimal* t) { return [t] { return t->valor() == Decimal(0); }; };
     TxtCNom = f.control<txtdecimal>("TxtCNom");
+    TxtCMin = f.control<txtdecimal>("TxtCMin");
+    campo(TxtCNom, {.rotulo = "Nominal", .columna = "Caudal_Nom", .requerido = "Ingrese caudal nominal", .falta = cero(TxtCNom)});
+    campo(TxtCMin, {.rotulo = "Minimo", .columna = "Caudal_Min", .requerido = "Ingrese caudal minimo", .falta = cero(TxtCMin)});
+    TxtCMax = campo(f.control<txtdecimal>("TxtCMax"), {.rotulo = "Maximo", .columna = "Caudal_Max"});
     f.fila_de_cajas("Caudal Mt3", {{"Minimo", TxtCMin}, {"Maximo", TxtCMax}, {"Nominal", TxtCNom}}, 80);
-    CmbMaterial = lista("Material", "CmbMaterial", "CAT32");
-    CmbNorma = lista("Norma Fab", "CmbNorma", "CAT35");
-    CmbTipo = lista("Tipo", "CmbTipo", "CAT33");
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    CmbMaterial = campo(f, lista("CAT32"),
+                        {.rotulo = "Material", .columna = "Id_Material", .requerido = "Seleccione Material", .nombre = "CmbMaterial"});
+    CmbNorma = campo(f, lista("CAT35"), {.rotulo = "Norma Fab", .columna = "Id_NormaFav",
+                                         .requerido = "Seleccione norma de fabricación", .nombre = "CmbNorma"});
+    CmbTipo = campo(f, lista("CAT33"),
+                    {.rotulo = "Tipo", .columna = "Id_Tipo", .requerido = "Seleccione tipo de medidor", .nombre = "CmbTipo"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);
-
-    mostrar(TxtIdModelo, "Id_Modelo");
-    enlazar(CmbMarca, "Id_Marca");
-    enlazar(TxtDescLarga, "Desc_Larga");
-    enlazar(TxtDescCorta, "Desc_Corta");
-    enlazar(CmbClase, "Id_Clase");
-    enlazar(CmbDiametro, "Id_Diametro");
-    enlazar(CmbTipo, "Id_Tipo");
-    enlazar(TxtCMin, "Caudal_Min");
-    enlazar(TxtCMax, "Caudal_Max");
-    enlazar(TxtCNom, "Caudal_Nom");
-    enlazar(CmbPresion, "Id_Presion");
-    enlazar(CmbMaterial, "Id_Material");
-    enlazar(CmbNorma, "Id_NormaFav");
-    enlazar(ChkActivo, "Estado");
-    auto cero = [](const txtdecimal* t) { return [t] { return t->valor() == Decimal(0); }; };
-    requerir(CmbMarca, QStringLiteral("Seleccione marca"));
-    requerir(TxtDescLarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(TxtDescCorta, QString::fromUtf8("Ingrese descripción corta"));
-    requerir(CmbClase, QStringLiteral("Seleccione clase"));
-    requerir(CmbDiametro, QStringLiteral("Seleccione Diametro"));
-    requerir(CmbPresion, QString::fromUtf8("Seleccione Presión"));
-    requerir(TxtCNom, QStringLiteral("Ingrese caudal nominal"), cero(TxtCNom));
-    // The second flow check reads the flow its message names.
-    requerir(TxtCMin, QStringLiteral("Ingrese caudal minimo"), cero(TxtCMin));
-    requerir(CmbMaterial, QStringLiteral("Seleccione Material"));
-    requerir(CmbNorma, QString::fromUtf8("Seleccione norma de fabricación"));
-    requerir(CmbTipo, QStringLiteral("Seleccione tipo de medidor"));
 }
 
 bool frm_modelos_medidor::preparar() {
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? QStringLiteral("Nuevo registro de modelo de medidor")
-                         : QString::fromUtf8("Edición de registro de modelo de medidor"));
     if (nuevo) ChkActivo->setChecked(true);
     ChkActivo->setEnabled(!nuevo);
     CmbMarca->setFocus();
@@ -129,8 +109,6 @@ bool frm_modelos_medidor::preparar() {
 }
 
 void frm_modelos_medidor::completar() { TxtIdModelo->setText(clave()); }
-
-void frm_modelos_medidor::grabado() { decir(QStringLiteral("Datos del modelo de medidor grabado / actualziado")); }
 
 // ---------------------------------------------------------------- meters
 
@@ -148,61 +126,45 @@ frm_medidores_listado::frm_medidores_listado()
 }
 
 frm_medidores::frm_medidores() : frm_datos("cat_medidores", "CAT39") {
+    titulos(QStringLiteral("Registro de nuevo medidor"), QString::fromUtf8("Edición de datos de medidor"));
+    mensaje_grabado(QStringLiteral("Datos del medidor grabado / actualizado"));
     formulario f(this);
-    TxtIdMedidor = f.fila("Id. Medidor", f.solo_lectura("TxtIdMedidor"));
+    TxtIdMedidor = campo(f, f.solo_lectura("TxtIdMedidor"), {.rotulo = "Id. Medidor", .columna = "Id_Medidor", .solo_mostrar = true});
     TxtIdMedidor->setFixedWidth(110);
-    CntModMedidor = new cntrs_especificos::cntmodmedidor(this);
-    CntModMedidor->setObjectName(QStringLiteral("CntModMedidor"));
+    CntModMedidor = f.control<cntrs_especificos::cntmodmedidor>("CntModMedidor");
     f.fila_entera(CntModMedidor);
-    TxtSerie = f.fila("Serial Fab.", f.caja("TxtSerie"));
-    TxtCodInterno = f.fila("Cod. Interno", f.caja("TxtCodInterno"));
-    SpnAnio = f.fila("Año Fabrica", f.control<spn>("SpnAnio"));
+    // Brand then model: the brand's choice fills the models before the model is put.
+    campo(CntModMedidor->CmbMarca,
+          {.rotulo = "Marca", .columna = "Id_Marca", .requerido = "Seleccione Marca del medidor", .eleccion = true});
+    campo(CntModMedidor->CmbModelo,
+          {.rotulo = "Modelo", .columna = "Id_Modelo", .requerido = "Seleccione modelo del medidor", .eleccion = true});
+    TxtSerie = campo(f, f.caja("TxtSerie"),
+                     {.rotulo = "Serial Fab.", .columna = "Serie_Fabricante", .requerido = "Ingrese Serial de Fabrica"});
+    TxtCodInterno = campo(f, f.caja("TxtCodInterno"),
+                          {.rotulo = "Cod. Interno", .columna = "Cod_Interno", .requerido = "Ingrese código interno"});
+    SpnAnio = campo(f, f.control<spn>("SpnAnio"), {.rotulo = "Año Fabrica", .columna = "Anio"});
     SpnAnio->setRange(2000, QDate::currentDate().year());
     SpnAnio->setFixedWidth(80);
-    CmbSucursal = f.fila("Suc. Almacen", f.control<cntrs_especificos::cmbsucursales>("CmbSucursal"));
-    OptEstado = f.fila("Estado", new opts(this, {QStringLiteral("Inoperativo"), QStringLiteral("Operativo Almacen"),
-                                                 QStringLiteral("Operativo en Predio")}));
-    OptEstado->setObjectName(QStringLiteral("OptEstado"));
-    OptEstado->poner_valor(0);
+    CmbSucursal = campo(f, f.control<cntrs_especificos::cmbsucursales>("CmbSucursal"),
+                        {.rotulo = "Suc. Almacen", .columna = "Id_Sucursal_Alm",
+                         .requerido = "Seleccioen el Almacen de Origen y Destino del medidor"});
+    OptEstado = new opts(this, {QStringLiteral("Inoperativo"), QStringLiteral("Operativo Almacen"),
+                                QStringLiteral("Operativo en Predio")});
+    OptEstado->desde = 1;
+    campo(f, OptEstado,
+          {.rotulo = "Estado", .columna = "Estado", .requerido = "Seleccione un estado del medidor", .nombre = "OptEstado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);
-
-    mostrar(TxtIdMedidor, "Id_Medidor");
-    enlazar(TxtSerie, "Serie_Fabricante");
-    enlazar(TxtCodInterno, "Cod_Interno");
-    enlazar(SpnAnio, "Anio");
-    enlazar(CmbSucursal, "Id_Sucursal_Alm");
-    requerir(CntModMedidor->CmbMarca, QStringLiteral("Seleccione Marca del medidor"));
-    requerir(CntModMedidor->CmbModelo, QStringLiteral("Seleccione modelo del medidor"));
-    requerir(TxtSerie, QStringLiteral("Ingrese Serial de Fabrica"));
-    requerir(TxtCodInterno, QString::fromUtf8("Ingrese código interno"));
-    requerir(CmbSucursal, QStringLiteral("Seleccioen el Almacen de Origen y Destino del medidor"));
-    requerir(OptEstado, QStringLiteral("Seleccione un estado del medidor"), [this] { return OptEstado->valor() == 0; });
 }
 
 bool frm_medidores::preparar() {
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? QStringLiteral("Registro de nuevo medidor") : QString::fromUtf8("Edición de datos de medidor"));
-    const int estado = nuevo ? -1 : int((*oreg)["Estado"].entero());
-    if (nuevo) {
-        SpnAnio->setValue(QDate::currentDate().year());
-        OptEstado->poner_valor(0);
-    } else {
-        CntModMedidor->cargar((*oreg)["Id_Marca"].t(), (*oreg)["Id_Modelo"].t());
-        OptEstado->poner_valor(estado + 1);
-    }
-    const bool instalado = estado == OperativoEnPredio;
+    if (nuevo) SpnAnio->setValue(QDate::currentDate().year());
+    const bool instalado = !nuevo && (*oreg)["Estado"].entero() == OperativoEnPredio;
     OptEstado->setEnabled(!instalado);
     OptEstado->opcion(OperativoEnPredio + 1)->setEnabled(instalado);
     return true;
 }
 
-void frm_medidores::completar() {
-    TxtIdMedidor->setText(clave());
-    (*oreg)["Id_Marca"] = CntModMedidor->marca();
-    (*oreg)["Id_Modelo"] = CntModMedidor->modelo();
-    (*oreg)["Estado"] = OptEstado->valor() - 1;
-}
-
-void frm_medidores::grabado() { decir(QStringLiteral("Datos del medidor grabado / actualizado")); }
+void frm_medidores::completar() { TxtIdMedidor->setText(clave()); }

@@ -36,7 +36,6 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    void grabado() override;
 };
 
 class frm_medidores_listado : public controles_base::frm_listado {
@@ -65,5 +64,4 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    void grabado() override;
 };

@@ -1,7 +1,6 @@
 #include "reports/datos_reportes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -236,7 +235,7 @@ QString Reportes::genera_recibo_mensual(const QString& id, const QString& carpet
     return genera_recibo_mensual(QStringList{id}, carpeta).value(0);
 }
 
-QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QString& carpeta, Libros conservar) {
+QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QString& carpeta) {
     QStringList salida;
     for (int i = 0; i < ids.size(); ++i) salida << QString();
     QString destino = carpeta.isEmpty() ? ajustes::ruta("TmpFiles") + '/' : carpeta;
@@ -294,8 +293,6 @@ QStringList Reportes::genera_recibo_mensual(const QStringList& ids, const QStrin
         reportes::ExportadorPdf& exportador = reportes::exportador();
         hilos::en_segundo_plano([&] { pdfs = exportador.exportar(distintos); });
     }
-    if (conservar == Libros::Borrar)
-        for (const QString& l : distintos) QFile::remove(l);
     for (int i = 0; i < ids.size(); ++i) {
         if (libros[i].isEmpty()) continue;
         salida[i] = pdfs.value(int(distintos.indexOf(libros[i])));

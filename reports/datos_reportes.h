@@ -33,11 +33,8 @@ public:
     // answering all along. One path per receipt, in the list's order, empty
     // where it failed; the receipts that failed are named in one message
     // ("No se pudo generar el recibo ...") and the others are written. A
-    // file of the same name is replaced. With `libros` at Borrar the
-    // workbooks, made only to be converted, are removed once converted.
-    enum class Libros { Conservar, Borrar };
-    QStringList genera_recibo_mensual(const QStringList& ids_documento, const QString& carpeta = {},
-                                      Libros libros = Libros::Conservar);
+    // file of the same name is replaced; each workbook stays beside its PDF.
+    QStringList genera_recibo_mensual(const QStringList& ids_documento, const QString& carpeta = {});
     void doc_emidtos_x_periodo(const QString& periodo);
     void fomato01_datos_x_solicitud(const QString& id_registro);
     void acuse_regi_nteraccion(const QString& id_registro);

@@ -8,8 +8,6 @@
 #include "datos/security/datos_rechum.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
-#include "ui/base/frm_listado.h"
-#include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 #include "ui/listas/personas.h"
 
@@ -30,16 +28,23 @@ QDate fecha(const txt* t) { return QDate::fromString(t->text().trimmed(), QStrin
 // ---------------------------------------------------------------- the contracts window
 
 frm_contratos_personal::frm_contratos_personal() {
-    formulario f(this);
-    GrdContratos = f.control<grd>("GrdContratos");
-    GrdContratos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GrdContratos->setMinimumSize(660, 220);
-    f.rejilla()->addWidget(GrdContratos, f.fila_actual(), 0, 1, 2);
-    f.fila("", new QWidget(this))->hide();
+    // The end date of an open-ended contract (1900-01-01) shows empty, as every empty date.
+    contratos_ = agregar_lineas("GrdContratos",
+                                {{"Area", "Area", 210}, {"Cargo", "Cargo", 210}, {"Fec_Inicio", "Desde", 85},
+                                 {"Fec_Fin", "Hasta", 85}, {"Estado", "Activo", 50, true}},
+                                "rhs_contratos", "Id_Contrato", [this] { return Datos::RecHum().contratos_x_personal(personal_); },
+                                QSize(660, 220));
+    GrdContratos = contratos_->grilla();
     BtnAgregar = new btnimg(this, QStringLiteral("contratos.ico"), QStringLiteral("Agregar Contrato"));
     BtnAgregar->setObjectName(QStringLiteral("BtnAgregar"));
     BtnAgregar->setFixedSize(40, 36);
-    f.pie({BtnAgregar});
+    forma().pie({BtnAgregar});
+    // The last active contract listed counts.
+    connect(contratos_, &lineas_documento::cambiadas, this, [this] {
+        activo_ = QString::fromLatin1(kSinContrato);
+        for (int i = 0; i < contratos_->filas(); ++i)
+            if (contratos_->valor(i, "Estado").entero() == 1) activo_ = contratos_->clave(i);
+    });
     connect(BtnAgregar, &QPushButton::clicked, this, &frm_contratos_personal::agregar);
 }
 
@@ -53,26 +58,8 @@ bool frm_contratos_personal::iniciar(const QVariantList& argumentos) {
     return true;
 }
 
-void frm_contratos_personal::cargar(const QString& elegir) {
-    Cursor filas = Datos::RecHum().contratos_x_personal(personal_);
-    // The end date of an open-ended contract (1900-01-01) shows empty, as every empty date.
-    activo_ = QString::fromLatin1(kSinContrato);
-    for (int i = 0; i < filas.filas(); ++i)
-        if (filas.valor(i, "Estado").entero() == 1) activo_ = filas.texto(i, "Id_Contrato");
-    mostrar_columnas(GrdContratos, std::move(filas),
-                     {{"Area", "Area", 210}, {"Cargo", "Cargo", 210}, {"Fec_Inicio", "Desde", 85}, {"Fec_Fin", "Hasta", 85},
-                      {"Estado", "Activo", 50}});
-    GrdContratos->modelo()->casilla(4);
-    int fila = fila_de_clave(GrdContratos->cursor(), "Id_Contrato", elegir);
-    if (fila < 0 && GrdContratos->cursor().filas() > 0) fila = 0;
-    if (fila >= 0) GrdContratos->selectRow(fila);
-}
-
 void frm_contratos_personal::agregar() {
-    if (activo_ != kSinContrato) return;
-    const QVariant r = ventanas::abrir(QStringLiteral("frm_agregar_contrato"), {personal_});
-    if (r.typeId() != QMetaType::QString || r.toString().trimmed() == "X" || r.toString().trimmed().isEmpty()) return;
-    cargar(r.toString().trimmed());
+    if (activo_ == kSinContrato) abrir_linea(contratos_, QStringLiteral("frm_agregar_contrato"), {personal_});
 }
 
 // ---------------------------------------------------------------- the add dialog

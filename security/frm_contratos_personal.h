@@ -5,16 +5,18 @@
 // A contract is added only while the member has no active one.
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
+#include "ui/base/frm_documento.h"
 #include "ui/listas/listas.h"
 
-class frm_contratos_personal : public controles_base::frm_base {
+// The member is the header, the contracts its lines, each saved by the add dialog.
+class frm_contratos_personal : public controles_base::frm_documento {
     Q_OBJECT
 public:
     // The active contract when the member has none.
     static constexpr const char* kSinContrato = "XXXXXXXXXX";
     frm_contratos_personal();
     bool iniciar(const QVariantList& argumentos) override;
-    void cargar(const QString& elegir = {});
+    void cargar(const QString& elegir = {}) { contratos_->cargar(elegir); }
     void agregar();
     const QString& contrato_activo() const { return activo_; }
 
@@ -22,6 +24,7 @@ public:
     controles_base::btnimg* BtnAgregar;
 
 private:
+    controles_base::lineas_documento* contratos_;
     QString personal_;
     QString activo_ = QString::fromLatin1(kSinContrato);
 };

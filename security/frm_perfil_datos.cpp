@@ -59,11 +59,6 @@ void frm_perfil_datos::completar() {
     p.Anotacion() = p.Anotacion().t().toUpper();
 }
 
-int frm_perfil_datos::escribir() {
-    const auto& p = registro<Entidades::seg_perfiles>();
-    Datos::Seguridad seguridad;
-    return accion == "N" ? seguridad.perfilusuario_insertar(p) : seguridad.perfilusuario_modificar(p);
-}
 
 void frm_perfil_datos::grabado() {
     mensajes::actual().aviso_simple(accion == "N" ? QStringLiteral("Datos del nuevo perfil de usuario grabado")

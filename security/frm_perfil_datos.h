@@ -17,6 +17,5 @@ public:
 protected:
     bool preparar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 };

@@ -216,11 +216,6 @@ void frm_usuarios_datos::completar() {
     u.Int_Fallido() = 0;
 }
 
-int frm_usuarios_datos::escribir() {
-    const auto& u = registro<Entidades::seg_usuarios>();
-    Datos::Seguridad seguridad;
-    return accion == "N" ? seguridad.usuario_insertar(u) : seguridad.usuario_modificar(u);
-}
 
 void frm_usuarios_datos::grabado() {
     const QString id = registro<Entidades::seg_usuarios>().Id_User().t();

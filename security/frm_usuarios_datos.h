@@ -41,7 +41,6 @@ protected:
     bool preparar() override;
     bool validar() override;
     void completar() override;
-    int escribir() override;
     void grabado() override;
 
 private:

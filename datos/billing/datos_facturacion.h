@@ -111,10 +111,6 @@ public:
     Cursor dettarifbloque_obtener_x_id(const QString& id) {
         return obtener_x<Entidades::fac_tarifarios_detalle_bloque>(id);
     }
-    // Above 0 when the block was removed.
-    int dettarifbloque_eliminar(const QString& id) {
-        return ejecuta_sql(QStringLiteral("Delete From fac_tarifarios_detalle_bloque Where Id_Registro = ?"), {Valor(id)});
-    }
     // The highest end of the blocks of a tariff detail: Mayor (0 without blocks).
     Cursor mayor_rango_bloques(const QString& detalle) {
         return ejecuta_sql_cursor(

@@ -262,9 +262,8 @@ INSERT INTO gen_proveedores (Id_Proveedor, Id_DocIdent, NumDoc, RazonSocial, Dir
   ('0000000002', '0000000002', '20512345678', 'MEDIDORES ANDINOS S.A.C.', 'JR. HUALLAGA 330, LIMA', '', 1),
   ('0000000003', '0000000002', '20398765432', 'FERRETERIA EL PROGRESO E.I.R.L.', 'CAL. LOS PINOS 118, SAN MARTIN DE PORRES', '', 0);
 
+-- The mobile and e-mail means are seeded (db/seed/25_atencion.sql).
 INSERT INTO atc_medconatc_set (Id_Medio, Desc_Larga, Desc_Corta, Ancho_Max, Solo_Numero, pemitir_minusc, Estado) VALUES
-  ('0000000001', 'TELEFONO CELULAR', 'CEL', 9, 1, 0, 1),
-  ('0000000002', 'CORREO ELECTRONICO', 'EMAIL', 80, 0, 1, 1),
   ('0000000003', 'TELEFONO FIJO', 'FIJO', 7, 1, 0, 1);
 
 INSERT INTO atc_contactos (Id_Registro, Id_Tabla, Id_Vinculo, Descripcion, Id_MContac, Valor, Estado) VALUES

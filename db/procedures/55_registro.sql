@@ -33,6 +33,7 @@ END
 -- the street, zone and person tables each on its own. Columns:
 --   Id_Predio, Id_Ubigeo, Id_Sector, Id_Zona, Id_Manzana, Id_Calle, Id_Ruta,
 --   Id_Propietario                      the property's own keys
+--   Id_TipoVia, Id_TipoZona             the street's and the zone's types
 --   Distrito                            the district's name ('' when none)
 --   Sector                              the sector's long name ('' when none)
 --   TipZona, NomZona                    the zone's type (short) and name
@@ -52,7 +53,7 @@ END
 DROP VIEW IF EXISTS gen_vista_predio//
 CREATE VIEW gen_vista_predio AS
   SELECT p.Id_Predio, p.Id_Ubigeo, p.Id_Sector, p.Id_Zona, p.Id_Manzana, p.Id_Calle, p.Id_Ruta,
-         p.Id_Propietario,
+         p.Id_Propietario, v.Id_Tipo AS Id_TipoVia, z.Id_Tipo AS Id_TipoZona,
          IFNULL(u.Descripcion, '') AS Distrito,
          IFNULL(s.Desc_Larga, '') AS Sector,
          IFNULL(sz.Desc_Corta, '') AS TipZona, IFNULL(z.Descripcion, '') AS NomZona,
@@ -160,14 +161,22 @@ END
 
 -- The properties of a district (every property when the district is null):
 -- Id_Predio, Calle (street type and name), Numeracion, Zona, Propietario,
--- NomCalle (the street's name alone, for searching).
+-- NomCalle (the street's name alone, for searching), by street name and
+-- property. The rows are the search's stored ones (gen_predios_busqueda,
+-- kept by db/procedures/56_busqueda_predios.sql), already in that order.
 DROP PROCEDURE IF EXISTS gen_listado_predios_x_ubigeo//
 CREATE PROCEDURE gen_listado_predios_x_ubigeo(pIdUbigeo VARCHAR(240))
 BEGIN
-  SELECT p.Id_Predio, p.Calle, p.Numeracion, p.Zona, p.Propietario, p.NomVia AS NomCalle
-    FROM gen_vista_predio p
-   WHERE pIdUbigeo IS NULL OR p.Id_Ubigeo = TRIM(pIdUbigeo)
-   ORDER BY NomCalle, p.Id_Predio;
+  IF pIdUbigeo IS NULL THEN
+    SELECT Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle
+      FROM gen_predios_busqueda FORCE INDEX (PRIMARY)
+     ORDER BY NomCalle, Id_Predio;
+  ELSE
+    SELECT Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle
+      FROM gen_predios_busqueda FORCE INDEX (ix_Ubigeo_Orden)
+     WHERE Id_Ubigeo = TRIM(pIdUbigeo)
+     ORDER BY NomCalle, Id_Predio;
+  END IF;
 END
 //
 

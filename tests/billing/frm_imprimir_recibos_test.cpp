@@ -196,9 +196,9 @@ TEST_F(ImprimirRecibos, TodosLosRecibosEnUnaCarpetaYSeAbreElUltimo) {
     ASSERT_EQ(e.pedidas.size(), 1);
     EXPECT_EQ(e.pedidas[0], QDir::homePath() + QString::fromUtf8("|Seleccione la carpeta donde se guardarán los archivos|Seleccionar carpeta"));
     const QStringList nombres = nombres_recibos(*v);
-    // Only the PDFs stay: the workbooks were made to be converted.
+    // Each receipt leaves its workbook and its PDF.
     QStringList esperados;
-    for (const QString& n : nombres) esperados << n + ".pdf";
+    for (const QString& n : nombres) esperados << n + ".pdf" << n + ".xlsx";
     esperados.sort();
     EXPECT_EQ(QDir(e.carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), esperados);
     EXPECT_EQ(QDir(e.carpeta).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -236,10 +236,8 @@ TEST_F(ImprimirRecibos, SinCarpetaElegidaLosArchivosVanATmpFiles) {
     v->generar_archivos();
     ASSERT_EQ(e.pedidas.size(), 1);
     const QString tmp = ajustes::ruta("TmpFiles") + "/";
-    for (const QString& n : nombres_recibos(*v)) {
-        EXPECT_TRUE(QFile::exists(tmp + n + ".pdf")) << n.toStdString();
-        EXPECT_FALSE(QFile::exists(tmp + n + ".xlsx")) << n.toStdString();
-    }
+    for (const QString& n : nombres_recibos(*v))
+        for (const char* ext : {".xlsx", ".pdf"}) EXPECT_TRUE(QFile::exists(tmp + n + ext)) << (n + ext).toStdString();
     EXPECT_EQ(e.abiertos, QStringList({tmp + nombres_recibos(*v).last() + ".pdf"}));
     EXPECT_EQ(g_.guion.mostrados.back().texto, "Recibos generados: 3 de 3, en la carpeta " + tmp);
 
@@ -248,7 +246,6 @@ TEST_F(ImprimirRecibos, SinCarpetaElegidaLosArchivosVanATmpFiles) {
     v->grdrecibos->selectRow(1);
     v->btnimprimir->click();
     EXPECT_EQ(e.abiertos, QStringList({tmp + nombres_recibos(*v)[1] + ".pdf"}));
-    EXPECT_FALSE(QFile::exists(tmp + nombres_recibos(*v)[1] + ".xlsx"));
     EXPECT_EQ(e.pedidas.size(), 1);
 }
 

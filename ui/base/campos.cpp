@@ -84,11 +84,20 @@ void edicion_registro::a_controles(const Entidades::aabasent& r) const {
     for (const Enlazado& c : campos_) {
         if (c.columna.isEmpty() || !r.tiene(c.columna)) continue;
         const Valor& v = r[c.columna];
+        // A cascade level without a stored key keeps what its own rules chose
+        // (a single entry chosen and locked).
+        if (c.eleccion && v.t().isEmpty()) continue;
         // Boxes show dates as dd/mm/yyyy; every other value goes as it is.
         const bool fecha = c.tipo == TipoCol::Fecha || v.es_fecha();
         const bool puesto = c.enlace->poner_campo(fecha ? Valor(texto(v, c.tipo)) : v);
         if (c.eleccion && puesto) c.enlace->campo_elegido();
     }
+}
+
+void edicion_registro::mostrar_columna(const Entidades::aabasent& r, const QString& columna) const {
+    if (!r.tiene(columna)) return;
+    for (const Enlazado& c : campos_)
+        if (c.columna == columna) c.enlace->poner_campo(Valor(texto(r[columna], c.tipo)));
 }
 
 bool edicion_registro::a_registro(Entidades::aabasent& r) const {

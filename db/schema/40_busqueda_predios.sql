@@ -1,0 +1,19 @@
+-- The property search's rows, kept ready by the triggers of
+-- db/procedures/56_busqueda_predios.sql: one row per property with the texts
+-- the search shows and looks in. Five joins and a person's name for each of
+-- hundreds of thousands of properties made every opening of the search wait;
+-- here the rows are stored in the search's own order (street name, then
+-- property), so the whole register is read in that order without a sort, and
+-- one district's through its index.
+CREATE TABLE gen_predios_busqueda (
+  NomCalle varchar(240) NOT NULL DEFAULT '' COMMENT 'the street''s name alone, for searching',
+  Id_Predio char(10) NOT NULL,
+  Id_Ubigeo varchar(6) NOT NULL DEFAULT '',
+  Calle varchar(490) NOT NULL DEFAULT '' COMMENT 'street type and name',
+  Numeracion varchar(45) NOT NULL DEFAULT '',
+  Zona varchar(340) NOT NULL DEFAULT '' COMMENT 'zone type and name',
+  Propietario varchar(240) NOT NULL DEFAULT '',
+  PRIMARY KEY (NomCalle, Id_Predio),
+  UNIQUE KEY ix_Id_Predio (Id_Predio),
+  KEY ix_Ubigeo_Orden (Id_Ubigeo, NomCalle, Id_Predio)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
