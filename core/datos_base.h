@@ -67,11 +67,6 @@ public:
     template <typename E>
     E cargar(const QString& clave, int ordinal = 1);
 
-    // A plain statement of the system's own; no message when it fails. Values
-    // that come from outside go in `valores`, bound to the "?" marks of the
-    // statement, never into its text.
-    int ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores = {});
-    Cursor ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores = {});
     static void revisar_cursor(Cursor& c);
     // A saved line of a document removed: one plain statement deleting the
     // row of `tabla` whose `columna` equals the key, the key bound to it, on a
@@ -113,6 +108,14 @@ public:
 
     static QString nombre_procedimiento(const QString& tabla) { return QString(tabla).remove('_'); }
     static QString base_datos();
+
+protected:
+    // A plain statement of the system's own; no message when it fails. Values
+    // that come from outside go in `valores`, bound to the "?" marks of the
+    // statement, never into its text. Only the data-access classes send SQL:
+    // a window or a tool asks one of them by a named method.
+    int ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores = {});
+    Cursor ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores = {});
 
 private:
     Cursor listado_de(const Entidades::aabasent& modelo);

@@ -9,6 +9,7 @@
 //                                               choice); a code chosen in a named list;
 //                                               a text typed into a named box
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
+//   virl-vistas --lista                         every window's name and the file that holds it
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
 // The caption is drawn above the window's contents. Windows open without a
@@ -155,11 +156,17 @@ int main(int argc, char** argv) {
     QStringList a = aplicacion.arguments().mid(1);
     const bool desarrollo = a.value(0) == "--desarrollo";
     if (desarrollo) a.removeFirst();
+    if (a.value(0) == "--lista") {
+        for (const QString& nombre : ventanas::nombres_ventanas())
+            std::printf("%s\t%s\n", qPrintable(nombre), qPrintable(ventanas::archivo(nombre)));
+        return 0;
+    }
     if (a.size() < 2) {
         std::fprintf(stderr,
                      "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]"
                      " [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO | --escribir CAJA=TEXTO ...]\n"
-                     "     virl-vistas [--desarrollo] --todas CARPETA\n");
+                     "     virl-vistas [--desarrollo] --todas CARPETA\n"
+                     "     virl-vistas --lista\n");
         return 2;
     }
 

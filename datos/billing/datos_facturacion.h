@@ -45,6 +45,11 @@ public:
     Cursor programacion_x_ciclo(const QString& ciclo);
     // How many runs the cycle has for the period (0: none).
     int verificar_existencia_programacion(const Corrida& corrida);
+    // The run itself, every column of fac_ciclos_programacion; no row when there is none.
+    Cursor programacion_x_corrida(const Corrida& corrida) {
+        return ejecuta_sql_cursor(QStringLiteral("Select * From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo = ?"),
+                                  {Valor(corrida.ciclo.trimmed()), Valor(corrida.periodo.trimmed())});
+    }
     Cursor ciclos_pendiente_procesos();
 
     // ---- Concepts and their dated prices
@@ -105,6 +110,12 @@ public:
     Cursor dettarifbloque_listado() { return listado<Entidades::fac_tarifarios_detalle_bloque>(); }
     Cursor dettarifbloque_obtener_x_id(const QString& id) {
         return obtener_x<Entidades::fac_tarifarios_detalle_bloque>(id);
+    }
+    // The highest end of the blocks of a tariff detail: Mayor (0 without blocks).
+    Cursor mayor_rango_bloques(const QString& detalle) {
+        return ejecuta_sql_cursor(
+            QStringLiteral("Select IFNULL(Max(Rango_Fin), 0) As Mayor From fac_tarifarios_detalle_bloque Where Id_Detalle = ?"),
+            {Valor(detalle)});
     }
 
     // The schedule list: key, branch, description, resolution, active.

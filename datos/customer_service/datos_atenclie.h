@@ -26,6 +26,10 @@ public:
     int contacto_modificar(const Entidades::atc_contactos& e) { return modificar(e); }
     Cursor contacto_listado() { return listado<Entidades::atc_contactos>(); }
     Cursor contacto_obtener_x_id(const QString& id) { return obtener_x<Entidades::atc_contactos>(id); }
+    // Above 0 when the contact means was removed.
+    int contacto_eliminar(const QString& id_registro) {
+        return ejecuta_sql(QStringLiteral("Delete From atc_contactos Where Id_Registro = ?"), {Valor(id_registro)});
+    }
     // The e-mail addresses of an owner (table code, key): Id_Registro, Valor.
     Cursor correos_x_vinculo(const QString& id_tabla, const QString& id_vinculo) {
         return llamar_cursor("act_correos_x_vinculo", {id_tabla, id_vinculo});

@@ -14,7 +14,7 @@ BEGIN
          IFNULL(pr.Desc_Larga, '') AS Prioridad,
          IFNULL(mo.Desc_Larga, '') AS Modalidad,
          r.Id_Suministro,
-         TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))) AS Presenta,
+         gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial) AS Presenta,
          r.Fec_Registro,
          IF(r.Estado = 1, 'ACTIVO', 'INACTIVO') AS Desc_Estado,
          r.Id_Interelacion, r.Estado, r.FecVcmto, r.HorVcmto
@@ -84,28 +84,23 @@ DROP PROCEDURE IF EXISTS gen_datos_suministro_predio_x_id_suministro//
 CREATE PROCEDURE gen_datos_suministro_predio_x_id_suministro(pIdSuministro VARCHAR(240))
 BEGIN
   SELECT m.Id_Suministro,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         IFNULL(v.Propietario, '') AS Propietario,
          IFNULL(gen_nombre_persona(t.Tipo_Personeria, t.ApePat, t.ApeMat, t.Nombres, t.RazSocial), '') AS Titular,
          IFNULL(f.Desc_Larga, '') AS Tarifa, IFNULL(us.Descripcion, '') AS UsoInmueble,
          IFNULL(m.Agua, 0) AS Agua, IFNULL(m.Desag, 0) AS Desag, m.FecInstala_Agua, m.FecInstala_Desg,
-         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Via, IFNULL(p.Num_Princ, '') AS Numeracion,
-         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona, IFNULL(se.Desc_Larga, '') AS NomSector,
-         IFNULL(p.Referencia, '') AS Referencia, IFNULL(tc.Desc_Larga, '') AS MatContucc,
+         IFNULL(v.Calle, '') AS Via, IFNULL(v.Num_Princ, '') AS Numeracion,
+         IFNULL(v.Zona, '') AS Zona, IFNULL(v.Sector, '') AS NomSector,
+         IFNULL(v.Referencia, '') AS Referencia, IFNULL(tc.Desc_Larga, '') AS MatContucc,
          IFNULL(ts.Desc_Larga, '') AS TSuelo,
          IFNULL(m.Id_Predio, '') AS Id_Predio, IFNULL(m.Id_Titular, '') AS Id_Titular,
-         IFNULL(p.Id_Propietario, '') AS Id_Propietario, IFNULL(m.Id_SucAtencion, '') AS Id_SucAtencion
+         IFNULL(v.Id_Propietario, '') AS Id_Propietario, IFNULL(m.Id_SucAtencion, '') AS Id_SucAtencion
     FROM gen_suministros m
     LEFT JOIN gen_personas t ON t.Id_Persona = m.Id_Titular
+    LEFT JOIN gen_vista_predio v ON v.Id_Predio = m.Id_Predio
     LEFT JOIN gen_predios p ON p.Id_Predio = m.Id_Predio
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
     LEFT JOIN fac_tarifas f ON f.Id_Tarifa = m.Id_Tarifa
     LEFT JOIN cat_usopredio us ON us.Id_Registro = m.Id_UsoInmueb
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores se ON se.Id_Sector = p.Id_Sector
-    LEFT JOIN cat_tcomun tc ON tc.Id_Registro = p.Id_TConstruccion
+    LEFT JOIN cat_tcomun tc ON tc.Id_Registro = v.Id_TConstruccion
     LEFT JOIN cat_tcomun ts ON ts.Id_Registro = p.Id_TipoSuelo
    WHERE m.Id_Suministro = TRIM(pIdSuministro);
 END

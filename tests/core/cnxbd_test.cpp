@@ -19,6 +19,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
         SCOPED_TRACE(testing::Message() << "fallos " << caso.fallos << (caso.con_filas ? " con filas" : " sin filas"));
         const QString clave = prueba::clave_unica("IB", 12);
         mensajes::GuionActivo g;
-        Datos::aa_clase_base_datos_aa d;
+        prueba::Sql d;
         bool bien;
         if (caso.con_filas) {
             const Cursor r = d.llamar_cursor("prueba_interbloqueo", {clave, caso.fallos});
@@ -261,7 +262,7 @@ TEST(Conexion, UnaConexionPerdidaSeInformaYNoSeRepite) {
     REQUIERE_SERVIDOR();
     const QString clave = prueba::clave_unica("CP", 12);
     mensajes::GuionActivo g;
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     EXPECT_LT(d.llamar("prueba_perder_conexion", {clave}), 0);
     EXPECT_EQ(veces(clave), 1) << "la llamada no se repite";
     ASSERT_EQ(g.guion.contar("aviso"), 1);
@@ -305,7 +306,7 @@ TEST(Conexion, UnTrabajoAnuladoAlConfirmarSeDiceConLasPalabrasDeQuienLlama) {
 TEST(Conexion, LaConexionVuelveLimpiaAlPool) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     const QString dejada = prueba::clave_unica("TD", 12), siguiente = prueba::clave_unica("TS", 12);
     const QString candado = prueba::clave_unica("virl_prueba_", 24);
     const Cursor antes = d.ejecuta_sql_cursor("SELECT CONNECTION_ID() AS Id");

@@ -11,6 +11,7 @@
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
@@ -22,7 +23,7 @@ using Entidades::atc_interacc_usuario;
 atc_interacc_usuario tipo(const QString& id) { return Datos::AtenClie().cargar<atc_interacc_usuario>(id); }
 
 void borrar(const QString& id) {
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("Delete From atc_interacc_usuario Where Id_Interaccion = ?", {Valor(id)});
+    prueba::Sql().ejecuta_sql("Delete From atc_interacc_usuario Where Id_Interaccion = ?", {Valor(id)});
 }
 
 class TiposDeInteraccion : public ::testing::Test {
@@ -158,7 +159,7 @@ TEST_F(TiposDeInteraccion, ListaSeParaEnElGrabadoYMuestraSusCorrelativos) {
     ASSERT_FALSE(clave.isEmpty()) << g_.guion.textos().join(" | ").toStdString();
     EXPECT_EQ(w->clave_actual(), clave);
 
-    const int sucursales = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor("Select * From gen_sucursal").filas();
+    const int sucursales = prueba::Sql().ejecuta_sql_cursor("Select * From gen_sucursal").filas();
     QString titulo;
     int filas = -1;
     prueba_ui::cuando_abra([&](QWidget* d) {

@@ -14,6 +14,7 @@
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
@@ -26,10 +27,10 @@ using Datos::aa_clase_base_datos_aa;
 class Copia {
 public:
     explicit Copia(QString tabla) : tabla_(std::move(tabla)) {
-        filas_ = aa_clase_base_datos_aa().ejecuta_sql_cursor("Select * From " + tabla_);
+        filas_ = prueba::Sql().ejecuta_sql_cursor("Select * From " + tabla_);
     }
     ~Copia() {
-        aa_clase_base_datos_aa d;
+        prueba::Sql d;
         d.ejecuta_sql("Delete From " + tabla_);
         for (int f = 0; f < filas_.filas(); ++f) {
             auto e = Entidades::crear(tabla_);
@@ -43,7 +44,7 @@ private:
     Cursor filas_;
 };
 
-void sql(const QString& s, const std::vector<Valor>& v = {}) { EXPECT_GT(aa_clase_base_datos_aa().ejecuta_sql(s, v), 0) << s.toStdString(); }
+void sql(const QString& s, const std::vector<Valor>& v = {}) { EXPECT_GT(prueba::Sql().ejecuta_sql(s, v), 0) << s.toStdString(); }
 
 int contar(const QString& donde = "1") {
     return prueba::primer_valor("Select Count(*) From atc_interacc_correlativos Where " + donde).toInt();
@@ -60,7 +61,7 @@ protected:
         copias_.emplace_back(std::make_unique<Copia>("atc_interacc_usuario"));
         copias_.emplace_back(std::make_unique<Copia>("gen_sucursal"));
         for (const char* t : {"atc_interacc_correlativos", "atc_interacc_usuario", "gen_sucursal"})
-            aa_clase_base_datos_aa().ejecuta_sql(QStringLiteral("Delete From ") + t);
+            prueba::Sql().ejecuta_sql(QStringLiteral("Delete From ") + t);
     }
     void TearDown() override {
         while (!copias_.empty()) copias_.pop_back();

@@ -12,6 +12,7 @@
 #include "registry/frm_usospredios.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
 #include "tests/comun/usos_prueba.h"
@@ -22,7 +23,7 @@ namespace {
 using controles_base::treew;
 using prueba_tarifas::items;
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
+prueba::Sql bd() { return {}; }
 
 QString elegido(const treew* t) {
     const auto s = t->selectedItems();

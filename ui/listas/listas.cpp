@@ -13,11 +13,11 @@
 #include "datos/registry/datos_catastro.h"
 #include "datos/registry/datos_generales.h"
 #include "datos/requests/datos_solpsp.h"
+#include "datos/security/datos_programacion.h"
 #include "datos/security/datos_rechum.h"
 #include "datos/security/datos_seguridad.h"
 #include "datos/security/datos_sunat.h"
 #include "ui/base/ventanas.h"
-#include "ui/pantalla/procesos.h"
 
 namespace cntrs_especificos {
 namespace {
@@ -297,7 +297,7 @@ const D kDocTrib{
 };
 
 const D kModulos{
-    .operacion = [](const P&) { return Pantalla::Procesos().obtener_modulos_sistema(); },
+    .operacion = [](const P&) { return Datos::Programacion().modulo_listado(); },
     .activas = false,
     .texto = [](const Cursor& c, int f, const P&) { return c.texto(f, "Descripcion").toUpper(); },
     .columna_clave = "Id_Modulo",

@@ -5,9 +5,10 @@
 #include "datos/billing/datos_facturacion.h"
 #include "datos/billing/programacion_ciclo.h"
 #include "core/mensajes.h"
+#include "tests/billing/otra_estacion.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
-#include "tests/comun/otra_estacion.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 using namespace facturacion;
@@ -133,7 +134,7 @@ protected:
     }
 
     Cursor corridas() {
-        return Datos::Facturacion().ejecuta_sql_cursor(
+        return prueba::Sql().ejecuta_sql_cursor(
             "Select * From fac_ciclos_programacion Where Id_Ciclo = ? Order By Id_Periodo", {Valor(id)});
     }
     QStringList periodos() {
@@ -187,7 +188,7 @@ TEST_F(ProgramacionEnBase, ProgramaCadaPeriodoYLaSegundaVezSoloLosQueFaltan) {
     EXPECT_EQ(k.texto(0, "Estado"), "P");
 
     // Two runs gone: programming again (today later) adds those two only.
-    Datos::Facturacion().ejecuta_sql("Delete From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo In ('202703', '202905')",
+    prueba::Sql().ejecuta_sql("Delete From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo In ('202703', '202905')",
                                      {Valor(id)});
     const plan_programacion otra = planear(c, false, d(10, 1, 2027));
     ASSERT_EQ(otra.corridas.size(), 2);
@@ -203,7 +204,7 @@ TEST_F(ProgramacionEnBase, ReprogramarRespetaLoAprobadoYLoEmitidoYConservaLasCla
     const QString emitida = agregar_corrida("202602", "P");
     const QString fraccionada = agregar_corrida("202603", "P");
     const QString libre = agregar_corrida("202604", "P");
-    Datos::Facturacion f;
+    prueba::Sql f;
     ASSERT_GT(f.ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, Id_Ciclo, Id_PerFact) Values (?, ?, 202602)",
                             {Valor(prueba::clave_unica("Y", 10)), Valor(id)}),
               0);
@@ -247,7 +248,7 @@ TEST_F(ProgramacionEnBase, UnaCorridaPendienteDeUnPeriodoSinProgramarSeBorraSiNa
     agregar_corrida("203101", "P");
     const QString fraccionada = agregar_corrida("203102", "P");
     agregar_corrida("203103", "P");
-    ASSERT_GT(Datos::Facturacion().ejecuta_sql(
+    ASSERT_GT(prueba::Sql().ejecuta_sql(
                   "Insert Into fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, Id_ProgCiclo) Values (?, ?, ?)",
                   {Valor(prueba::clave_unica("Y", 10)), Valor(id), Valor(fraccionada)}),
               0);
