@@ -380,7 +380,7 @@ BEGIN
   IF vHalladas <> vLineas OR vDistintas <> vLineas OR vFueraDeSaldo > 0 OR vTotal > vSaldo THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El saldo del documento ha cambiado, vuelva a cargar el documento';
   END IF;
-  SELECT IFNULL(SUM(p.Monto), 0), IFNULL(SUM(p.Monto <= 0), 0) INTO vRecibido, vI
+  SELECT IFNULL(SUM(p.Monto), 0), IFNULL(SUM(p.Monto < 0), 0) INTO vRecibido, vI
     FROM JSON_TABLE(pPagos, '$[*]' COLUMNS (Monto DECIMAL(14,2) PATH '$.Monto')) p;
   IF vRecibido <> vTotal OR vI > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El Monto a pagar no coincide con lo recibido, verifique información';
