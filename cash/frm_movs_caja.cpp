@@ -70,7 +70,8 @@ frm_movs_caja::frm_movs_caja()
     BtnCuadre = agregar_boton("BtnCuadre", QStringLiteral("&Cuadre Ciego"));
     BtnImprimir = agregar_boton("BtnImprimir", QStringLiteral("&Imprimir Tikets"));
     BtnCerrar = agregar_boton("BtnCerrar", QStringLiteral("&Cerrar Caja"));
-    pie()->insertWidget(0, BtnBuscar);
+    pie()->insertWidget(pie()->indexOf(btnnuevo), BtnBuscar);
+    for (btn* b : {BtnBuscar, btnnuevo, BtnCuadre, BtnImprimir, BtnCerrar}) b->setFixedSize(140, 36);
     connect(BtnBuscar, &QPushButton::clicked, this, &frm_movs_caja::buscar_documento);
     connect(BtnImprimir, &QPushButton::clicked, this, &frm_movs_caja::imprimir_ticket);
     recargar_en_primera_fila = true;
