@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
 
     // One payment's cost: the one call against the separate calls, both
     // through the program's data path, alternating in blocks.
-    if (!cargar_usuario_contexto(QStringLiteral("US000"))) app().oUser = std::make_shared<Entidades::seg_usuarios>();
+    app().oUser = std::make_shared<Entidades::seg_usuarios>();
     double t_llamada = 0, t_partes = 0;
     int siguiente = recibos + 1;
     for (int bloque = 0; bloque < 10; ++bloque) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPrinter>
 
 #include "cash/frm_movs_caja.h"
 #include "cash/frm_registro_cobro_recmensual.h"
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
+#include "reports/impresion.h"
+#include "reports/renderizador.h"
+#include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/cobro_prueba.h"
 #include "tests/comun/ventana_prueba.h"
@@ -100,6 +104,22 @@ TEST_F(Cobro, AguaYDeudaAnteriorConEfectivoYTarjetaBajanLosSaldos) {
               "XXXX/ 0002/123456");
 }
 
+// The print options answer "printer" and the printer is a PDF.
+class ImpresionPdf : public reportes::Impresion {
+public:
+    ImpresionPdf() { reportes::instalar_impresion(this); }
+    ~ImpresionPdf() override { reportes::instalar_impresion(nullptr); }
+    QString pdf;
+    reportes::OpcionesImpresion pedir_opciones() override { return {true, "PDF de prueba", 0, 1}; }
+    bool imprimir(reportes::Renderizador& d, const QString&) override {
+        pdf = ajustes::ruta(QStringLiteral("TmpFiles/constancia.pdf"));
+        QPrinter p;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return d.pintar(p);
+    }
+};
+
 TEST_F(Cobro, LaVentanaDelCajeroMuestraSuCajaYCadaPagoNuevo) {
     auto w = crear<frm_movs_caja>("frm_movs_caja");
     ASSERT_TRUE(w);
@@ -127,6 +147,18 @@ TEST_F(Cobro, LaVentanaDelCajeroMuestraSuCajaYCadaPagoNuevo) {
     EXPECT_EQ(w->grilla->cursor().valor(0, "Monto").numero().con_escala(2).texto(), "12.00");
     EXPECT_EQ(w->grilla->cursor().texto(0, "Hora").size(), 5) << "HH:MM";
     EXPECT_EQ(m->saldos(), "35.90 30.00/0.00/5.90");
+
+    // The ticket of the payment, on the print dialog's printer.
+    prueba_reportes::instalar_recursos(QStringLiteral("Reportes"));
+    ImpresionPdf impresora;
+    w->imprimir_ticket();
+    ASSERT_FALSE(impresora.pdf.isEmpty());
+    prueba_reportes::guardar_muestra(impresora.pdf);
+    const QString texto = prueba_reportes::paginas_pdf(impresora.pdf).join('\n');
+    const QString movimiento = w->clave_actual();
+    for (const QString& parte : {movimiento, m->texto_serie + "-" + m->numero, QStringLiteral("EFECTIVO"),
+                                 QStringLiteral("S/. 12.00"), QStringLiteral("SON: DOCE CON 00/100 SOLES")})
+        EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
 
     // Another user without an open desk cannot open it.
     app().oUser->Id_User() = prueba::clave_unica("T", 5);
