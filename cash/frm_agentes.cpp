@@ -148,6 +148,7 @@ frm_busca_agente::frm_busca_agente() : frm_seleccion(Vista::Lista) {
     lista->setMinimumSize(460, 320);
     poner_fuente([](const QString& filtro) { return agentes_para_elegir(Datos::Caja().agenrec_listado(), filtro); },
                  "Id_Agente", "Texto");
-    // Every active agent while the filter is empty.
+    // Every active agent while the filter is empty; the list follows each change of the filter at once.
     poner_filtro("Filtrado", 0);
+    connect(filtro, &QLineEdit::textChanged, this, &frm_seleccion::filtrar);
 }
