@@ -1,7 +1,5 @@
 #include "cash/frm_ccostos.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <algorithm>
 
 #include "core/entidades/entidades.h"
@@ -45,9 +43,27 @@ Cursor ccostos_por_codigo(Cursor filas) {
 
 // ---------------------------------------------------------------- selector and tree
 
-frm_ccosto::frm_ccosto() : frm_ccosto(false) { setWindowTitle(QString::fromUtf8("Selección de Centro de Costo")); }
+QSet<QString> construir_ccostos(treew* arbol, bool expandido) {
+    const Cursor filas = ccostos_por_codigo(Datos::Contabilidad().ccosto_listado());
+    const QColor azul = estilo::color(estilo::kMovimiento);
+    QSet<QString> movimiento;
+    arbol->setEnabled(false);
+    arbol->limpiar();
+    for (int i = 0; i < filas.filas(); ++i) {
+        const QString codigo = filas.texto(i, "Id_CCosto").trimmed();
+        const bool arriba = codigo.size() <= kLargoNivel;
+        const bool mov = filas.valor(i, "Movimiento").entero() == 1;
+        if (mov) movimiento.insert(codigo);
+        const QString padre = arriba ? QString() : clave_nodo(filas.texto(i, "Id_Padre").trimmed());
+        arbol->agregar(padre, clave_nodo(codigo), codigo + " - " + filas.texto(i, "Descripcion").trimmed(), codigo, {},
+                       mov && !arriba ? azul : QColor(), expandido);
+    }
+    arbol->setEnabled(true);
+    return movimiento;
+}
 
-frm_ccosto::frm_ccosto(bool expandido) : expandido_(expandido) {
+frm_ccosto::frm_ccosto() {
+    setWindowTitle(QString::fromUtf8("Selección de Centro de Costo"));
     formulario f(this);
     TrvCCostos = f.control<treew>("TrvCCostos");
     TrvCCostos->setHeaderHidden(true);
@@ -58,63 +74,29 @@ frm_ccosto::frm_ccosto(bool expandido) : expandido_(expandido) {
 
 bool frm_ccosto::iniciar(const QVariantList&) {
     retorno = QStringLiteral("X");
-    construir();
+    movimiento_ = construir_ccostos(TrvCCostos, false);
     return true;
-}
-
-void frm_ccosto::construir() {
-    const Cursor filas = ccostos_por_codigo(Datos::Contabilidad().ccosto_listado());
-    const QColor azul = estilo::color(estilo::kMovimiento);
-    TrvCCostos->setEnabled(false);
-    TrvCCostos->limpiar();
-    movimiento_.clear();
-    for (int i = 0; i < filas.filas(); ++i) {
-        const QString codigo = filas.texto(i, "Id_CCosto").trimmed();
-        const bool arriba = codigo.size() <= kLargoNivel;
-        const bool mov = filas.valor(i, "Movimiento").entero() == 1;
-        if (mov) movimiento_.insert(codigo);
-        const QString padre = arriba ? QString() : clave_nodo(filas.texto(i, "Id_Padre").trimmed());
-        TrvCCostos->agregar(padre, clave_nodo(codigo), codigo + " - " + filas.texto(i, "Descripcion").trimmed(), codigo, {},
-                            mov && !arriba ? azul : QColor(), expandido_);
-    }
-    TrvCCostos->setEnabled(true);
 }
 
 void frm_ccosto::elegir(QTreeWidgetItem* nodo) {
     const QString codigo = treew::etiqueta(nodo);
-    if (codigo.isEmpty() || !es_movimiento(codigo)) return;
+    if (codigo.isEmpty() || !movimiento_.contains(codigo)) return;
     retorno = codigo;
     cerrar();
 }
 
-frm_ccostos::frm_ccostos() : frm_ccosto(true) {
+frm_ccostos::frm_ccostos() : frm_arbol("TrvCCostos", QStringLiteral("frm_ccosto_datos")) {
     setWindowTitle(QStringLiteral("Centro de Costos"));
-    BtnAgregar = new btnimg(this, QStringLiteral("add.png"), QStringLiteral("Agregar"));
-    BtnAgregar->setObjectName(QStringLiteral("BtnAgregar"));
-    BtnEditar = new btnimg(this, QStringLiteral("editar.png"), QStringLiteral("Editar"));
-    BtnEditar->setObjectName(QStringLiteral("BtnEditar"));
-    auto* pie = new QHBoxLayout;
-    pie->addStretch(1);
-    for (btnimg* b : {BtnAgregar, BtnEditar}) {
-        b->setFixedSize(40, 36);
-        pie->addWidget(b);
-    }
-    static_cast<QGridLayout*>(layout())->addLayout(pie, static_cast<QGridLayout*>(layout())->rowCount(), 0, 1, 2);
-    connect(BtnAgregar, &QPushButton::clicked, this, &frm_ccostos::agregar);
-    connect(BtnEditar, &QPushButton::clicked, this, &frm_ccostos::editar);
+    connect(arbol, &treew::nodo_doble_click, this, &frm_ccostos::elegir);
 }
 
-void frm_ccostos::agregar() { abrir({}); }
+void frm_ccostos::construir() { movimiento_ = construir_ccostos(arbol, true); }
 
-void frm_ccostos::editar() {
-    const QList<QTreeWidgetItem*> elegidos = TrvCCostos->selectedItems();
-    if (elegidos.isEmpty()) return;
-    abrir({treew::etiqueta(elegidos.first())});
-}
-
-void frm_ccostos::abrir(const QVariantList& argumentos) {
-    const QString k = texto_argumento(ventanas::abrir(QStringLiteral("frm_ccosto_datos"), argumentos)).trimmed();
-    if (!k.isEmpty() && k != "X") construir();
+void frm_ccostos::elegir(QTreeWidgetItem* nodo) {
+    const QString codigo = treew::etiqueta(nodo);
+    if (codigo.isEmpty() || !movimiento_.contains(codigo)) return;
+    retorno = codigo;
+    cerrar();
 }
 
 // ---------------------------------------------------------------- dialog

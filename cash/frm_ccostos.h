@@ -9,50 +9,46 @@
 #include "core/cursor.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
+#include "ui/base/frm_arbol.h"
 #include "ui/base/frm_datos.h"
 
 // The cost centres sorted by code, so that a parent's node is made before
 // its children whatever order they came in.
 Cursor ccostos_por_codigo(Cursor filas);
 
+// Reads the cost centres and builds their tree again: a node whose parent
+// is missing stands at the top, movement nodes below the top in the
+// movement colour. The answer: the codes of movement cost centres.
+QSet<QString> construir_ccostos(controles_base::treew* arbol, bool expandido);
+
+// The selector: the tree collapsed; a double-click on a movement cost
+// centre answers its code and closes it, on any other node does nothing.
 class frm_ccosto : public controles_base::frm_base {
     Q_OBJECT
 public:
     frm_ccosto();
     bool iniciar(const QVariantList& argumentos) override;
-
-    // Reads the cost centres and builds the tree again; a node whose parent
-    // is missing stands at the top.
-    void construir();
-    // A double-click: a movement cost centre is the answer and the window
-    // closes; any other node does nothing.
     void elegir(QTreeWidgetItem* nodo);
-    bool es_movimiento(const QString& codigo) const { return movimiento_.contains(codigo); }
 
     controles_base::treew* TrvCCostos;
 
-protected:
-    explicit frm_ccosto(bool expandido);
-
 private:
-    bool expandido_;
     QSet<QString> movimiento_;
 };
 
-class frm_ccostos : public frm_ccosto {
+// The tree window: expanded, with the add and edit buttons; a double-click
+// on a movement cost centre answers it and closes the window as the selector does.
+class frm_ccostos : public controles_base::frm_arbol {
     Q_OBJECT
 public:
     frm_ccostos();
+    void construir() override;
+    void elegir(QTreeWidgetItem* nodo);
 
-    // The add and edit buttons; edit without a selected node does nothing.
-    void agregar();
-    void editar();
-
-    controles_base::btnimg* BtnAgregar;
-    controles_base::btnimg* BtnEditar;
+    controles_base::treew*& TrvCCostos{arbol};
 
 private:
-    void abrir(const QVariantList& argumentos);
+    QSet<QString> movimiento_;
 };
 
 class frm_ccosto_datos : public controles_base::frm_datos {

@@ -1,7 +1,5 @@
 #include "cash/frm_plactas.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <algorithm>
 
 #include "core/entidades/entidades.h"
@@ -32,34 +30,13 @@ QString version_activa() {
     return {};
 }
 
-btnimg* boton_imagen(QWidget* ventana, const char* nombre, const char* imagen, const char* ayuda) {
-    auto* b = new btnimg(ventana, QString::fromLatin1(imagen), QString::fromLatin1(ayuda));
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFixedSize(40, 36);
-    return b;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- tree
 
-frm_plactas::frm_plactas() {
+frm_plactas::frm_plactas() : frm_arbol("TrvPlanCuentas", QStringLiteral("frm_ctacontable")) {
     setWindowTitle(QStringLiteral("Plan Contable "));
-    formulario f(this);
-    TrvPlanCuentas = f.control<treew>("TrvPlanCuentas");
-    TrvPlanCuentas->setHeaderHidden(true);
-    TrvPlanCuentas->setMinimumSize(520, 460);
-    f.fila_entera(TrvPlanCuentas, true);
-    BtnAgregar = boton_imagen(this, "BtnAgregar", "add.png", "Agregar");
-    BtnEditar = boton_imagen(this, "BtnEditar", "editar.png", "Editar");
-    f.pie({BtnAgregar, BtnEditar});
-    connect(BtnAgregar, &QPushButton::clicked, this, &frm_plactas::agregar);
-    connect(BtnEditar, &QPushButton::clicked, this, &frm_plactas::editar);
-}
-
-bool frm_plactas::iniciar(const QVariantList&) {
-    construir();
-    return true;
+    arbol->setMinimumSize(520, 460);
 }
 
 void frm_plactas::construir() {
@@ -79,19 +56,6 @@ void frm_plactas::construir() {
                                 codigo + " - " + filas.texto(i, "Descripcion").trimmed(), codigo, {}, {}, true);
     }
     TrvPlanCuentas->setEnabled(true);
-}
-
-void frm_plactas::agregar() { abrir({}); }
-
-void frm_plactas::editar() {
-    const QList<QTreeWidgetItem*> elegidos = TrvPlanCuentas->selectedItems();
-    if (elegidos.isEmpty()) return;
-    abrir({treew::etiqueta(elegidos.first())});
-}
-
-void frm_plactas::abrir(const QVariantList& argumentos) {
-    const QString k = texto_argumento(ventanas::abrir(QStringLiteral("frm_ctacontable"), argumentos)).trimmed();
-    if (!k.isEmpty() && k != "X") construir();
 }
 
 // ---------------------------------------------------------------- dialog

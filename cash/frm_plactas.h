@@ -7,27 +7,19 @@
 // opened. Accounts have no audited table code.
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
+#include "ui/base/frm_arbol.h"
 #include "ui/base/frm_datos.h"
 
-class frm_plactas : public controles_base::frm_base {
+class frm_plactas : public controles_base::frm_arbol {
     Q_OBJECT
 public:
     frm_plactas();
-    bool iniciar(const QVariantList& argumentos) override;
 
     // Reads the accounts and builds the tree again, by code so that a parent
     // comes before its children; a node whose parent is missing stands at the top.
-    void construir();
-    void agregar();
-    // Nothing without a selected node.
-    void editar();
+    void construir() override;
 
-    controles_base::treew* TrvPlanCuentas;
-    controles_base::btnimg* BtnAgregar;
-    controles_base::btnimg* BtnEditar;
-
-private:
-    void abrir(const QVariantList& argumentos);
+    controles_base::treew*& TrvPlanCuentas{arbol};
 };
 
 class frm_ctacontable : public controles_base::frm_datos {

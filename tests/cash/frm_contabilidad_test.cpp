@@ -236,8 +236,31 @@ TEST_F(Contabilidad, ArbolDelPlanContable) {
     EXPECT_TRUE(a->TrvPlanCuentas->isEnabled());
     prueba_ui::Vigia vigia;
     a->TrvPlanCuentas->clearSelection();
-    a->editar();
+    a->editar_seleccionado();
     EXPECT_TRUE(vigia.mostradas.empty());
+}
+
+// The edit picture button opens the account dialog on the selected node's
+// code; the add button opens it for a new account.
+TEST_F(Contabilidad, LosBotonesDelArbolAbrenLaCuenta) {
+    const QString t = libre(true);
+    cuenta(t, "", 0);
+    auto a = prueba_ui::crear<frm_plactas>("frm_plactas");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->btnagregar);
+    QStringList vistos;
+    auto mirar = [&](QWidget* w) {
+        auto* d = qobject_cast<frm_ctacontable*>(w);
+        ASSERT_TRUE(d);
+        vistos << d->accion + ":" + d->TxtIdCuenta->text();
+        d->cerrar();
+    };
+    a->TrvPlanCuentas->nodo("L" + t)->setSelected(true);
+    prueba_ui::cuando_abra(mirar);
+    a->btneditar->click();
+    prueba_ui::cuando_abra(mirar);
+    a->btnagregar->click();
+    EXPECT_EQ(vistos, QStringList({"E:" + t, "N:"}));
 }
 
 // The cost-centre dialog's checks in order, a child saved under its parent
