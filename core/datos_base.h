@@ -83,15 +83,16 @@ public:
     // The shared shape of every stored-procedure operation.
     int llamar(const QString& procedimiento, Argumentos argumentos = {});
     Cursor llamar_cursor(const QString& procedimiento, Argumentos argumentos = {});
-    // A call whose one argument is a packed save text (records of lines):
-    // the text travels whole, neither trimmed nor cut, as a bound value. The
-    // call's first result set; a failure is shown as llamar_cursor shows it.
-    Cursor llamar_cursor_con_texto(const QString& procedimiento, const QString& texto);
     // The rows of the call's first result set handed to `receptor` one by one
     // and never held together (the billing preview, large searches); the
     // reading has a connection of its own, so `receptor` may run other data
     // operations. With `columnas`, only those are read from each row. The
     // result code of llamar; a failure is shown as there.
+    // A save that writes one record together with what it draws inside
+    // (keys, correlatives): the arguments given, then the record's fields in
+    // column order as insertar sends them; the call's first result set.
+    Cursor llamar_cursor_con_registro(const QString& procedimiento, Argumentos argumentos,
+                                      const Entidades::aabasent& registro);
     int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor,
                          const QStringList& columnas = {});
 

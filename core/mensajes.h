@@ -62,6 +62,31 @@ public:
     QStringList textos() const;
 };
 
+// While it lives, the plain boxes (aviso_simple) of the messenger in use are
+// kept in `retenidos` instead of shown, for a caller that tells the user in
+// one message of its own what went wrong; everything else goes through.
+class AvisosRetenidos : public Mensajero {
+public:
+    AvisosRetenidos() : anterior_(&actual()) { instalar(this); }
+    ~AvisosRetenidos() override { instalar(anterior_); }
+    AvisosRetenidos(const AvisosRetenidos&) = delete;
+    AvisosRetenidos& operator=(const AvisosRetenidos&) = delete;
+
+    QStringList retenidos;
+
+    QString mensaje(const QString& texto, const QString& tipo, const QString& titulo) override {
+        return anterior_->mensaje(texto, tipo, titulo);
+    }
+    void aviso_simple(const QString& texto) override { retenidos << texto; }
+    bool pregunta_simple(const QString& texto) override { return anterior_->pregunta_simple(texto); }
+    QString confirmar_atributo(const QString& id_atributo) override { return anterior_->confirmar_atributo(id_atributo); }
+    void aviso_progreso(const QString& texto) override { anterior_->aviso_progreso(texto); }
+    void aviso_pasajero(const QString& texto, int milisegundos) override { anterior_->aviso_pasajero(texto, milisegundos); }
+
+private:
+    Mensajero* anterior_;
+};
+
 // Installs a scripted messenger for the life of a scope.
 class GuionActivo {
 public:

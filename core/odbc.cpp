@@ -43,6 +43,10 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
             res.nativo = int(nativo);
         }
         QString linea = QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        // The driver counts a text with accented letters in bytes, not in
+        // characters, so the length may run past the text's end: it stops
+        // at its terminator.
+        if (const qsizetype fin = linea.indexOf(QChar(0)); fin >= 0) linea.truncate(fin);
         // A refusal of our own procedures (SIGNAL '45000') is a message for the
         // operator: the driver's and server's tags in brackets go.
         if (res.sqlstate == QLatin1String("45000"))
@@ -262,7 +266,7 @@ Resultado recorrer_filas(SQLHSTMT st, SQLSMALLINT ncol, const std::vector<Cursor
             break;
         }
     }
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Receptor* receptor,
@@ -336,7 +340,7 @@ Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* cursor, const Receptor* rec
         if (m == SQL_NO_DATA) break;
         if (!exito(m)) return fallo(SQL_HANDLE_STMT, st);
     }
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 // Binds the values to the "?" marks; the buffers live in `textos`,
@@ -370,7 +374,7 @@ Resultado enlazar(SQLHSTMT st, const std::vector<Valor>& valores, std::vector<st
         }
         if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
     }
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 }  // namespace
@@ -399,7 +403,7 @@ Resultado Conexion::abrir(const QString& cadena) {
                                     SQLSMALLINT(c.size()), salida, 1024, &largo, SQL_DRIVER_NOPROMPT);
     if (!exito(r)) return fallo(SQL_HANDLE_DBC, dbc_);
     abierta_ = true;
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 Resultado Conexion::reabrir() {

@@ -30,6 +30,7 @@
 #include "ui/base/controles.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
+#include "ui/base/traducciones.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
@@ -99,8 +100,12 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
             continue;
         }
         if (paso.tipo == Paso::Tipo::Poner) {
+            // A drop-down list or a list box.
             auto* lista = w->findChild<controles_base::cmb*>(paso.objeto);
-            if (!lista || !lista->poner_valor(paso.valor)) {
+            auto* caja_lista = lista ? nullptr : w->findChild<controles_base::lst*>(paso.objeto);
+            const bool puesto = lista ? lista->poner_valor(paso.valor) : caja_lista && caja_lista->poner_valor(paso.valor);
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            if (!puesto) {
                 std::fprintf(stderr, "%s: la lista %s no tiene %s\n", qPrintable(nombre), qPrintable(paso.objeto),
                              qPrintable(paso.valor));
                 return false;
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     estilo::aplicar();
+    traducciones::cargar_qt();
     QStringList a = aplicacion.arguments().mid(1);
     const bool desarrollo = a.value(0) == "--desarrollo";
     if (desarrollo) a.removeFirst();

@@ -124,6 +124,11 @@ public:
     Cursor tariftrab_obtener_x_id(const QString& id) { return obtener_x<Entidades::fac_tarifario_trabajos>(id); }
 
     // ---- A billing run
+    // What the user is told when the database undoes a pre-billing or an
+    // emission at its commit (the server's words follow on the next line).
+    static constexpr const char* kTrabajoAnulado =
+        "La base de datos anuló el proceso de facturación al confirmarlo: no se grabó nada de él y puede "
+        "realizarse nuevamente.";
     // The periods of the cycle that can be billed: NomPeriodo, Id_Periodo.
     Cursor periodos_disponibles_x_cicilo(const QString& ciclo);
     Cursor generar_prefacturacion_paso_01(const Corrida& corrida);

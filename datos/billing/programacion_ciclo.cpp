@@ -90,18 +90,22 @@ plan_programacion planear(const Entidades::fac_ciclos& ciclo, bool reprogramar, 
 
     Datos::Facturacion datos;
     struct pendiente {
-        QString id;
+        QString id, nombre;
         bool emitida, nombrada;
     };
     QMap<QString, pendiente> pendientes;
     if (reprogramar) {
         const Cursor c = datos.ejecuta_sql_cursor(
-            sql("Select Id_Registro, Id_Periodo, ", kEmitida) + " As Emitida, " + kNombrada +
+            sql("Select Id_Registro, Id_Periodo, "
+                "prg_nombre_periodo(Str_To_Date(Concat(Id_Periodo, '01'), '%Y%m%d'), 1) As Nombre, ",
+                kEmitida) +
+                " As Emitida, " + kNombrada +
                 " As Nombrada From fac_ciclos_programacion Where Id_Ciclo = ? And Estado = 'P' And Id_Periodo >= ?",
             {Valor(plan.ciclo), Valor(plan.desde)});
         for (int i = 0; i < c.filas(); ++i)
-            pendientes.insert(c.texto(i, "Id_Periodo"), {c.texto(i, "Id_Registro"), c.valor(i, "Emitida").entero() != 0,
-                                                         c.valor(i, "Nombrada").entero() != 0});
+            pendientes.insert(c.texto(i, "Id_Periodo"),
+                              {c.texto(i, "Id_Registro"), c.texto(i, "Nombre").trimmed(),
+                               c.valor(i, "Emitida").entero() != 0, c.valor(i, "Nombrada").entero() != 0});
     }
     QSet<QString> programados;
     for (const periodo_calendario& p : periodos) {
@@ -116,15 +120,23 @@ plan_programacion planear(const Entidades::fac_ciclos& ciclo, bool reprogramar, 
         }
         if (datos.verificar_existencia_programacion({.ciclo = plan.ciclo, .periodo = p.id}) == 0) plan.corridas.push_back({p, f, {}});
     }
-    for (auto i = pendientes.cbegin(); i != pendientes.cend(); ++i)
-        if (!programados.contains(i.key()) && !i->emitida && !i->nombrada) plan.bajas.push_back({i->id, i.key()});
+    // A run of a period the calendar no longer has stays when it has
+    // receipts, and is named with the others kept.
+    for (auto i = pendientes.cbegin(); i != pendientes.cend(); ++i) {
+        if (programados.contains(i.key())) continue;
+        if (i->emitida)
+            plan.emitidos << (i->nombre.isEmpty() ? i.key() : i->nombre);
+        else if (!i->nombrada)
+            plan.bajas.push_back({i->id, i.key()});
+    }
     return plan;
 }
 
 bool ejecutar(const plan_programacion& plan, const QString& usuario, const QDate& hoy) {
     Datos::Facturacion datos;
-    auto fallo = [](const QString& periodo) {
-        mensajes::actual().aviso_simple(QString::fromUtf8("No se pudo grabar la programación del periodo ") + periodo);
+    auto fallo = [](const QString& periodo, const QString& razon = {}) {
+        mensajes::actual().aviso_simple(QString::fromUtf8("No se pudo grabar la programación del periodo ") + periodo +
+                                        (razon.isEmpty() ? QString() : QStringLiteral(": ") + razon));
         return false;
     };
     // Each statement checks again what the plan read, so that a run emitted
@@ -170,7 +182,19 @@ bool ejecutar(const plan_programacion& plan, const QString& usuario, const QDate
             datos.progcilclo_insertar(e);
             return false;
         }
-        if (datos.progcilclo_insertar(e) <= 0) return fallo(nombre);
+        // One box, ours, with the reason: the insert's own is held back.
+        int insertado = 0;
+        QStringList razones;
+        {
+            mensajes::AvisosRetenidos retenidos;
+            insertado = datos.progcilclo_insertar(e);
+            razones = retenidos.retenidos;
+        }
+        if (insertado <= 0) {
+            const bool repetida = razones.join(' ').contains(QLatin1String("Duplicate entry"));
+            return fallo(nombre, repetida ? QString::fromUtf8("el ciclo ya tiene una programación de ese periodo")
+                                          : razones.join(' ').trimmed());
+        }
     }
     return true;
 }

@@ -233,13 +233,6 @@ Select * from atc_interacc_correlativos;
 End;
 //
 
-DROP PROCEDURE IF EXISTS atcinteracccorrelativos_insertar//
-Create Procedure atcinteracccorrelativos_insertar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
-Begin
-Insert Into atc_interacc_correlativos(Id_Registro,Id_Interaccion,Id_Sucursal,Correlativo) Values (pIdRegistro,pIdInteraccion,pIdSucursal,pCorrelativo);
-End;
-//
-
 DROP PROCEDURE IF EXISTS atcinteracccorrelativos_modificar//
 Create Procedure atcinteracccorrelativos_modificar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
 Begin
@@ -413,13 +406,6 @@ DROP PROCEDURE IF EXISTS atcmedconatcset_obtener_x_id_medio//
 Create Procedure atcmedconatcset_obtener_x_id_medio(pIdMedio char(10))
 Begin
 Select * From atc_medconatc_set Where Id_Medio = pIdMedio;
-End;
-//
-
-DROP PROCEDURE IF EXISTS atcopssunass_listado//
-Create Procedure atcopssunass_listado()
-Begin
-Select * from atc_opssunass;
 End;
 //
 
@@ -3165,27 +3151,6 @@ DROP PROCEDURE IF EXISTS pspsolicitudes_insertar//
 Create Procedure pspsolicitudes_insertar(pIdSolicitud char(10),pFecPresenta date,pIdTipoSol char(10),pIdSucursal char(3),pSinPredio int(11),pIdPredio char(10),pIdPerSolicita char(10),pIdCorreo char(10),pIdCelular char(10),pIdVincSolProp char(10),pIdTServ char(10),pContenido varchar(240),pAnotacion varchar(240),pEstado varchar(2))
 Begin
 Insert Into psp_solicitudes(Id_Solicitud,Fec_Presenta,Id_TipoSol,Id_Sucursal,Sin_Predio,Id_Predio,Id_Per_Solicita,Id_Correo,Id_Celular,Id_Vinc_Sol_Prop,Id_TServ,Contenido,Anotacion,Estado) Values (pIdSolicitud,pFecPresenta,pIdTipoSol,pIdSucursal,pSinPredio,pIdPredio,pIdPerSolicita,pIdCorreo,pIdCelular,pIdVincSolProp,pIdTServ,pContenido,pAnotacion,pEstado);
-End;
-//
-
-DROP PROCEDURE IF EXISTS pspsolicitudes_modificar//
-Create Procedure pspsolicitudes_modificar(pIdSolicitud char(10),pFecPresenta date,pIdTipoSol char(10),pIdSucursal char(3),pSinPredio int(11),pIdPredio char(10),pIdPerSolicita char(10),pIdCorreo char(10),pIdCelular char(10),pIdVincSolProp char(10),pIdTServ char(10),pContenido varchar(240),pAnotacion varchar(240),pEstado varchar(2))
-Begin
-Update psp_solicitudes Set 
-Fec_Presenta = pFecPresenta,
-Id_TipoSol = pIdTipoSol,
-Id_Sucursal = pIdSucursal,
-Sin_Predio = pSinPredio,
-Id_Predio = pIdPredio,
-Id_Per_Solicita = pIdPerSolicita,
-Id_Correo = pIdCorreo,
-Id_Celular = pIdCelular,
-Id_Vinc_Sol_Prop = pIdVincSolProp,
-Id_TServ = pIdTServ,
-Contenido = pContenido,
-Anotacion = pAnotacion,
-Estado = pEstado
-Where Id_Solicitud = pIdSolicitud;
 End;
 //
 

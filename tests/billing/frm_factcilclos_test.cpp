@@ -155,6 +155,22 @@ TEST_F(Ciclos, LaProgramacionAvisaYLaReprogramacionCambiaElBoton) {
     EXPECT_EQ(g.guion.mostrados.back().texto, "Porgramacion Efectuada");
     EXPECT_EQ(g.guion.contar("pasajero"), 1);
     EXPECT_EQ(w->retorno.toString(), id);
+
+    // A pending run of a period the calendar no longer has, already emitted:
+    // reprogramming keeps it and its notice names it.
+    Datos::Facturacion f;
+    const QString documento = prueba::clave_unica("Y", 10);
+    prueba::Limpieza sin_recibo({"Delete From ctb_docemitidos_cab Where Id_Documento = '" + documento + "'"});
+    ASSERT_GT(f.ejecuta_sql("Insert Into fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Estado) Values (?, ?, '203103', 'P')",
+                            {Valor(prueba::clave_unica("Y", 10)), Valor(id)}),
+              0);
+    ASSERT_GT(f.ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, Id_Ciclo, Id_PerFact) Values (?, ?, 203103)",
+                            {Valor(documento), Valor(id)}),
+              0);
+    w->programar();
+    EXPECT_EQ(w->grdprogramacion->cursor().filas(), 13);
+    EXPECT_EQ(g.guion.mostrados.back().texto,
+              "Porgramacion Efectuada\nProcesos ya emitidos no reprogramados: MARZO DEL 2031");
 }
 
 TEST_F(Ciclos, UnaProgramacionFallidaNoSeDaPorEfectuada) {
@@ -170,7 +186,8 @@ TEST_F(Ciclos, UnaProgramacionFallidaNoSeDaPorEfectuada) {
     EXPECT_EQ(w->grdprogramacion->cursor().filas(), 2);  // January's, and February's of the other workstation
     EXPECT_FALSE(otra.textos().contains("Porgramacion Efectuada"));
     EXPECT_EQ(otra.contar("pasajero"), 0);
-    EXPECT_TRUE(otra.textos().contains(QString::fromUtf8("No se pudo grabar la programación del periodo ") + febrero));
+    EXPECT_EQ(otra.textos().filter(QString::fromUtf8("No se pudo grabar la programación del periodo ") + febrero + ": ").size(), 1);
+    EXPECT_EQ(otra.contar("aviso"), 1) << otra.textos().join('|').toStdString();
 }
 
 }  // namespace

@@ -402,9 +402,13 @@ TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
             const Valor& enviado = e->campo(i);
             const Valor& vuelto = leido->campo(i);
             const char* columna = e->columna(i).nombre;
-            if (enviado.es_texto()) EXPECT_EQ(vuelto.t(), enviado.t()) << columna;
-            else if (enviado.es_numero()) EXPECT_EQ(vuelto.numero(), enviado.numero()) << columna;
-            else if (enviado.es_fecha()) EXPECT_EQ(vuelto.fecha(), enviado.fecha()) << columna;
+            if (enviado.es_texto()) {
+                EXPECT_EQ(vuelto.t(), enviado.t()) << columna;
+            } else if (enviado.es_numero()) {
+                EXPECT_EQ(vuelto.numero(), enviado.numero()) << columna;
+            } else if (enviado.es_fecha()) {
+                EXPECT_EQ(vuelto.fecha(), enviado.fecha()) << columna;
+            }
         }
         d.ejecuta_sql("Delete From " + tabla + " Where " + columna_busqueda + " = ?", {Valor(valor_busqueda)});
         ++tablas;

@@ -249,7 +249,7 @@ TEST_F(GeografiaCatastral, CadaNivelNuevoSeAuditaConSuCodigo) {
         ASSERT_FALSE(clave.isEmpty() || clave == "X");
         const Cursor a = filas("Select Id_Accion, Id_Tabla From seg_bitacora Where Id_RegAfecto = " + texto::literal(clave));
         ASSERT_EQ(a.filas(), c.codigo.isEmpty() ? 0 : 1);
-        if (!c.codigo.isEmpty()) EXPECT_EQ(a.texto(0, "Id_Tabla"), c.codigo);
+        if (!c.codigo.isEmpty()) { EXPECT_EQ(a.texto(0, "Id_Tabla"), c.codigo); }
     }
 }
 

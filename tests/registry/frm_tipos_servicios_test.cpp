@@ -20,8 +20,6 @@
 namespace {
 using prueba_tarifas::items;
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
-
 void teclear(QWidget* w, const QString& texto) {
     for (const QChar c : texto) {
         QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));

@@ -252,7 +252,7 @@ TEST_F(UsosDePredio, LasNegativasDejanSinGrabarYUnaDescripcionVaciaCierraElDialo
         auto d = prueba_ui::crear<frm_uso_datos>(ventana);
         ASSERT_TRUE(d);
         d->show();
-        if (auto* c = d->findChild<cntrs_especificos::lista_catalogo*>("CmbClase")) ASSERT_TRUE(c->poner_valor("801"));
+        if (auto* c = d->findChild<cntrs_especificos::lista_catalogo*>("CmbClase")) { ASSERT_TRUE(c->poner_valor("801")); }
         d->TxtDescripcion->setText("CLAVE LARGA");
         g_.guion.mostrados.clear();
         EXPECT_FALSE(d->grabar());

@@ -89,6 +89,34 @@ void txt::poner_mayusculas(bool si) {
 
 // ---------------------------------------------------------------- txtdecimal
 
+namespace {
+
+// The decimal box's pattern, with one rule of its own: a comma typed where
+// it cannot group thousands is the decimal mark, and the box shows it as
+// the point at once (never dropped, never silently a group).
+class ValidadorDecimal : public QRegularExpressionValidator {
+public:
+    ValidadorDecimal(const QString& patron, bool miles, QObject* padre)
+        : QRegularExpressionValidator(QRegularExpression(patron), padre), miles_(miles) {}
+
+    State validate(QString& texto, int& pos) const override {
+        const State estado = QRegularExpressionValidator::validate(texto, pos);
+        const qsizetype coma = texto.lastIndexOf(QLatin1Char(','));
+        if (coma < 0 || texto.contains(QLatin1Char('.'))) return estado;
+        if (miles_ && estado != Invalid) return estado;  // still a group
+        QString punto = texto;
+        punto[coma] = QLatin1Char('.');
+        if (QRegularExpressionValidator::validate(punto, pos) == Invalid) return estado;
+        texto = punto;
+        return QRegularExpressionValidator::validate(texto, pos);
+    }
+
+private:
+    bool miles_;
+};
+
+}  // namespace
+
 txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales, bool miles)
     : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)), miles_(miles) {
     poner_mayusculas(false);
@@ -97,17 +125,29 @@ txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales, bool miles)
     QString patron = miles_ ? QStringLiteral("(?=(\\d,?){0,%1}(\\.|$))(\\d{1,3}(,\\d{3})*,?|\\d*)").arg(enteros_)
                             : QStringLiteral("\\d{0,%1}").arg(enteros_);
     if (decimales_ > 0) patron += QStringLiteral("(\\.\\d{0,%1})?").arg(decimales_);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(patron), this));
+    setValidator(new ValidadorDecimal(patron, miles_, this));
     setAlignment(Qt::AlignRight);
     poner_valor(Decimal(0));
 }
 
-Decimal txtdecimal::valor() const {
+std::optional<Decimal> txtdecimal::leido() const {
     QString t = text().trimmed();
+    if (t.isEmpty()) return Decimal(0);
+    int pos = 0;
+    if (miles_ && validator()->validate(t, pos) != QValidator::Acceptable && !t.contains('.') && t.count(',') == 1) {
+        // Typed as "12,5": the comma cannot group thousands, so it marks the decimals.
+        QString punto = t;
+        punto.replace(',', '.');
+        if (validator()->validate(punto, pos) == QValidator::Acceptable) t = punto;
+    }
+    if (validator()->validate(t, pos) != QValidator::Acceptable) return std::nullopt;
     if (miles_) t.remove(',');
     const auto d = Decimal::leer(t);
-    return d && d->valido() ? *d : Decimal(0);
+    if (!d || !d->valido()) return std::nullopt;
+    return d;
 }
+
+Decimal txtdecimal::valor() const { return leido().value_or(Decimal(0)); }
 
 void txtdecimal::poner_valor(const Decimal& d) {
     const Decimal v = d.valido() ? d : Decimal(0);
@@ -122,7 +162,15 @@ void txtdecimal::poner_valor(const Decimal& d) {
 
 void txtdecimal::focusOutEvent(QFocusEvent* e) {
     txt::focusOutEvent(e);
-    if (miles_ && deja_el_control(e)) poner_valor(valor());
+    if (!deja_el_control(e) || avisando_) return;
+    if (!leido()) {
+        // Nothing typed is replaced by a number the user did not write.
+        avisando_ = true;
+        decir(QString::fromUtf8("El valor %1 no es un número válido").arg(text().trimmed()));
+        avisando_ = false;
+        return;
+    }
+    if (miles_ || text().contains(',')) poner_valor(valor());
 }
 
 // ---------------------------------------------------------------- txthora

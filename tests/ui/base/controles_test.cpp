@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "core/mensajes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "ui/base/controles.h"
 #include "ui/base/modelo_cursor.h"
@@ -172,6 +173,39 @@ TEST(CajaDecimal, AgrupadaPorMilesValorExactoYTextoAlSalir) {
     QString coma = "1,000";
     int pos = 0;
     EXPECT_NE(sin_miles.validator()->validate(coma, pos), QValidator::Acceptable);
+}
+
+// A comma typed into a decimal box never vanishes: where it cannot group
+// thousands it is the decimal mark, shown as the point; a text that is no
+// number is refused when the box is left and stays as typed.
+TEST(CajaDecimal, UnaComaQueNoAgrupaMilesEsLaMarcaDecimal) {
+    struct Caso {
+        bool miles;
+        const char* tecleado;
+        const char* valor;
+        const char* al_salir;   // the text once the box is left
+        bool avisa;
+    };
+    for (const Caso& c : {Caso{false, "12,5", "12.5", "12.5", false}, Caso{false, "0,75", "0.75", "0.75", false},
+                          Caso{false, "1,000", "1", "1.00", false},   // the third place does not fit: "1.00" typed
+                          Caso{true, "12,5", "12.5", "12.50", false}, Caso{true, "1234,5", "1234.5", "1,234.50", false},
+                          Caso{true, "12,500", "12500", "12,500.00", false}, Caso{true, "1,234.5", "1234.5", "1,234.50", false},
+                          Caso{true, "1,234,5", "0", "1,234,5", true}}) {
+        SCOPED_TRACE(std::string(c.miles ? "agrupada " : "") + c.tecleado);
+        mensajes::GuionActivo g;
+        auto* n = new txtdecimal(nullptr, 9, 2, c.miles);
+        Ventana v(n);
+        n->clear();
+        n->setFocus();
+        teclear(n, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(n->valor(), Decimal::leer(QString::fromLatin1(c.valor)).value()) << n->text().toStdString();
+        salir_de(n);
+        EXPECT_EQ(n->text(), QString::fromLatin1(c.al_salir));
+        EXPECT_EQ(g.guion.mostrados.size(), c.avisa ? 1u : 0u);
+        if (c.avisa && !g.guion.mostrados.empty()) {
+            EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8("El valor %1 no es un número válido").arg(c.al_salir));
+        }
+    }
 }
 
 TEST(Listas, MuestranElTextoYGuardanElCodigo) {

@@ -45,7 +45,7 @@ TEST(PanelBaseDatos, TablasSuTotalYLosCodigosDeLaTablaElegida) {
         QStringList vistos;
         for (int i = 0; i < mostrado.filas(); ++i) vistos << mostrado.texto(i, "Id_Tabla");
         EXPECT_EQ(vistos, codigos(tabla));
-        if (QByteArray(tabla) != "prg_menu") EXPECT_FALSE(vistos.isEmpty());
+        if (QByteArray(tabla) != "prg_menu") { EXPECT_FALSE(vistos.isEmpty()); }
         EXPECT_EQ(panel->grddetalle->modelo()->rowCount(), mostrado.filas());
     }
 }
