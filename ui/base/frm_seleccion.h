@@ -57,7 +57,8 @@ protected:
     void poner_fuente(Fuente fuente, const QString& columna_clave, const QString& columna_texto);
     void poner_fuente(Fuente fuente, const QString& columna_clave, QList<columna_grilla> columnas);
     // A filter box above the rows: a call once the text has `minimo`
-    // characters; below that the view stays empty.
+    // characters; below that the view stays empty. With 0, every text
+    // calls, the empty one too (at the opening as well).
     void poner_filtro(const char* texto, int minimo);
     // A locator box above the rows of a grid, over the result-set column `columna`.
     void poner_localizador(const QString& columna);
