@@ -13,6 +13,7 @@
 #include "datos/cash/datos_caja.h"
 #include "datos/registry/datos_catastro.h"
 #include "security/frm_usuarios_datos.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ventana_prueba.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 
 QString agente(const QString& razon, const QString& representante, int estado) {
     Entidades::cja_agentes a;

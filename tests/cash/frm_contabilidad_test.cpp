@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/texto.h"
 #include "datos/cash/datos_contabilidad.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ventana_prueba.h"
@@ -22,7 +23,7 @@ namespace {
 
 using controles_base::treew;
 
-Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 
 void cuenta(const QString& codigo, const QString& padre, int detalle, const QString& plan = {}) {
     Entidades::ctb_plcta c;

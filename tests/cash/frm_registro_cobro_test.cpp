@@ -11,6 +11,7 @@
 #include "core/entidades/entidades.h"
 #include "reports/impresion.h"
 #include "reports/renderizador.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/cobro_prueba.h"
@@ -259,7 +260,7 @@ TEST_F(Cobro, ElDialogoDelMontoDeUnaLinea) {
 }
 
 TEST_F(Cobro, BuscarPorSuministroClienteSerieYNumero) {
-    ASSERT_TRUE(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+    ASSERT_TRUE(prueba::Sql().ejecuta_sql(
                     "UPDATE ctb_docemitidos_cab SET Id_Suministro = '00000123' WHERE Id_Documento = ?", {m->documento}) > 0);
     auto b = crear<frm_buscar_recibos>("frm_buscar_recibos");
     ASSERT_TRUE(b);
@@ -308,7 +309,7 @@ TEST_F(Cobro, BuscarPorSuministroClienteSerieYNumero) {
 // window open; the next "Registrar" pays once.
 TEST_F(Cobro, UnaFallaAlRegistrarDejaLaVentanaAbiertaYNadaEscrito) {
     prueba::Limpieza falla({"DELETE FROM prueba_caja_falla_linea WHERE Id_Caja = '" + m->caja + "'"});
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("INSERT INTO prueba_caja_falla_linea VALUES (?)", {m->caja});
+    prueba::Sql().ejecuta_sql("INSERT INTO prueba_caja_falla_linea VALUES (?)", {m->caja});
     auto w = pago();
     ASSERT_TRUE(w);
     entrada(*w, "0001", "", "", "40.00");
@@ -319,7 +320,7 @@ TEST_F(Cobro, UnaFallaAlRegistrarDejaLaVentanaAbiertaYNadaEscrito) {
     EXPECT_EQ(m->saldos(), "47.90 30.00/12.00/5.90");
     EXPECT_EQ(m->movimientos() + m->lineas_movimiento() + m->aplicaciones(), 0);
 
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("DELETE FROM prueba_caja_falla_linea WHERE Id_Caja = ?", {m->caja});
+    prueba::Sql().ejecuta_sql("DELETE FROM prueba_caja_falla_linea WHERE Id_Caja = ?", {m->caja});
     w->registrar();
     EXPECT_EQ(ultimo(), "Registro de Pago Efecturado");
     EXPECT_EQ(m->movimientos(), 1);
