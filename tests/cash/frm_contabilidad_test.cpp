@@ -48,14 +48,18 @@ void ccosto(const QString& codigo, const QString& padre, int movimiento) {
 }
 
 // A top-level code of two characters that no cost centre or account holds yet.
+// The search starts at a place of this process's own, so that cases running
+// at once in other processes do not pick the same free code.
 QString libre(bool de_cuenta) {
-    for (QChar a : QStringLiteral("ZYXWVUTSRQ"))
-        for (QChar b : QStringLiteral("0123456789")) {
-            const QString c = QString(a) + b;
-            const bool usado = de_cuenta ? Datos::Contabilidad().cargar<Entidades::ctb_plcta>(c).Valido
-                                         : Datos::Contabilidad().cargar<Entidades::ctb_ccosto>(c).Valido;
-            if (!usado) return c;
-        }
+    const QString letras = QStringLiteral("ZYXWVUTSRQ"), cifras = QStringLiteral("0123456789");
+    const int inicio = int(prueba::numero_unico() % 100);
+    for (int i = 0; i < 100; ++i) {
+        const int n = (inicio + i) % 100;
+        const QString c = QString(letras[n / 10]) + cifras[n % 10];
+        const bool usado = de_cuenta ? Datos::Contabilidad().cargar<Entidades::ctb_plcta>(c).Valido
+                                     : Datos::Contabilidad().cargar<Entidades::ctb_ccosto>(c).Valido;
+        if (!usado) return c;
+    }
     return {};
 }
 
