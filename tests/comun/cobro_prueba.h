@@ -106,10 +106,17 @@ inline QString json_pagos(std::initializer_list<std::array<const char*, 4>> pago
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
 }
 // The payment as another workstation sends it, on its own connection.
+// A deadlock victim is sent again whole, up to three times, as the gateway
+// sends every call.
 inline odbc::Resultado pagar_en(odbc::Conexion& c, const QString& caja, const QString& documento,
                                 const QString& lineas, const QString& pagos) {
-    return c.ejecutar_con_parametros("Call cja_registrar_cobro(?,?,?,?)",
-                                     {Valor(caja), Valor(documento), Valor(lineas), Valor(pagos)});
+    odbc::Resultado r;
+    for (int intento = 0; intento < 3; ++intento) {
+        r = c.ejecutar_con_parametros("Call cja_registrar_cobro(?,?,?,?)",
+                                      {Valor(caja), Valor(documento), Valor(lineas), Valor(pagos)});
+        if (r.ok || !r.interbloqueo()) break;
+    }
+    return r;
 }
 
 }  // namespace prueba

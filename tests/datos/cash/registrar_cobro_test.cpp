@@ -208,11 +208,7 @@ TEST(Cobro, UnPagoTrasLaEmisionQueSeLlevaLaDeudaSeRechaza) {
                                                 {Valor(m.documento)}).ok);
     odbc::Resultado r;
     std::thread pago([&] {
-        // A deadlock victim is sent again whole, as the gateway does.
-        for (int intento = 0; intento < 3; ++intento) {
-            r = pagar_en(caja, m.caja, m.documento, json_lineas({{m.agua, "30.00"}}), json_pagos({{"0001", "XXXX", "", "30.00"}}));
-            if (r.ok || !r.interbloqueo()) break;
-        }
+        r = pagar_en(caja, m.caja, m.documento, json_lineas({{m.agua, "30.00"}}), json_pagos({{"0001", "XXXX", "", "30.00"}}));
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(emision.ejecutar("COMMIT").ok);
