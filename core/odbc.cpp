@@ -43,6 +43,10 @@ Resultado fallo(SQLSMALLINT tipo, SQLHANDLE h) {
             res.nativo = int(nativo);
         }
         QString linea = QString::fromUtf16(reinterpret_cast<const char16_t*>(texto), qMin<int>(largo, 1023));
+        // The driver counts a text with accented letters in bytes, not in
+        // characters, so the length may run past the text's end: it stops
+        // at its terminator.
+        if (const qsizetype fin = linea.indexOf(QChar(0)); fin >= 0) linea.truncate(fin);
         // A refusal of our own procedures (SIGNAL '45000') is a message for the
         // operator: the driver's and server's tags in brackets go.
         if (res.sqlstate == QLatin1String("45000"))

@@ -66,8 +66,9 @@ TEXTO_LIBRE = "varchar(240)"
 # runs, which never takes an approved run back, the insert and modify of
 # the service connections, which install the connection's meter in the same
 # transaction, the modify of the meters, which keeps an installed meter
-# installed, and the modify of the document series, which keeps the last
-# correlative the issuing procedures wrote.
+# installed, the modify of the document series, which keeps the last
+# correlative the issuing procedures wrote, and the modify of the requests,
+# which never writes "01" over a request that has left "01".
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -79,7 +80,7 @@ PROCEDIMIENTOS_A_MANO = {
     "factarifariosdetalle_insertar", "factarifariosdetalle_modificar",
     "factarifariosdetallebloque_insertar",
     "gensuministros_insertar", "gensuministros_modificar",
-    "ctbseries_modificar",
+    "ctbseries_modificar", "pspsolicitudes_modificar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

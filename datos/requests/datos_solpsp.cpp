@@ -1,1 +1,88 @@
 #include "datos/requests/datos_solpsp.h"
+
+#include "core/cnxbd.h"
+#include "core/contexto.h"
+#include "core/gestor_bd.h"
+#include "core/mensajes.h"
+
+namespace Datos {
+
+Cursor SolPsp::solicitud_listado_x_sucursal(const QString& sucursal) {
+    return llamar_cursor("psp_listado_solicitudes_x_sucursal", {sucursal});
+}
+
+Cursor SolPsp::factibilidad_pendiente(const QString& sucursal) {
+    return llamar_cursor("psp_factibilidad_pendiente", {sucursal});
+}
+
+Cursor SolPsp::verificafactibilidad_solcitud(const QString& solicitud) {
+    return llamar_cursor("psp_verificafactibilidad_solcitud", {solicitud});
+}
+
+Cursor SolPsp::factibilidades_emitidas() { return llamar_cursor("psp_factibilidades_emitidas"); }
+
+Cursor SolPsp::datos_factibilidad(const QString& registro) { return llamar_cursor("psp_factibilidad_datos", {registro}); }
+
+Cursor SolPsp::detalle_plantilla(const QString& plantilla) { return llamar_cursor("psp_detalle_plantilla", {plantilla}); }
+
+Cursor SolPsp::solicitudes_x_estado_sucursal(const QString& estado, const QString& sucursal) {
+    return llamar_cursor("psp_solicitudes_x_estado_sucursal", {estado, sucursal});
+}
+
+Cursor SolPsp::detalle_presupuesto(const QString& presupuesto) {
+    return llamar_cursor("psp_detalle_presupuesto", {presupuesto});
+}
+
+Cursor SolPsp::insertar_modificar_presupuesto(const QString& texto) {
+    return llamar_con_texto("psp_insertar_modificar_presupuesto", texto);
+}
+
+Cursor SolPsp::listado_presupuestos() { return llamar_cursor("psp_listado_presupuestos"); }
+
+Entidades::fac_conceptos_montos SolPsp::obtener_precio_concepto(const QString& concepto) {
+    QString registro;
+    {
+        // The price row's key only; its result set goes before the row is loaded.
+        const Cursor c = llamar_cursor("fac_precio_concepto", {concepto});
+        if (!c.vacio() && c.indice("Id_Registro") >= 0) registro = c.texto(0, "Id_Registro").trimmed();
+    }
+    // An empty key loads nothing: the record comes back with Valido false.
+    return cargar<Entidades::fac_conceptos_montos>(registro);
+}
+
+Cursor SolPsp::presupuesto_x_facturar() { return llamar_cursor("psp_presupuesto_x_facturar"); }
+
+int SolPsp::admitir_solicitud(const QString& solicitud, int eleccion) {
+    return llamar("psp_admitir_solicitud", {solicitud, eleccion});
+}
+
+Cursor SolPsp::llamar_con_texto(const QString& procedimiento, const QString& texto) {
+    // The text is a bound value of a plain call, not an argument of the
+    // command builder, whose text arguments are cut at 240 characters.
+    Cursor c(generar_nombre_cursor());
+    CnxBd::cnxmysql* cnx = app().oConexion.get();
+    if (!cnx) {
+        c.marcar_fallido();
+        return c;
+    }
+    cnx->conectar();
+    if (cnx->cnx <= 0) {
+        cnx->desconectar();
+        const CnxBd::AvisoDeConexion aviso;
+        mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
+        c.marcar_fallido();
+        return c;
+    }
+    const odbc::Resultado r = CnxBd::ejecutar(cnx->cnx, "Call " + procedimiento + "(?)", {Valor(texto)}, &c);
+    cnx->desconectar();
+    if (!r.ok) {
+        mensajes::actual().aviso_simple(r.error);
+        c = Cursor(c.nombre());
+        c.marcar_fallido();
+        return c;
+    }
+    revisar_cursor(c);
+    return c;
+}
+
+}  // namespace Datos

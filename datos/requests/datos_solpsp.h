@@ -1,5 +1,7 @@
 #pragma once
-// Data access of connection requests, feasibility and budgets.
+// Data access of connection requests, feasibility and budgets: one method
+// per stored procedure. Keys and codes are text; a record's null fields
+// travel as the defaults of their column kinds, its unset ones as empty text.
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 
@@ -7,8 +9,98 @@ namespace Datos {
 
 class SolPsp : public aa_clase_base_datos_aa {
 public:
-    // Every connection-request type: Id_Tipo, Desc_Larga, Estado ...
+    // ---- Request types
+    int tiposol_insertar(const Entidades::psp_tiposolicitud& e) { return insertar(e); }
+    int tiposol_modificar(const Entidades::psp_tiposolicitud& e) { return modificar(e); }
+    // Every connection-request type, active or not: Id_Tipo, Desc_Larga, Estado ...
     Cursor tiposol_listado() { return listado<Entidades::psp_tiposolicitud>(); }
+    Cursor tiposol_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_tiposolicitud>(id); }
+
+    // ---- Requests. The modify refuses to write "01" over a request that
+    // has left "01" (an admission made meanwhile from another workstation).
+    int solic_insertar(const Entidades::psp_solicitudes& e) { return insertar(e); }
+    int solic_modificar(const Entidades::psp_solicitudes& e) { return modificar(e); }
+    Cursor solic_listado() { return listado<Entidades::psp_solicitudes>(); }
+    Cursor solic_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_solicitudes>(id); }
+    // The branch's requests, the newest first: Id_Solicitud, Fec_Presenta,
+    // Solicitante, Tipo_Servicio, Tipo_Solicitud, Estado (the state's text),
+    // then Est (the state's code) ...
+    Cursor solicitud_listado_x_sucursal(const QString& sucursal);
+
+    // ---- Feasibility studies
+    int factsol_insertar(const Entidades::psp_factibilidades_solictudes& e) { return insertar(e); }
+    int factsol_modificar(const Entidades::psp_factibilidades_solictudes& e) { return modificar(e); }
+    Cursor factsol_listado() { return listado<Entidades::psp_factibilidades_solictudes>(); }
+    Cursor factsol_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_factibilidades_solictudes>(id); }
+    // Every study of the branch's requests under study ("02", "03"), decided
+    // ones too, with the request's data.
+    Cursor factibilidad_pendiente(const QString& sucursal);
+    // The request's studies in the stable order TC, OP, CM, LG: Resultado ...
+    Cursor verificafactibilidad_solcitud(const QString& solicitud);
+    // Every study whose verdict is registered.
+    Cursor factibilidades_emitidas();
+    // One study's verdict as the detail panel shows it.
+    Cursor datos_factibilidad(const QString& registro);
+
+    // ---- Budget templates, header and lines
+    int pspplantilla_insertar(const Entidades::psp_plantilla_cab& e) { return insertar(e); }
+    int pspplantilla_modificar(const Entidades::psp_plantilla_cab& e) { return modificar(e); }
+    Cursor pspplantilla_listado() { return listado<Entidades::psp_plantilla_cab>(); }
+    Cursor pspplantilla_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_plantilla_cab>(id); }
+    // The template's lines in the order they were added: Tipo_Item,
+    // Descripcion, Cantd, UndMed, then Id_Item, Id_UndMed ...
+    Cursor detalle_plantilla(const QString& plantilla);
+
+    int pspplantdet_insertar(const Entidades::psp_plantilla_det& e) { return insertar(e); }
+    int pspplantdet_modificar(const Entidades::psp_plantilla_det& e) { return modificar(e); }
+    Cursor pspplantdet_listado() { return listado<Entidades::psp_plantilla_det>(); }
+    Cursor pspplantdet_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_plantilla_det>(id); }
+
+    // The branch's requests in one state: Id_Solicitud, Fec_Presenta,
+    // Solicitante, Tipo_Solicitud ...
+    Cursor solicitudes_x_estado_sucursal(const QString& estado, const QString& sucursal);
+    // The budget's lines in exactly the 19 columns the budget window fills by
+    // position; "XXXXXXXXXX" gives the columns and no row.
+    Cursor detalle_presupuesto(const QString& presupuesto);
+
+    // ---- Budgets, header and lines
+    int pspcab_insertar(const Entidades::psp_presupuesto_cab& e) { return insertar(e); }
+    int pspcab_modificar(const Entidades::psp_presupuesto_cab& e) { return modificar(e); }
+    Cursor pspcab_listado() { return listado<Entidades::psp_presupuesto_cab>(); }
+    Cursor pspcab_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_presupuesto_cab>(id); }
+
+    // The line procedures take 21 of the 23 columns: not Gratuito nor OtTibuto.
+    int pspdet_insertar(const Entidades::psp_presupuesto_det& e) { return insertar(e, kColumnasLinea); }
+    int pspdet_modificar(const Entidades::psp_presupuesto_det& e) { return modificar(e, kColumnasLinea); }
+    Cursor pspdet_listado() { return listado<Entidades::psp_presupuesto_det>(); }
+    Cursor pspdet_obtener_x_id(const QString& id) { return obtener_x<Entidades::psp_presupuesto_det>(id); }
+
+    // The budget save text whole, however long: Ok ("1" when saved) and
+    // Id_Presupuesto; no row when the call failed.
+    Cursor insertar_modificar_presupuesto(const QString& texto);
+    // Every budget: Id_Presupuesto, Prioridad, Id_Solictud, Cliente, Afecto,
+    // Impuesto, Total_Final, Estado ...
+    Cursor listado_presupuestos();
+    // The concept's price row in force; Valido false when it has none.
+    Entidades::fac_conceptos_montos obtener_precio_concepto(const QString& concepto);
+    // Approved budgets not yet invoiced.
+    Cursor presupuesto_x_facturar();
+
+    // ---- Admission: one call that locks the request, refuses one that has
+    // left "01" ("La Solicitud ya ha sido procesada"), and sets "00" for a
+    // rejection, or "02" with the type's studies, or "06"/"10" without; all
+    // or nothing. `eleccion`: 1 admit, 2 reject.
+    int admitir_solicitud(const QString& solicitud, int eleccion);
+
+    // A call whose one argument is a whole text, bound, never cut: the
+    // packed save texts travel so.
+    Cursor llamar_con_texto(const QString& procedimiento, const QString& texto);
+
+    inline static const QStringList kColumnasLinea{
+        "Id_Registro", "Id_Presupuesto", "Id_Plantilla", "Id_Trabajo", "Id_Material", "Id_UndMed", "Cantidad",
+        "Precio_Unit", "Afecto", "Inafecto", "Exonerado", "Impuesto", "Total_linea", "Costo_Real",
+        "Prec_Unit_Real", "Fx_Tarifario", "Fec_Registro", "Hor_Registro", "Id_User_Registro", "Fec_Actualiza",
+        "Id_Tarifario"};
 };
 
 }  // namespace Datos

@@ -3168,27 +3168,6 @@ Insert Into psp_solicitudes(Id_Solicitud,Fec_Presenta,Id_TipoSol,Id_Sucursal,Sin
 End;
 //
 
-DROP PROCEDURE IF EXISTS pspsolicitudes_modificar//
-Create Procedure pspsolicitudes_modificar(pIdSolicitud char(10),pFecPresenta date,pIdTipoSol char(10),pIdSucursal char(3),pSinPredio int(11),pIdPredio char(10),pIdPerSolicita char(10),pIdCorreo char(10),pIdCelular char(10),pIdVincSolProp char(10),pIdTServ char(10),pContenido varchar(240),pAnotacion varchar(240),pEstado varchar(2))
-Begin
-Update psp_solicitudes Set 
-Fec_Presenta = pFecPresenta,
-Id_TipoSol = pIdTipoSol,
-Id_Sucursal = pIdSucursal,
-Sin_Predio = pSinPredio,
-Id_Predio = pIdPredio,
-Id_Per_Solicita = pIdPerSolicita,
-Id_Correo = pIdCorreo,
-Id_Celular = pIdCelular,
-Id_Vinc_Sol_Prop = pIdVincSolProp,
-Id_TServ = pIdTServ,
-Contenido = pContenido,
-Anotacion = pAnotacion,
-Estado = pEstado
-Where Id_Solicitud = pIdSolicitud;
-End;
-//
-
 DROP PROCEDURE IF EXISTS pspsolicitudes_obtener_x_id_solicitud//
 Create Procedure pspsolicitudes_obtener_x_id_solicitud(pIdSolicitud char(10))
 Begin

@@ -512,3 +512,49 @@ Estado = pEstado
 Where Id_Serie = pIdSerie;
 End;
 //
+
+-- Requests: every column, but a save of the request window ("01") never
+-- goes over a request that has meanwhile left "01" (admitted or rejected
+-- from another workstation): that would undo the admission. Other state
+-- changes (the verdicts' re-evaluation) pass. The request's row is locked
+-- for the check and the write.
+DROP PROCEDURE IF EXISTS pspsolicitudes_modificar//
+Create Procedure pspsolicitudes_modificar(pIdSolicitud char(10),pFecPresenta date,pIdTipoSol char(10),pIdSucursal char(3),pSinPredio int(11),pIdPredio char(10),pIdPerSolicita char(10),pIdCorreo char(10),pIdCelular char(10),pIdVincSolProp char(10),pIdTServ char(10),pContenido varchar(240),pAnotacion varchar(240),pEstado varchar(2))
+Comment 'escrito a mano'
+Begin
+DECLARE vPropia INT DEFAULT 0;
+DECLARE vEstado VARCHAR(2);
+DECLARE vTipo CHAR(10);
+DECLARE EXIT HANDLER FOR SQLEXCEPTION
+BEGIN
+  IF vPropia = 1 THEN ROLLBACK; END IF;
+  RESIGNAL;
+END;
+IF @@in_transaction = 0 THEN
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
+  SET vPropia = 1;
+END IF;
+CALL psp_bloquear_solicitud(pIdSolicitud, vEstado, vTipo);
+IF TRIM(IFNULL(pEstado, '')) = '01' AND vEstado IS NOT NULL AND vEstado <> '01' THEN
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El estado de la solictud ya no permite la modificación';
+END IF;
+Update psp_solicitudes Set 
+Fec_Presenta = pFecPresenta,
+Id_TipoSol = pIdTipoSol,
+Id_Sucursal = pIdSucursal,
+Sin_Predio = pSinPredio,
+Id_Predio = pIdPredio,
+Id_Per_Solicita = pIdPerSolicita,
+Id_Correo = pIdCorreo,
+Id_Celular = pIdCelular,
+Id_Vinc_Sol_Prop = pIdVincSolProp,
+Id_TServ = pIdTServ,
+Contenido = pContenido,
+Anotacion = pAnotacion,
+Estado = pEstado
+Where Id_Solicitud = pIdSolicitud;
+IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+DELIMITER ;

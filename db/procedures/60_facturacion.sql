@@ -458,4 +458,19 @@ BEGIN
    ORDER BY t.Desc_Larga, t.Id_DocTrib;
 END
 //
+
+-- The price row in force of a concept (Estado 1, as pre-billing takes it):
+-- Id_Registro, its amounts and dates; no row when the concept has none. A
+-- concept has at most one price in force (facconceptosmontos_insertar).
+DROP PROCEDURE IF EXISTS fac_precio_concepto//
+CREATE PROCEDURE fac_precio_concepto(pIdConcepto CHAR(10))
+BEGIN
+  SELECT m.Id_Registro, m.Id_Concepto, m.Afecto, m.Inafecto, m.Exonerado, m.Gratuito, m.IGV, m.Total,
+         m.Fec_Inicio, m.Fec_Fin
+    FROM fac_conceptos_montos m
+   WHERE m.Id_Concepto = TRIM(pIdConcepto) AND m.Estado = 1
+   ORDER BY m.Fec_Inicio DESC, m.Id_Registro DESC
+   LIMIT 1;
+END
+//
 DELIMITER ;

@@ -164,6 +164,20 @@ bool cntpersona::Cargar_persona(const QString& clave) {
     return true;
 }
 
+void cntpersona::Limpiar() {
+    Id_Persona.clear();
+    {
+        const QSignalBlocker quieto(CntDocumento->CmbDoc);
+        CntDocumento->CmbDoc->setCurrentIndex(-1);
+    }
+    CntDocumento->TxtNumero->clear();
+    for (txt* t : {txtApePat, TxtApeMat, TxtNombres}) t->clear();
+    for (lista_contactos* l : {static_cast<lista_contactos*>(CmbCorreo), static_cast<lista_contactos*>(CmbCelular)}) {
+        l->Id_Vinculo.clear();
+        l->clear();
+    }
+}
+
 // ---------------------------------------------------------------- cntperemp
 
 cntperemp::cntperemp(QWidget* padre) : cnt(padre) {

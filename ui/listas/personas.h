@@ -51,6 +51,8 @@ public:
     explicit cntpersona(QWidget* padre = nullptr);
     QString Id_Persona;
     bool Cargar_persona(const QString& clave);
+    // No person: the key, the document, the names and the contact lists emptied.
+    void Limpiar();
 
     Valor valor_campo() const override { return Id_Persona.trimmed(); }
     bool poner_campo(const Valor& v) override {

@@ -25,8 +25,12 @@ public:
 
     // The key is the code box's.
     Valor valor_campo() const override { return codigo->text().trimmed(); }
+    // No key (a record without property): an empty card, not an unknown property's.
     bool poner_campo(const Valor& v) override {
-        elegido(v.t());
+        if (v.t().trimmed().isEmpty())
+            limpiar();
+        else
+            elegido(v.t());
         return true;
     }
 
