@@ -7,6 +7,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/parametros.h"
+#include "core/precios.h"
 #include "core/sistema.h"
 #include "ui/base/formulario.h"
 #include "ui/base/frm_datos.h"
@@ -43,8 +44,7 @@ Decimal monto_de(const txt* caja) {
 
 Decimal igv_de(const Decimal& afecto) {
     const Decimal tasa = app().oSet ? Decimal::leer_inicio(app().oSet->valor(QStringLiteral("CTB01")).t()) : Decimal(0);
-    const Decimal factor = tasa.dividido(Decimal(100), 6) + Decimal(1);
-    return (afecto * factor - afecto).redondeado(6);
+    return precios::igv(afecto, tasa);
 }
 
 cambio_precio cambiar_precio(const QString& concepto, const precio_concepto& precio) {

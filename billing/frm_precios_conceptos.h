@@ -29,7 +29,7 @@ struct cambio_precio {
 };
 cambio_precio cambiar_precio(const QString& concepto, const precio_concepto& precio);
 
-// IGV of the taxable part at the rate `CTB01` (percent): Afecto × (rate/100 + 1) − Afecto.
+// IGV of the taxable part at the rate `CTB01` (percent), by the one price formula (core/precios.h).
 Decimal igv_de(const Decimal& afecto);
 
 // The concept is the header, its dated prices the lines; a new price is

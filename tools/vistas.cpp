@@ -99,8 +99,12 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
             continue;
         }
         if (paso.tipo == Paso::Tipo::Poner) {
+            // A drop-down list or a list box.
             auto* lista = w->findChild<controles_base::cmb*>(paso.objeto);
-            if (!lista || !lista->poner_valor(paso.valor)) {
+            auto* caja_lista = lista ? nullptr : w->findChild<controles_base::lst*>(paso.objeto);
+            const bool puesto = lista ? lista->poner_valor(paso.valor) : caja_lista && caja_lista->poner_valor(paso.valor);
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            if (!puesto) {
                 std::fprintf(stderr, "%s: la lista %s no tiene %s\n", qPrintable(nombre), qPrintable(paso.objeto),
                              qPrintable(paso.valor));
                 return false;

@@ -21,6 +21,13 @@ public:
     Cursor logprecios_listado() { return listado<Entidades::log_precios>(); }
     Cursor logprecios_obtener_x_id(const QString& id) { return obtener_x<Entidades::log_precios>(id); }
 
+    // The price window's save, in one transaction: the thirteen values of
+    // `precio` written and one history row per changed column (LOG02 keys
+    // drawn inside), dated `fecha` at `hora` ("HH:MM") by `usuario`. All or
+    // nothing; result code.
+    int actualizar_precios_material(const Entidades::log_precios& precio, const QDate& fecha, const QString& hora,
+                                    const QString& usuario);
+
     int histprecio_insertar(const Entidades::log_historial_precios& e) { return insertar(e); }
     int histprecio_modificar(const Entidades::log_historial_precios& e) { return modificar(e); }
     Cursor histprecio_listado() { return listado<Entidades::log_historial_precios>(); }

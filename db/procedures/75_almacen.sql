@@ -113,4 +113,103 @@ BEGIN
    ORDER BY d.Id_Registro;
 END
 //
+-- ---- The save of a material's prices
+
+-- One history row of a price column, when its value changed: the key drawn
+-- inside the caller's transaction (a refused save gives it back).
+DROP PROCEDURE IF EXISTS log_historial_precio_cambiado//
+CREATE PROCEDURE log_historial_precio_cambiado(pIdMaterial CHAR(6), pTipo VARCHAR(10), pAnterior DECIMAL(18,6),
+                                               pNuevo DECIMAL(18,6), pFecha DATE, pHora CHAR(5), pIdUser CHAR(5))
+BEGIN
+  DECLARE vClave VARCHAR(64);
+  IF IFNULL(pAnterior, 0) <> IFNULL(pNuevo, 0) THEN
+    CALL prg_tomar_indice('LOG02', vClave);
+    IF vClave IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+    END IF;
+    INSERT INTO log_historial_precios (Id_Registro, Id_Material, Tipo_Precio, Valor_Anterior, Valor_Nuevo,
+                                       Valor_Diferencia, Fec_Actualiza, Hor_Actualiza, Id_User_Act)
+    VALUES (vClave, pIdMaterial, pTipo, IFNULL(pAnterior, 0), IFNULL(pNuevo, 0), IFNULL(pNuevo, 0) - IFNULL(pAnterior, 0),
+            pFecha, pHora, pIdUser);
+  END IF;
+END
+//
+
+-- The price window's save: the material's price row is locked, its values
+-- are the old ones, the thirteen new values are written (in the column order
+-- of log_precios, the margin factor eighth) and every column that changed
+-- gets one history row, in the order CA CI CE CG CV CT, VC VI VE VG VV VT,
+-- MU, with the date and "HH:MM" the window sends and its user. All of it or
+-- nothing: a price never changes without its history.
+DROP PROCEDURE IF EXISTS log_actualizar_precios_material//
+CREATE PROCEDURE log_actualizar_precios_material(
+    pIdMaterial CHAR(6),
+    pCompraAfecto DECIMAL(18,6), pCompraInafecto DECIMAL(18,6), pCompraExonerado DECIMAL(18,6),
+    pCompraGratuito DECIMAL(18,6), pCompraIgv DECIMAL(18,6), pCompraTotal DECIMAL(18,6),
+    pVentaAfecto DECIMAL(18,6), pFactorUtilid DECIMAL(14,3), pVentaInafecto DECIMAL(18,6),
+    pVentaExonerado DECIMAL(18,6), pVentaGratuito DECIMAL(18,6), pVentaIgv DECIMAL(18,6), pVentaTotal DECIMAL(18,6),
+    pFecha DATE, pHora CHAR(5), pIdUser CHAR(5))
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vHay INT DEFAULT 0;
+  DECLARE vEspera BIGINT DEFAULT @@SESSION.innodb_lock_wait_timeout;
+  DECLARE oCA, oCI, oCE, oCG, oCV, oCT, oVC, oVI, oVE, oVG, oVV, oVT DECIMAL(18,6);
+  DECLARE oMU DECIMAL(14,3);
+  DECLARE EXIT HANDLER FOR 1205
+  BEGIN
+    SET SESSION innodb_lock_wait_timeout = vEspera;
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'Los precios del material están siendo actualizados por otro usuario; intente nuevamente en unos segundos.';
+  END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    SET SESSION innodb_lock_wait_timeout = vEspera;
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  SET SESSION innodb_lock_wait_timeout = 5;
+  SELECT 1, Compra_Afecto, Compra_Inafecto, Compra_Exonerado, Compra_Gratuito, Compra_Igv, Compra_Total,
+         Venta_Afecto, Factor_Utilid, Venta_Inafecto, Venta_Exonerado, Venta_Gratuito, Venta_Igv, Venta_Total
+    INTO vHay, oCA, oCI, oCE, oCG, oCV, oCT, oVC, oMU, oVI, oVE, oVG, oVV, oVT
+    FROM log_precios WHERE Id_Material = TRIM(pIdMaterial) FOR UPDATE;
+  SET SESSION innodb_lock_wait_timeout = vEspera;
+  IF vHay = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El material no tiene registro de precios';
+  END IF;
+  UPDATE log_precios
+     SET Compra_Afecto = pCompraAfecto, Compra_Inafecto = pCompraInafecto, Compra_Exonerado = pCompraExonerado,
+         Compra_Gratuito = pCompraGratuito, Compra_Igv = pCompraIgv, Compra_Total = pCompraTotal,
+         Venta_Afecto = pVentaAfecto, Factor_Utilid = pFactorUtilid, Venta_Inafecto = pVentaInafecto,
+         Venta_Exonerado = pVentaExonerado, Venta_Gratuito = pVentaGratuito, Venta_Igv = pVentaIgv,
+         Venta_Total = pVentaTotal
+   WHERE Id_Material = TRIM(pIdMaterial);
+  -- The history compares what the columns now hold (the values as stored,
+  -- six places) with what they held.
+  SELECT Compra_Afecto, Compra_Inafecto, Compra_Exonerado, Compra_Gratuito, Compra_Igv, Compra_Total,
+         Venta_Afecto, Factor_Utilid, Venta_Inafecto, Venta_Exonerado, Venta_Gratuito, Venta_Igv, Venta_Total
+    INTO pCompraAfecto, pCompraInafecto, pCompraExonerado, pCompraGratuito, pCompraIgv, pCompraTotal,
+         pVentaAfecto, pFactorUtilid, pVentaInafecto, pVentaExonerado, pVentaGratuito, pVentaIgv, pVentaTotal
+    FROM log_precios WHERE Id_Material = TRIM(pIdMaterial);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'CA', oCA, pCompraAfecto, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'CI', oCI, pCompraInafecto, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'CE', oCE, pCompraExonerado, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'CG', oCG, pCompraGratuito, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'CV', oCV, pCompraIgv, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'CT', oCT, pCompraTotal, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'VC', oVC, pVentaAfecto, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'VI', oVI, pVentaInafecto, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'VE', oVE, pVentaExonerado, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'VG', oVG, pVentaGratuito, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'VV', oVV, pVentaIgv, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'VT', oVT, pVentaTotal, pFecha, pHora, pIdUser);
+  CALL log_historial_precio_cambiado(pIdMaterial, 'MU', oMU, pFactorUtilid, pFecha, pHora, pIdUser);
+  IF vPropia = 1 THEN COMMIT; END IF;
+END
+//
 DELIMITER ;

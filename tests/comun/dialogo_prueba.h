@@ -19,24 +19,15 @@ public:
     frm_vehiculo_prueba() : frm_datos("veh_vehiculos", kCodigoVehiculoPrueba) {
         using namespace controles_base;
         formulario f(this);
-        id = f.fila("Id.", f.solo_lectura("txtid"));
-        placa = f.fila("Placa", f.caja("txtplaca"));
-        marca = f.fila("Marca", f.control<cmb>("cmbmarca"));
+        id = campo(f, f.solo_lectura("txtid"), {.rotulo = "Id.", .columna = "Id_Vehiculo", .solo_mostrar = true});
+        placa = campo(f, f.caja("txtplaca"), {.rotulo = "Placa", .columna = "Placa", .requerido = "Ingrese placa"});
+        marca = campo(f, f.control<cmb>("cmbmarca"), {.rotulo = "Marca", .columna = "Id_Marca", .requerido = "Seleccione marca"});
         marca->llenar("TOYOTA,T01,NISSAN,N01");
-        sin_placa = f.fila("Sin placa", f.control<chk>("chksinplaca"));
-        descripcion = f.fila("Descripción", f.nota("edtdescripcion", 60));
-        pasajeros = f.fila("Pasajeros", f.control<spn>("spnpasajeros"));
-        adquisicion = f.fila("Adquisición", f.caja("txtadquisicion"));
+        sin_placa = campo(f, f.control<chk>("chksinplaca"), {.rotulo = "Sin placa", .columna = "Sin_Placa"});
+        descripcion = campo(f, f.nota("edtdescripcion", 60), {.rotulo = "Descripción", .columna = "Descripcion"});
+        pasajeros = campo(f, f.control<spn>("spnpasajeros"), {.rotulo = "Pasajeros", .columna = "NumPasajero"});
+        adquisicion = campo(f, f.caja("txtadquisicion"), {.rotulo = "Adquisición", .columna = "Fec_Adquision"});
         f.pie({btngrabar, btncancelar});
-        mostrar(id, "Id_Vehiculo");
-        enlazar(placa, "Placa");
-        enlazar(marca, "Id_Marca");
-        enlazar(sin_placa, "Sin_Placa");
-        enlazar(descripcion, "Descripcion");
-        enlazar(pasajeros, "NumPasajero");
-        enlazar(adquisicion, "Fec_Adquision");
-        requerir(placa, "Ingrese placa");
-        requerir(marca, "Seleccione marca");
     }
 
     bool preparar() override {

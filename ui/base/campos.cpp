@@ -94,6 +94,12 @@ void edicion_registro::a_controles(const Entidades::aabasent& r) const {
     }
 }
 
+void edicion_registro::mostrar_columna(const Entidades::aabasent& r, const QString& columna) const {
+    if (!r.tiene(columna)) return;
+    for (const Enlazado& c : campos_)
+        if (c.columna == columna) c.enlace->poner_campo(Valor(texto(r[columna], c.tipo)));
+}
+
 bool edicion_registro::a_registro(Entidades::aabasent& r) const {
     std::vector<std::pair<QString, Valor>> tomados;
     QStringList rechazos;

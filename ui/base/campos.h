@@ -78,6 +78,8 @@ public:
 
     // The record shown in the bound controls, in the order declared.
     void a_controles(const Entidades::aabasent& registro) const;
+    // One column of the record shown in the controls bound to it.
+    void mostrar_columna(const Entidades::aabasent& registro, const QString& columna) const;
     // The controls copied into the record; false, the record untouched, when
     // a field does not take its value: one message names every such field
     // by its label and says what it takes, the cursor goes to the first.

@@ -133,13 +133,35 @@ bool frm_datos::grabar() {
     }
     pasos.completar = [this](Entidades::aabasent&) { completar(); };
     pasos.escribir = [this](Entidades::aabasent&) { return escribir(); };
-    if (!edicion_.grabar(*oreg, nuevo, pasos)) return false;
+    if (!edicion_.grabar(*oreg, nuevo, pasos)) {
+        // The save failed after its insert was stored: the record stays the
+        // stored one (the refusal put back the blank record).
+        if (guardado_) {
+            for (int i = 0; i < oreg->num_campos(); ++i) oreg->campo(i) = guardado_->campo(i);
+            guardado_.reset();
+        }
+        return false;
+    }
+    guardado_.reset();
     retorno = clave();
     const QString& aviso = nuevo ? grabado_nuevo_ : grabado_edicion_;
     if (!aviso.isEmpty()) decir(aviso);
     grabado();
+    // A record this dialog inserted is audited as added, even when a failed
+    // step after its insert made the dialog edit it.
+    if (insertado_) accion = QStringLiteral("N");
     cerrar();
     return true;
+}
+
+void frm_datos::insercion_guardada() {
+    accion = QStringLiteral("E");
+    insertado_ = true;
+    clave_tomada_.clear();
+    if (oreg) guardado_ = edicion_.copia(oreg.get());
+    const QString& k = edicion_.columna_clave();
+    if (oreg && !k.isEmpty()) edicion_.mostrar_columna(*oreg, k);
+    poner_titulo();
 }
 
 QString frm_datos::nueva_clave() {

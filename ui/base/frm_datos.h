@@ -112,6 +112,12 @@ protected:
     // After a save that the database took, before the window closes.
     virtual void grabado() {}
 
+    // Called by a write whose insert was stored though a later step of the
+    // same save failed (the save then fails): the dialog turns to mode "E"
+    // on the stored record, its key shown and the edit caption, so that the
+    // next "Grabar" modifies it instead of storing it a second time.
+    void insercion_guardada();
+
     // A new record keeps the first key it took for every later attempt (by
     // default each attempt takes a new one).
     void conservar_clave() { conservar_clave_ = true; }
@@ -130,6 +136,8 @@ private:
     QString titulo_nuevo_, titulo_edicion_, grabado_nuevo_, grabado_edicion_;
     std::function<int(Entidades::aabasent&, bool)> escritura_;
     bool conservar_clave_ = false;
+    bool insertado_ = false;  // a stored insert turned the dialog to mode "E"
+    std::unique_ptr<Entidades::aabasent> guardado_;  // the record as that insert stored it
     QString clave_tomada_;
 };
 

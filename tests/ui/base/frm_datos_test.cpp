@@ -165,4 +165,48 @@ TEST_F(DialogoDeDatos, UnGrabadoRechazadoDejaElDialogoAbiertoYElRegistroComoEsta
     EXPECT_EQ(filas("Select Id_Vehiculo from veh_vehiculos Where Placa = 'RCH01'").filas(), 0);
 }
 
+// A save whose insert is stored and whose next step fails the first time.
+class frm_vehiculo_insertado_a_medias : public frm_vehiculo_prueba {
+public:
+    frm_vehiculo_insertado_a_medias() { titulos("Nuevo vehiculo", "Edicion de vehiculo"); }
+    bool preparar() override { return true; }
+    void completar() override {}
+    int escribir() override {
+        const int r = frm_vehiculo_prueba::escribir();
+        if (r <= 0 || accion != "N" || !fallar_una_vez) return r;
+        fallar_una_vez = false;
+        insercion_guardada();
+        return 0;
+    }
+    bool fallar_una_vez = true;
+};
+
+// After a stored insert the dialog edits what it stored: the second "Grabar"
+// modifies the same row instead of inserting another.
+TEST_F(DialogoDeDatos, InsercionGuardadaPasaAEdicionYNoGrabaDosVeces) {
+    frm_vehiculo_insertado_a_medias w;
+    ASSERT_TRUE(w.iniciar({}));
+    const QString placa = prueba::clave_unica("M", 6);
+    w.placa->setText(placa);
+    w.marca->poner_valor("T01");
+    EXPECT_FALSE(w.grabar());
+    EXPECT_EQ(w.accion, "E");
+    EXPECT_EQ(w.windowTitle(), "Edicion de vehiculo");
+    const QString clave = w.clave();
+    EXPECT_EQ(clave.size(), 10);
+    EXPECT_EQ(w.id->text(), clave) << "the stored key is shown";
+    EXPECT_EQ(w.retorno, QVariant(QString("X")));
+
+    w.pasajeros->setValue(7);
+    ASSERT_TRUE(w.grabar());
+    EXPECT_EQ(w.retorno, QVariant(clave));
+    const Cursor v = filas("Select Id_Vehiculo, NumPasajero from veh_vehiculos Where Placa = " + texto::literal(placa));
+    ASSERT_EQ(v.filas(), 1);
+    EXPECT_EQ(v.texto(0, "Id_Vehiculo"), clave);
+    EXPECT_EQ(v.valor(0, "NumPasajero").entero(), 7);
+    const Cursor e = entradas(clave);
+    ASSERT_EQ(e.filas(), 1);
+    EXPECT_EQ(e.texto(0, "Id_Accion"), "0001") << "audited as the record it added";
+}
+
 }  // namespace

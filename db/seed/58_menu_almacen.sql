@@ -1,0 +1,14 @@
+-- Units of measure, materials and warehouses, in the "Catalogo de Datos" pad
+-- of the operations and logistics module. Id_Linea continues from the
+-- highest, as the menu editor numbers entries.
+INSERT INTO prg_menu (Id_Registro, Id_Modulo, Id_Menu, Tipo_Menu, Texto_Mostrar, Comando, Libre_Acceso, Icono, Id_Linea)
+SELECT e.Id_Registro, e.Id_Modulo, e.Id_Menu, e.Tipo_Menu, e.Texto_Mostrar, e.Comando, e.Libre_Acceso, e.Icono,
+       LPAD(b.ultima + e.n, 3, '0')
+  FROM (SELECT '05M0110' AS Id_Registro, '05' AS Id_Modulo, 'M0110' AS Id_Menu, 'E' AS Tipo_Menu,
+               'Unidades de Medida' AS Texto_Mostrar, ' Do Form frm_undmedidalistado' AS Comando, 0 AS Libre_Acceso,
+               'Catalogo.ico' AS Icono, 1 AS n
+        UNION ALL SELECT '05M0111', '05', 'M0111', 'E', 'Materiales', ' Do Form frm_materiales_listado', 0,
+               'Catalogo.ico', 2
+        UNION ALL SELECT '05M0112', '05', 'M0112', 'E', 'Almacenes', ' Do Form frm_almacen_listado', 0,
+               'Catalogo.ico', 3) e
+  CROSS JOIN (SELECT IFNULL(MAX(CAST(Id_Linea AS UNSIGNED)), 0) AS ultima FROM prg_menu) b;
