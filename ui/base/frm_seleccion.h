@@ -57,8 +57,9 @@ protected:
     void poner_fuente(Fuente fuente, const QString& columna_clave, const QString& columna_texto);
     void poner_fuente(Fuente fuente, const QString& columna_clave, QList<columna_grilla> columnas);
     // A filter box above the rows: a call once the text has `minimo`
-    // characters; below that the view stays empty.
-    void poner_filtro(const char* texto, int minimo);
+    // characters; below that the view stays empty. With `marcar` the box
+    // turns red when a text of that length brings no row, white otherwise.
+    void poner_filtro(const char* texto, int minimo, bool marcar = false);
     // A locator box above the rows of a grid, over the result-set column `columna`.
     void poner_localizador(const QString& columna);
     // The window's layout: the rows' view, below the filter box; a window
@@ -76,6 +77,7 @@ private:
     QString columna_clave_, columna_texto_;
     QList<columna_grilla> columnas_;
     int minimo_ = 0;
+    bool marcar_ = false;
     QString columna_localizador_;
     QTimer espera_;
 };
