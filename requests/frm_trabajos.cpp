@@ -86,6 +86,8 @@ bool frm_trabajos_listado::iniciar(const QVariantList& argumentos) {
 
 QVariantList frm_trabajos_listado::argumentos_nuevo() const { return {LstTipos->valor()}; }
 
+QVariantList frm_trabajos_listado::argumentos_editar(const QString& clave) const { return {clave, QStringLiteral("E")}; }
+
 void frm_trabajos_listado::materiales() {
     const QString clave = clave_actual();
     if (clave.isEmpty()) return;
@@ -143,7 +145,7 @@ frm_trabajos_datos::frm_trabajos_datos() : frm_datos("ope_trabajos", "OPE02") {
 bool frm_trabajos_datos::leer_argumentos(const QVariantList& a, QString& clave) {
     const QString valor = texto_argumento(a.value(0)).trimmed();
     if (valor.isEmpty()) return false;
-    if (valor.size() == kLargoTipo) {
+    if (valor.size() == kLargoTipo && texto_argumento(a.value(1)) != "E") {
         tipo_ = valor;
         clave.clear();
     } else {

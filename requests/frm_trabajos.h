@@ -29,8 +29,11 @@ public:
 
 protected:
     QVariantList argumentos_nuevo() const override;
+    QVariantList argumentos_editar(const QString& clave) const override;
 };
 
+// Work keys are ten characters long, as type keys are: the list names the
+// edit with a second argument "E", so that a key is never taken for a type.
 class frm_trabajos_datos : public controles_base::frm_datos {
     Q_OBJECT
 public:
