@@ -193,7 +193,14 @@ void frm_pspplantilla_cab::completar() {
 
 frm_add_trab_plantilla::frm_add_trab_plantilla() : frm_seleccion(Vista::Lista) {
     setWindowTitle(QStringLiteral("Buscar Trabajo"));
-    poner_filtro("Buscar por Descripcón", 3, true);
+    poner_filtro("Buscar por Descripcón", 3);
+    // The type's works are held here: the list follows each key at once.
+    // Before a type is chosen there is nothing to search and the box stays white.
+    connect(filtro, &QLineEdit::textChanged, this, [this] {
+        filtrar();
+        const bool buscado = CmbTipo && !CmbTipo->valor().trimmed().isEmpty() && filtro->text().trimmed().size() >= 3;
+        filtro->marcar_busqueda(!buscado || lista->count() > 0);
+    });
     CmbTipo = cmbtcomun::crear(this, QStringLiteral("OPE01"));
     if (CmbTipo) {
         CmbTipo->setObjectName(QStringLiteral("CmbTipo"));
@@ -203,7 +210,6 @@ frm_add_trab_plantilla::frm_add_trab_plantilla() : frm_seleccion(Vista::Lista) {
         capa()->insertLayout(0, fila);
         connect(CmbTipo, &cntrs_especificos::lista_catalogo::eleccion, this, [this] { tipo_elegido(); });
     }
-    // Before a type is chosen there are no works to search.
     poner_fuente([this](const QString& texto) { return con_texto(trabajos_, "Desc_Larga", texto); },
                  QStringLiteral("Id_Trabajo"), QStringLiteral("Desc_Larga"));
 }

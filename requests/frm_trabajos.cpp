@@ -360,6 +360,8 @@ bool frm_add_material_trabajo::agregar() {
 frm_seleccionar_material::frm_seleccionar_material() : frm_seleccion(Vista::Lista) {
     setWindowTitle(QStringLiteral("Seleccion de Material"));
     poner_filtro("Buscar", 3, true);
+    // The materials are held here: the list follows each key at once.
+    connect(filtro, &QLineEdit::textChanged, this, &frm_seleccion::filtrar);
     poner_fuente(
         [this](const QString& texto) {
             Cursor r = materiales_;

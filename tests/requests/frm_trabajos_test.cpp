@@ -9,6 +9,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "core/parametros.h"
+#include "core/sistema.h"
 #include "datos/registry/datos_catastro.h"
 #include "requests/frm_pspplantillas.h"
 #include "requests/frm_trabajos.h"
@@ -51,7 +52,8 @@ QString unidad(const QString& descripcion) {
 
 QString material(const QString& descripcion, const QString& grupo, const QString& principal, const QString& secundaria) {
     Entidades::alm_materiales m;
-    m.Id_Material() = QString::number(prueba::numero_unico() % 1000000).rightJustified(6, '0');
+    // From the materials' own counter, as the materials dialog takes them.
+    m.Id_Material() = app().oSistema->generar_indice(QStringLiteral("ALM06"));
     m.Id_Grupo() = grupo;
     m.Id_Marca() = "";
     m.Desc_Larga() = descripcion;
@@ -288,6 +290,35 @@ TEST_F(Trabajos, MaterialesDeTrabajoGrabanSoloLasLineasNuevasYQuitanAlInstante) 
     EXPECT_EQ(r->lineas->filas(), 6);
     EXPECT_EQ(filas("Select Id_Registro From ope_trabajos_detalle Where Id_Trabajo = ?", {w}).filas(), 6)
         << "the deletion stands without a save";
+}
+
+// The work picker: nothing before a type; from three characters the type's
+// active works; a miss marks the box and a hit clears it.
+TEST_F(Trabajos, SelectorDeTrabajoBuscaEnLosActivosDelTipo) {
+    const QString tipo = tipo_trabajo();
+    const QString w = trabajo(tipo, 0);
+    trabajo(tipo, 0, 0);
+    auto t = prueba_ui::crear<frm_add_trab_plantilla>("frm_add_trab_plantilla");
+    ASSERT_TRUE(t);
+    auto color = [&] { return t->filtro->styleSheet() + t->filtro->palette().color(QPalette::Base).name(); };
+    const QString blanco = color();
+    t->filtro->setText("AAA TRABAJO");
+    EXPECT_EQ(t->lista->count(), 0);
+    EXPECT_EQ(color(), blanco) << "before a type nothing happens";
+    t->CmbTipo->poner_valor(tipo);
+    t->tipo_elegido();
+    EXPECT_TRUE(t->filtro->text().isEmpty());
+    t->filtro->setText("AA");
+    EXPECT_EQ(t->lista->count(), 0);
+    t->filtro->setText("ZZZ NADA");
+    EXPECT_EQ(t->lista->count(), 0);
+    EXPECT_NE(color(), blanco);
+    t->filtro->setText("trabajo");
+    ASSERT_EQ(t->lista->count(), 1) << "the inactive work is left out";
+    EXPECT_EQ(color(), blanco);
+    t->lista->setCurrentRow(0);
+    t->elegir();
+    EXPECT_EQ(t->retorno.toString(), w);
 }
 
 TEST_F(Trabajos, PlantillaGuardaCadaLineaAlAgregarlaYElSelectorSoloOfreceActivas) {
