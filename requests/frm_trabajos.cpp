@@ -270,7 +270,11 @@ frm_add_material_trabajo::frm_add_material_trabajo() {
     TxtIdMaterial = f.caja("TxtIdMaterial", kLargoMaterial);
     TxtIdMaterial->setFixedWidth(90);
     btnbuscar = boton_buscar(this, "btnbuscar");
-    f.fila("Id. Material", con_boton(TxtIdMaterial, btnbuscar));
+    auto* fila_material = new QHBoxLayout;
+    fila_material->addWidget(TxtIdMaterial);
+    fila_material->addWidget(btnbuscar);
+    fila_material->addStretch(1);
+    f.fila("Id. Material", fila_material);
     TxtDescripcion = f.fila("Descripción ", f.solo_lectura("TxtDescripcion"));
     CmbUndMedida = f.fila("Und. Medida", f.control<cmb>("CmbUndMedida"));
     TxtCantidad = f.fila("Cantidad", f.decimal("TxtCantidad", 9, 3));
