@@ -290,6 +290,25 @@ TEST_F(Trabajos, MaterialesDeTrabajoGrabanSoloLasLineasNuevasYQuitanAlInstante) 
     EXPECT_EQ(r->lineas->filas(), 6);
     EXPECT_EQ(filas("Select Id_Registro From ope_trabajos_detalle Where Id_Trabajo = ?", {w}).filas(), 6)
         << "the deletion stands without a save";
+
+    // An answer other than "1" (a material gone meanwhile): the message, the new line kept.
+    const QString ida = material("AAA MATERIAL QUE SE RETIRA", "", metro_, metro_);
+    prueba_ui::cuando_abra([&](QWidget* d) {
+        auto* a = static_cast<frm_add_material_trabajo*>(d);
+        a->TxtIdMaterial->setText(ida);
+        a->material_ingresado();
+        a->TxtCantidad->setText("1");
+        a->agregar();
+    });
+    r->agregar_item();
+    ASSERT_EQ(r->lineas->filas(), 7);
+    ASSERT_GT(aa_clase_base_datos_aa().ejecuta_sql("Delete From alm_materiales Where Id_Material = ?", {ida}), 0);
+    mostrados();
+    EXPECT_FALSE(r->grabar());
+    EXPECT_EQ(mostrados(), QStringList({QString::fromUtf8("No se pudo grabar la información")}));
+    ASSERT_EQ(r->lineas->filas(), 7);
+    EXPECT_EQ(r->lineas->clave(6), "XXXXXXXXXX");
+    EXPECT_EQ(filas("Select Id_Registro From ope_trabajos_detalle Where Id_Trabajo = ?", {w}).filas(), 6);
 }
 
 // The work picker: nothing before a type; from three characters the type's
