@@ -261,9 +261,7 @@ bool frm_bloque_detalle_tarifa::preparar() {
 }
 
 bool frm_bloque_detalle_tarifa::validar() {
-    const Cursor c = Datos::Facturacion().ejecuta_sql_cursor(
-        QStringLiteral("Select IFNULL(Max(Rango_Fin), 0) As Mayor From fac_tarifarios_detalle_bloque Where Id_Detalle = ?"),
-        {Valor(detalle_)});
+    const Cursor c = Datos::Facturacion().mayor_rango_bloques(detalle_);
     // A read that failed counts as no block: the insert checks the start again under the detail's lock.
     const Decimal mayor = c.filas() > 0 ? c.valor(0, 0).numero() : Decimal(0);
     const Decimal desde = txtdesde->valor(), hasta = txthasta->valor();

@@ -35,10 +35,10 @@ QHBoxLayout* desde_hasta(QWidget* ventana, spn* desde, spn* hasta) {
 
 frm_factcilclos_datos::frm_factcilclos_datos() : frm_datos("fac_ciclos", "FAC01") {
     formulario f(this);
-    txtid = f.fila("Id. Ciclo", f.solo_lectura("txtid"));
+    txtid = campo(f, f.solo_lectura("txtid"), {.rotulo = "Id. Ciclo", .columna = "Id_Ciclo", .solo_mostrar = true});
     txtid->setFixedWidth(110);
-    txtlarga = f.fila("Desc. Larga", f.caja("txtlarga", 60));
-    txtcorta = f.fila("Desc. Corta", f.caja("txtcorta", 20));
+    txtlarga = campo(f, f.caja("txtlarga", 60), {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga del ciclo"});
+    txtcorta = campo(f, f.caja("txtcorta", 20), {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta del ciclo"});
     spninicio = dia(f, "spninicio");
     spnfin = dia(f, "spnfin");
     spnfin->setReadOnly(true);
@@ -48,24 +48,16 @@ frm_factcilclos_datos::frm_factcilclos_datos() : frm_datos("fac_ciclos", "FAC01"
     spnmedinicio = dia(f, "spnmedinicio");
     spnmedfin = dia(f, "spnmedfin");
     f.fila("Medición", desde_hasta(this, spnmedinicio, spnmedfin));
-    spnemision = f.fila("Día de Emisión", dia(f, "spnemision"));
-    spnvcmto = f.fila("Venciimiento", dia(f, "spnvcmto"));
-    chkactivo = f.fila("", f.casilla("chkactivo"));
+    spnemision = campo(f, dia(f, "spnemision"), {.rotulo = "Día de Emisión", .columna = "DiaEmision"});
+    spnvcmto = campo(f, dia(f, "spnvcmto"), {.rotulo = "Venciimiento", .columna = "DiaVcmto"});
+    chkactivo = campo(f, f.casilla("chkactivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(300);
 
-    mostrar(txtid, "Id_Ciclo");
-    enlazar(txtlarga, "Desc_Larga");
-    enlazar(txtcorta, "Desc_Corta");
     enlazar(spninicio, "Inicio");
     enlazar(spnfin, "Fin");
     enlazar(spnmedinicio, "MedInicio");
     enlazar(spnmedfin, "MedFin");
-    enlazar(spnemision, "DiaEmision");
-    enlazar(spnvcmto, "DiaVcmto");
-    enlazar(chkactivo, "Estado");
-    requerir(txtlarga, QString::fromUtf8("Ingrese descripción larga del ciclo"));
-    requerir(txtcorta, QString::fromUtf8("Ingrese descripción corta del ciclo"));
 
     connect(spninicio, &QSpinBox::valueChanged, this, [this](int inicio) { spnfin->setValue(facturacion::dia_cierre(inicio)); });
 }

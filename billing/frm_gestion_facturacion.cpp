@@ -154,9 +154,7 @@ void frm_gestion_facturacion::mostrar_sucursal() {
 }
 
 Cursor frm_gestion_facturacion::leer_proceso() const {
-    return Datos::Facturacion().ejecuta_sql_cursor(
-        QStringLiteral("Select * From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo = ?"),
-        {Valor(ciclo()), Valor(periodo())});
+    return Datos::Facturacion().programacion_x_corrida(corrida());
 }
 
 void frm_gestion_facturacion::eliminar() { btneliminar->click(); }

@@ -134,13 +134,13 @@ void frm_suministro_datos::buscar_clave() {
 void frm_suministro_datos::buscar_suministro() {
     const QString cargada = accion == "E" ? clave().trimmed() : QString();
     txtIdSuministro->clear();
-    const QString elegida = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_buscar_suministro")));
-    if (elegida.isEmpty()) {
+    const std::optional<QString> elegida = ventanas::abrir_clave(QStringLiteral("frm_buscar_suministro"));
+    if (!elegida) {
         // An edit keeps its connection when nothing was chosen.
         txtIdSuministro->setText(cargada);
         return;
     }
-    const QString k = rellenar(elegida);
+    const QString k = rellenar(*elegida);
     txtIdSuministro->setText(k);
     if (k != cargada && cargar_registro(k)) mostrar_conexion();
 }

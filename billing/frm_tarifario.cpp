@@ -37,31 +37,18 @@ frm_tarifario_listado::frm_tarifario_listado()
 frm_tarifario_datos::frm_tarifario_datos() : frm_datos("fac_tarifarios", "FAC08") {
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     formulario f(this);
-    txtid = f.fila("Id. Tarifario", f.solo_lectura("txtid"));
+    txtid = campo(f, f.solo_lectura("txtid"), {.rotulo = "Id. Tarifario", .columna = "Id_Tarifario", .solo_mostrar = true});
     txtid->setFixedWidth(110);
-    cmbsucursal = f.fila("Sucursal", new cntrs_especificos::cmbsucursales(this));
+    cmbsucursal = campo(f, new cntrs_especificos::cmbsucursales(this), {.rotulo = "Sucursal", .columna = "Id_Sucursal", .requerido = "Seleccione sucursal"});
     cmbsucursal->setObjectName(QStringLiteral("cmbsucursal"));
-    txtdesclarga = f.fila("Desc. Larga", f.caja("txtdesclarga"));
-    txtdesccorta = f.fila("Desc. Corta", f.caja("txtdesccorta"));
-    txtresolucion = f.fila("Res. Sunass", f.caja("txtresolucion"));
-    txtinicio = f.fila("Inicio Vigencia", f.fecha("txtinicio"));
-    txtfin = f.fila("Fin de  Vigencia", f.fecha("txtfin"));
-    chkactivo = f.fila("", f.casilla("chkactivo"));
+    txtdesclarga = campo(f, f.caja("txtdesclarga"), {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga"});
+    txtdesccorta = campo(f, f.caja("txtdesccorta"), {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
+    txtresolucion = campo(f, f.caja("txtresolucion"), {.rotulo = "Res. Sunass", .columna = "Resol_Sunass"});
+    txtinicio = campo(f, f.fecha("txtinicio"), {.rotulo = "Inicio Vigencia", .columna = "Fec_Inicio", .requerido = "Ingres fecha de inicio de vigencia"});
+    txtfin = campo(f, f.fecha("txtfin"), {.rotulo = "Fin de  Vigencia", .columna = "Fec_Fin"});
+    chkactivo = campo(f, f.casilla("chkactivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar});
     f.ancho_controles(380);
-
-    mostrar(txtid, "Id_Tarifario");
-    enlazar(cmbsucursal, "Id_Sucursal");
-    enlazar(txtdesclarga, "Desc_Larga");
-    enlazar(txtdesccorta, "Desc_Corta");
-    enlazar(txtresolucion, "Resol_Sunass");
-    enlazar(txtinicio, "Fec_Inicio");
-    enlazar(txtfin, "Fec_Fin");
-    enlazar(chkactivo, "Estado");
-    requerir(cmbsucursal, QStringLiteral("Seleccione sucursal"));
-    requerir(txtdesclarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(txtdesccorta, QString::fromUtf8("Ingrese descripción corta"));
-    requerir(txtinicio, QStringLiteral("Ingres fecha de inicio de vigencia"));
 }
 
 bool frm_tarifario_datos::preparar() {

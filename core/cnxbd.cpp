@@ -41,6 +41,13 @@ AvisoDeConexion::AvisoDeConexion() { ++g_avisos_de_conexion; }
 AvisoDeConexion::~AvisoDeConexion() { --g_avisos_de_conexion; }
 bool aviso_de_conexion_en_curso() { return g_avisos_de_conexion > 0; }
 
+namespace {
+QString g_texto_anulada;
+}  // namespace
+
+AnuladaAlConfirmar::AnuladaAlConfirmar(QString texto) : anterior_(g_texto_anulada) { g_texto_anulada = std::move(texto); }
+AnuladaAlConfirmar::~AnuladaAlConfirmar() { g_texto_anulada = anterior_; }
+
 QString valor_en_cadena(const QString& valor) {
     if (!valor.contains(';') && !valor.contains('{') && !valor.contains('}')) return valor;
     QString v = valor;
@@ -164,6 +171,18 @@ odbc::Resultado perdida(odbc::Resultado r) {
     return r;
 }
 
+// A failure as it is reported: a job undone at its commit in the words its
+// caller gave (the server answered, so the connection was not lost), a lost
+// connection with its doubt, anything else as the server said it.
+odbc::Resultado informar(odbc::Resultado r) {
+    if (!g_texto_anulada.isEmpty() && r.anulada_al_confirmar()) {
+        r.error = g_texto_anulada + '\n' + r.error;
+        return r;
+    }
+    if (r.conexion_perdida()) return perdida(r);
+    return r;
+}
+
 // A short, growing pause lets the competing transaction finish first.
 void pausa(int intento) { QThread::msleep(unsigned(20 * intento)); }
 
@@ -176,10 +195,9 @@ odbc::Resultado ejecutar(long handle, const QString& sql, const std::vector<Valo
         if (filas) *filas = Cursor(filas->nombre());
         odbc::Resultado r = valores.empty() ? c->ejecutar(sql, filas) : c->ejecutar_con_parametros(sql, valores, filas);
         if (r.ok) return r;
-        if (r.conexion_perdida()) return perdida(r);
-        if (!r.interbloqueo() || intento > kReintentosInterbloqueo) return r;
+        if (!r.interbloqueo() || intento > kReintentosInterbloqueo) return informar(r);
         pausa(intento);
-        if (!c->reabrir().ok) return r;
+        if (!c->reabrir().ok) return informar(r);
     }
 }
 
@@ -193,10 +211,9 @@ odbc::Resultado ejecutar_por_filas(odbc::Conexion& c, const QString& sql, const 
     for (int intento = 1;; ++intento) {
         odbc::Resultado r = c.ejecutar_por_filas(sql, valores, contar, columnas);
         if (r.ok) return r;
-        if (r.conexion_perdida()) return perdida(r);
-        if (!r.interbloqueo() || entregadas || intento > kReintentosInterbloqueo) return r;
+        if (!r.interbloqueo() || entregadas || intento > kReintentosInterbloqueo) return informar(r);
         pausa(intento);
-        if (!c.reabrir().ok) return r;
+        if (!c.reabrir().ok) return informar(r);
     }
 }
 

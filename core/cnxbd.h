@@ -82,6 +82,21 @@ public:
 };
 bool aviso_de_conexion_en_curso();
 
+// While it lives, a statement the server undid at its commit (a job of one
+// transaction: odbc::Resultado::anulada_al_confirmar) is reported with
+// `texto`, what it means for that job, before the server's own words; the
+// innermost one counts.
+class AnuladaAlConfirmar {
+public:
+    explicit AnuladaAlConfirmar(QString texto);
+    ~AnuladaAlConfirmar();
+    AnuladaAlConfirmar(const AnuladaAlConfirmar&) = delete;
+    AnuladaAlConfirmar& operator=(const AnuladaAlConfirmar&) = delete;
+
+private:
+    QString anterior_;
+};
+
 inline constexpr int kReintentosInterbloqueo = 3;
 // Seconds a connection attempt waits for a server that accepts and does not answer.
 inline constexpr int kEsperaConexion = 5;

@@ -32,6 +32,21 @@ QString Contexto::id_estacion() const { return oSes ? oSes->Id_Estacion().t() : 
 
 namespace {
 Contexto g_principal;
+
+// The reads of the login context.
+class DatosContexto : public Datos::aa_clase_base_datos_aa {
+public:
+    // The active contracts of a staff member: Id_Contrato.
+    Cursor contratos_vigentes(const QString& id_personal) {
+        return ejecuta_sql_cursor(QStringLiteral("Select Id_Contrato from rhs_contratos Where Id_Personal = ? and Estado = 1"),
+                                  {Valor(id_personal)});
+    }
+    // Today's period as the calendar names it: Per_Largo; no row for a day the calendar lacks.
+    Cursor periodo_de_hoy() {
+        return ejecuta_sql_cursor(QStringLiteral("Select Per_Largo from prg_calendario Where Fecha = curdate();"));
+    }
+};
+
 Contexto* g_actual = &g_principal;
 
 // Why the settings just read give no usable connection, or empty text. A
@@ -94,9 +109,7 @@ bool cargar_usuario_contexto(const QString& id_user) {
     usuario->anexos.insert("oPerfil", cargar<Entidades::seg_perfiles>(usuario->Id_Perfil().t()));
     usuario->anexos.insert("oPersonal", cargar<Entidades::rhs_personal>(usuario->Id_Personal().t()));
 
-    const Cursor contratos = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
-        QStringLiteral("Select Id_Contrato from rhs_contratos Where Id_Personal = ? and Estado = 1"),
-        {Valor(usuario->Id_Personal().t())});
+    const Cursor contratos = DatosContexto().contratos_vigentes(usuario->Id_Personal().t());
     if (contratos.vacio()) {
         c.oSistema->mensaje(QString::fromUtf8(kSinContrato), QStringLiteral("M"));
         return false;
@@ -109,7 +122,6 @@ bool cargar_usuario_contexto(const QString& id_user) {
 }
 
 void cargar_periodo_actual() {
-    const Cursor periodo = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
-        QStringLiteral("Select Per_Largo from prg_calendario Where Fecha = curdate();"));
+    const Cursor periodo = DatosContexto().periodo_de_hoy();
     app().oSet->Periodo_Actual = periodo.vacio() ? QString() : periodo.texto(0, "Per_Largo");
 }

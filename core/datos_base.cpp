@@ -67,31 +67,23 @@ Cursor aa_clase_base_datos_aa::llamar_cursor(const QString& procedimiento, Argum
     return ejecutar_llamada(m, nombre);
 }
 
-Cursor aa_clase_base_datos_aa::llamar_cursor_con_texto(const QString& procedimiento, const QString& texto) {
-    Cursor c(generar_nombre_cursor());
-    CnxBd::cnxmysql* cnx = conexion_del_contexto();
-    if (!cnx) {
+Cursor aa_clase_base_datos_aa::llamar_cursor_con_registro(const QString& procedimiento, Argumentos argumentos,
+                                                         const Entidades::aabasent& r) {
+    const QString nombre = generar_nombre_cursor();
+    if (r.defectuoso()) {
+        comprobacion::error_programa("No se guarda un registro de " + r.tabla() + " escrito en una columna que no tiene");
+        Cursor c(nombre);
         c.marcar_fallido();
         return c;
     }
-    if (cnx->conectar() <= 0) {
-        cnx->desconectar();
-        const CnxBd::AvisoDeConexion aviso;
-        mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
-        c.marcar_fallido();
-        return c;
+    Gestor_bd::MySql m;
+    m.set_procedimiento(procedimiento);
+    for (const auto& a : argumentos) agregar(m, a);
+    for (int i = 0; i < r.num_campos(); ++i) {
+        const Entidades::Columna& col = r.columna(i);
+        m.add_parametro(r.campo(i), col.tipo, QLatin1String(col.nombre));
     }
-    const odbc::Resultado r =
-        CnxBd::ejecutar(cnx->cnx, "Call " + procedimiento.trimmed() + "(?)", {Valor(texto)}, &c);
-    cnx->desconectar();
-    if (!r.ok) {
-        mensajes::actual().aviso_simple(r.error);
-        c = Cursor(c.nombre());
-        c.marcar_fallido();
-        return c;
-    }
-    revisar_cursor(c);
-    return c;
+    return ejecutar_llamada(m, nombre);
 }
 
 int aa_clase_base_datos_aa::llamar_por_filas(const QString& procedimiento, Argumentos argumentos,

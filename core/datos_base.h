@@ -67,11 +67,6 @@ public:
     template <typename E>
     E cargar(const QString& clave, int ordinal = 1);
 
-    // A plain statement of the system's own; no message when it fails. Values
-    // that come from outside go in `valores`, bound to the "?" marks of the
-    // statement, never into its text.
-    int ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores = {});
-    Cursor ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores = {});
     static void revisar_cursor(Cursor& c);
     // A saved line of a document removed: one plain statement deleting the
     // row of `tabla` whose `columna` equals the key, the key bound to it, on a
@@ -83,15 +78,16 @@ public:
     // The shared shape of every stored-procedure operation.
     int llamar(const QString& procedimiento, Argumentos argumentos = {});
     Cursor llamar_cursor(const QString& procedimiento, Argumentos argumentos = {});
-    // A call whose one argument is a packed save text (records of lines):
-    // the text travels whole, neither trimmed nor cut, as a bound value. The
-    // call's first result set; a failure is shown as llamar_cursor shows it.
-    Cursor llamar_cursor_con_texto(const QString& procedimiento, const QString& texto);
     // The rows of the call's first result set handed to `receptor` one by one
     // and never held together (the billing preview, large searches); the
     // reading has a connection of its own, so `receptor` may run other data
     // operations. With `columnas`, only those are read from each row. The
     // result code of llamar; a failure is shown as there.
+    // A save that writes one record together with what it draws inside
+    // (keys, correlatives): the arguments given, then the record's fields in
+    // column order as insertar sends them; the call's first result set.
+    Cursor llamar_cursor_con_registro(const QString& procedimiento, Argumentos argumentos,
+                                      const Entidades::aabasent& registro);
     int llamar_por_filas(const QString& procedimiento, Argumentos argumentos, const odbc::Receptor& receptor,
                          const QStringList& columnas = {});
 
@@ -112,6 +108,14 @@ public:
 
     static QString nombre_procedimiento(const QString& tabla) { return QString(tabla).remove('_'); }
     static QString base_datos();
+
+protected:
+    // A plain statement of the system's own; no message when it fails. Values
+    // that come from outside go in `valores`, bound to the "?" marks of the
+    // statement, never into its text. Only the data-access classes send SQL:
+    // a window or a tool asks one of them by a named method.
+    int ejecuta_sql(const QString& sentencia, const std::vector<Valor>& valores = {});
+    Cursor ejecuta_sql_cursor(const QString& sentencia, const std::vector<Valor>& valores = {});
 
 private:
     Cursor listado_de(const Entidades::aabasent& modelo);

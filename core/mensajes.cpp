@@ -50,6 +50,10 @@ QString MensajeroGuion::mensaje(const QString& texto, const QString& tipo, const
 
 void MensajeroGuion::aviso_simple(const QString& texto) { mostrados.push_back({"aviso", texto, {}}); }
 
+void MensajeroGuion::aviso_titulado(const QString& texto, const QString& titulo, Icono) {
+    mostrados.push_back({"aviso", texto, titulo});
+}
+
 bool MensajeroGuion::pregunta_simple(const QString& texto) {
     mostrados.push_back({"pregunta", texto, {}});
     bool r = false;

@@ -17,6 +17,14 @@ public:
     virtual void aviso_simple(const QString& texto) = 0;
     // Plain yes/no box with an empty title and no icon; true for yes.
     virtual bool pregunta_simple(const QString& texto) = 0;
+    // A box with an OK button under a title of its own, with the icon of
+    // what it tells (a value refused, a part missing). By default a plain box.
+    enum class Icono { Ninguno, Advertencia, Error };
+    virtual void aviso_titulado(const QString& texto, const QString& titulo, Icono icono) {
+        (void)titulo;
+        (void)icono;
+        aviso_simple(texto);
+    }
     // The attribute confirmation dialog: "S" confirmed with the current
     // user's password, "X" cancelled or three wrong entries.
     virtual QString confirmar_atributo(const QString& id_atributo) = 0;
@@ -54,12 +62,39 @@ public:
     QString mensaje(const QString& texto, const QString& tipo, const QString& titulo) override;
     void aviso_simple(const QString& texto) override;
     bool pregunta_simple(const QString& texto) override;
+    // Recorded as an "aviso" whose kind is its title.
+    void aviso_titulado(const QString& texto, const QString& titulo, Icono icono) override;
     QString confirmar_atributo(const QString& id_atributo) override;
     void aviso_progreso(const QString& texto) override;
     void aviso_pasajero(const QString& texto, int milisegundos) override;
 
     int contar(const QString& clase) const;
     QStringList textos() const;
+};
+
+// While it lives, the plain boxes (aviso_simple) of the messenger in use are
+// kept in `retenidos` instead of shown, for a caller that tells the user in
+// one message of its own what went wrong; everything else goes through.
+class AvisosRetenidos : public Mensajero {
+public:
+    AvisosRetenidos() : anterior_(&actual()) { instalar(this); }
+    ~AvisosRetenidos() override { instalar(anterior_); }
+    AvisosRetenidos(const AvisosRetenidos&) = delete;
+    AvisosRetenidos& operator=(const AvisosRetenidos&) = delete;
+
+    QStringList retenidos;
+
+    QString mensaje(const QString& texto, const QString& tipo, const QString& titulo) override {
+        return anterior_->mensaje(texto, tipo, titulo);
+    }
+    void aviso_simple(const QString& texto) override { retenidos << texto; }
+    bool pregunta_simple(const QString& texto) override { return anterior_->pregunta_simple(texto); }
+    QString confirmar_atributo(const QString& id_atributo) override { return anterior_->confirmar_atributo(id_atributo); }
+    void aviso_progreso(const QString& texto) override { anterior_->aviso_progreso(texto); }
+    void aviso_pasajero(const QString& texto, int milisegundos) override { anterior_->aviso_pasajero(texto, milisegundos); }
+
+private:
+    Mensajero* anterior_;
 };
 
 // Installs a scripted messenger for the life of a scope.

@@ -266,7 +266,7 @@ Resultado recorrer_filas(SQLHSTMT st, SQLSMALLINT ncol, const std::vector<Cursor
             break;
         }
     }
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 Resultado leer_filas(SQLHSTMT st, SQLSMALLINT ncol, Cursor* cursor, const Receptor* receptor,
@@ -340,7 +340,7 @@ Resultado terminar(SQLHSTMT st, SQLRETURN r, Cursor* cursor, const Receptor* rec
         if (m == SQL_NO_DATA) break;
         if (!exito(m)) return fallo(SQL_HANDLE_STMT, st);
     }
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 // Binds the values to the "?" marks; the buffers live in `textos`,
@@ -374,7 +374,7 @@ Resultado enlazar(SQLHSTMT st, const std::vector<Valor>& valores, std::vector<st
         }
         if (!exito(r)) return fallo(SQL_HANDLE_STMT, st);
     }
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 }  // namespace
@@ -403,7 +403,7 @@ Resultado Conexion::abrir(const QString& cadena) {
                                     SQLSMALLINT(c.size()), salida, 1024, &largo, SQL_DRIVER_NOPROMPT);
     if (!exito(r)) return fallo(SQL_HANDLE_DBC, dbc_);
     abierta_ = true;
-    return {true, {}};
+    return {true, {}, {}, 0};
 }
 
 Resultado Conexion::reabrir() {

@@ -30,6 +30,14 @@ struct Resultado {
         return sqlstate.startsWith(QLatin1String("08")) || nativo == 1927 || nativo == 2006 || nativo == 2013 ||
                nativo == 2055 || nativo == 5014;
     }
+    // The server answered that it undid the transaction when it came to
+    // commit it: a certification conflict of a cluster or a deadlock (after
+    // the repeats), an error during the commit, a cluster node that lost its
+    // primary component. Nothing of the transaction stays.
+    bool anulada_al_confirmar() const {
+        return interbloqueo() || nativo == 1180 || nativo == 1047 ||
+               error.contains(QLatin1String("Primary Component"), Qt::CaseInsensitive);
+    }
 };
 
 // One row of a result set read row by row; valid only during the call that

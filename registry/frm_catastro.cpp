@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/datos_base.h"
+#include "datos/registry/datos_catastro.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
@@ -19,40 +19,22 @@ ventanas::Registro<frm_buscar_variado> registro_variado("frm_buscar_variado", ve
 
 const char* kSinLectura = "No se pudo leer la información del catastro";
 
-// One level of the chooser: its rows (Codigo, Descripcion, ordered by the
-// description) for the parent bound to "?", and the dialog that edits one.
+// One level of the chooser: its code (the level of Datos::Catastro), title
+// and the dialog that edits one element.
 struct nivel_variado {
     const char* codigo;
     const char* titulo;
-    const char* filas;
     const char* dialogo;
 };
 
 const nivel_variado kVariados[] = {
-    {"DEP", "Selección de Departamento",
-     "Select d.Id_Ubigeo As Codigo, d.Descripcion From gen_ubigeo d Where d.Tipo = 'DP' And Exists (Select 1 From "
-     "gen_ubigeo t Where t.Tipo = 'DT' And t.Cobertura = 1 And Left(t.Id_Ubigeo, 2) = d.Id_Ubigeo) "
-     "Order By d.Descripcion",
-     nullptr},
-    {"PRV", "Seleccione de Provincia",
-     "Select p.Id_Ubigeo As Codigo, p.Descripcion From gen_ubigeo p Where p.Tipo = 'PV' And Left(p.Id_Ubigeo, 2) = ? "
-     "And Exists (Select 1 From gen_ubigeo t Where t.Cobertura = 1 And Left(t.Id_Ubigeo, 4) = p.Id_Ubigeo) "
-     "Order By p.Descripcion",
-     nullptr},
-    {"DST", "Seleccione de Distrito",
-     "Select Id_Ubigeo As Codigo, Descripcion From gen_ubigeo Where Tipo = 'DT' And Cobertura = 1 And "
-     "Left(Id_Ubigeo, 4) = ? Order By Descripcion",
-     nullptr},
-    {"SEC", "Seleccione de Sector",
-     "Select Id_Sector As Codigo, Desc_Larga As Descripcion From cat_sectores Where Id_Ubigeo = ? Order By Desc_Larga",
-     "frm_sectores_datos"},
-    {"ZON", "Seleccione de Zona",
-     "Select Id_Zona As Codigo, Descripcion From cat_zonas Where Id_Sector = ? Order By Descripcion", "frm_zonas_datos"},
-    {"MZA", "Seleccione de Manzana",
-     "Select Id_Manzana As Codigo, Descripcion From cat_manzanas Where Id_Zona = ? Order By Descripcion",
-     "frm_add_catmanzana"},
-    {"VIA", "Seleccione de Vía",
-     "Select Id_Via As Codigo, Descripcion From cat_vias Where Id_Manzana = ? Order By Descripcion", "frm_add_calle"},
+    {"DEP", "Selección de Departamento", nullptr},
+    {"PRV", "Seleccione de Provincia", nullptr},
+    {"DST", "Seleccione de Distrito", nullptr},
+    {"SEC", "Seleccione de Sector", "frm_sectores_datos"},
+    {"ZON", "Seleccione de Zona", "frm_zonas_datos"},
+    {"MZA", "Seleccione de Manzana", "frm_add_catmanzana"},
+    {"VIA", "Seleccione de Vía", "frm_add_calle"},
 };
 
 const nivel_variado* variado(const QString& codigo) {
@@ -61,32 +43,23 @@ const nivel_variado* variado(const QString& codigo) {
     return nullptr;
 }
 
-// The browser's levels: caption, tooltips, chooser code, add dialog, and the
-// statement that reads an element's description by its key.
+// The browser's levels: caption, tooltips, level code (the chooser's too) and add dialog.
 struct nivel_catastro {
     const char* rotulo;
     const char* ayuda_buscar;
     const char* ayuda_agregar;
     const char* elegido;
     const char* dialogo;
-    const char* descripcion;
 };
 
 const nivel_catastro kNivelesCatastro[frm_catastro::kNiveles] = {
-    {"Departamento", "Buscar Departamento", nullptr, "DEP", nullptr,
-     "Select Descripcion From gen_ubigeo Where Id_Ubigeo = ? And Tipo = 'DP'"},
-    {"Provincia", "Bsucar Provincia", nullptr, "PRV", nullptr,
-     "Select Descripcion From gen_ubigeo Where Id_Ubigeo = ? And Tipo = 'PV'"},
-    {"Distrito", "Buscar Distrito", nullptr, "DST", nullptr,
-     "Select Descripcion From gen_ubigeo Where Id_Ubigeo = ? And Tipo = 'DT'"},
-    {"Sector", "Buscar Sector", "Agregar Nuevo Sector", "SEC", "frm_sectores_datos",
-     "Select Desc_Larga As Descripcion From cat_sectores Where Id_Sector = ?"},
-    {"Zona", "Buscar Zona", "Agergar Zona", "ZON", "frm_zonas_datos",
-     "Select Descripcion From cat_zonas Where Id_Zona = ?"},
-    {"Manzana", "Buscar Manzana", "Agergar Manzana", "MZA", "frm_add_catmanzana",
-     "Select Descripcion From cat_manzanas Where Id_Manzana = ?"},
-    {"Calle ", "Bucar Calle", "Agregar Calle", "VIA", "frm_add_calle",
-     "Select Descripcion From cat_vias Where Id_Via = ?"},
+    {"Departamento", "Buscar Departamento", nullptr, "DEP", nullptr},
+    {"Provincia", "Bsucar Provincia", nullptr, "PRV", nullptr},
+    {"Distrito", "Buscar Distrito", nullptr, "DST", nullptr},
+    {"Sector", "Buscar Sector", "Agregar Nuevo Sector", "SEC", "frm_sectores_datos"},
+    {"Zona", "Buscar Zona", "Agergar Zona", "ZON", "frm_zonas_datos"},
+    {"Manzana", "Buscar Manzana", "Agergar Manzana", "MZA", "frm_add_catmanzana"},
+    {"Calle ", "Bucar Calle", "Agregar Calle", "VIA", "frm_add_calle"},
 };
 
 // A window's answer as a key: "X" when it is not a text.
@@ -94,10 +67,7 @@ QString como_clave(const QVariant& r) {
     return r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
 }
 
-Cursor leer(const char* sentencia, const QString& parametro) {
-    std::vector<Valor> valores;
-    if (QString::fromLatin1(sentencia).contains('?')) valores.push_back(Valor(parametro));
-    Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(QString::fromUtf8(sentencia), valores);
+Cursor leido(Cursor c) {
     if (c.fallido()) decir(QString::fromUtf8(kSinLectura));
     return c;
 }
@@ -178,7 +148,8 @@ void frm_catastro::mostrar(int nivel, const QVariant& resultado) {
     const QString clave = como_clave(resultado);
     claves_[size_t(nivel)] = clave;
     if (clave != "X" && !clave.isEmpty()) {
-        const Cursor c = leer(kNivelesCatastro[nivel].descripcion, clave);
+        const Cursor c =
+            leido(Datos::Catastro().descripcion_elemento(QLatin1String(kNivelesCatastro[nivel].elegido), clave));
         if (!c.vacio()) cajas[size_t(nivel)]->setText(clave + " - " + c.texto(0, "Descripcion").trimmed());
     }
     habilitar();
@@ -222,8 +193,7 @@ bool frm_buscar_variado::iniciar(const QVariantList& argumentos) {
 }
 
 void frm_buscar_variado::cargar() {
-    const nivel_variado* n = variado(Elemento);
-    const Cursor c = leer(n->filas, Filtro);
+    const Cursor c = leido(Datos::Catastro().elementos_nivel(Elemento, Filtro));
     filas_.clear();
     for (int i = 0; i < c.filas(); ++i)
         filas_ << fila_catastral{c.texto(i, "Codigo").trimmed(), c.texto(i, "Descripcion").trimmed()};

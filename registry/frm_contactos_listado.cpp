@@ -72,7 +72,7 @@ void frm_contactos_listado::eliminar() {
     if (fila < 0 || !app().oSistema) return;
     const QString clave = GrdContactos->cursor().texto(fila, "Id_Registro");
     if (app().oSistema->mensaje(QString::fromUtf8("¿Seguro de eliminar este contacto?"), QStringLiteral("P")) != "S") return;
-    const int r = Datos::AtenClie().ejecuta_sql(QStringLiteral("Delete From atc_contactos Where Id_Registro = ?"), {Valor(clave)});
+    const int r = Datos::AtenClie().contacto_eliminar(clave);
     if (r > 0) cargar();
 }
 

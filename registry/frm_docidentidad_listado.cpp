@@ -40,42 +40,31 @@ frm_docidentidad_listado::frm_docidentidad_listado()
 }
 
 frm_docidentidad_datos::frm_docidentidad_datos() : frm_datos("gen_docident", "GEN03") {
+    titulos(QStringLiteral("Registro de Documento de Identidad"), QString::fromUtf8("Edición de Documento de Identidad"));
     formulario f(this);
-    TxtIdDocumento = f.fila("Id. Documento", f.solo_lectura("TxtIdDocumento"));
+    TxtIdDocumento = campo(f, f.solo_lectura("TxtIdDocumento"),
+                           {.rotulo = "Id. Documento", .columna = "Id_DocIdent", .solo_mostrar = true});
     TxtIdDocumento->setFixedWidth(110);
-    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga", 90));
-    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta", 8));
+    TxtDescLarga = campo(f, f.caja("TxtDescLarga", 90),
+                         {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese Descripción Larga"});
+    TxtDescCorta = campo(f, f.caja("TxtDescCorta", 8),
+                         {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese Descripción Corta"});
     TxtDescCorta->setFixedWidth(110);
-    SpnAncho = f.fila("Ancho Numerac.", f.control<spn>("SpnAncho"));
+    SpnAncho = campo(f, f.control<spn>("SpnAncho"), {.rotulo = "Ancho Numerac.", .columna = "Ancho_Numeracion"});
     SpnAncho->setFixedWidth(80);
-    CmbPais = f.fila("País Emisión", new cntrs_especificos::cmbpaises(this));
-    CmbPais->setObjectName(QStringLiteral("CmbPais"));
-    ChkNatural = f.fila("", f.control<chk>("ChkNatural"));
-    ChkNatural->setText(QStringLiteral("Persona Natural"));
-    ChkJuridica = f.fila("", f.control<chk>("ChkJuridica"));
-    ChkJuridica->setText(QString::fromUtf8("Persona Jurídica"));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    CmbPais = campo(f, new cntrs_especificos::cmbpaises(this), {.rotulo = "País Emisión", .columna = "Id_Pais_Emision",
+                                                                .requerido = "Seleccione País de Emisión", .nombre = "CmbPais"});
+    ChkNatural = campo(f, f.casilla("ChkNatural", QStringLiteral("Persona Natural")), {.columna = "Pers_Natural"});
+    ChkJuridica = campo(f, f.casilla("ChkJuridica", QString::fromUtf8("Persona Jurídica")), {.columna = "Pers_Juridica"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(360);
-
-    mostrar(TxtIdDocumento, "Id_DocIdent");
-    enlazar(TxtDescLarga, "Desc_Larga");
-    enlazar(TxtDescCorta, "Desc_Corta");
-    enlazar(SpnAncho, "Ancho_Numeracion");
-    enlazar(CmbPais, "Id_Pais_Emision");
-    enlazar(ChkNatural, "Pers_Natural");
-    enlazar(ChkJuridica, "Pers_Juridica");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtDescLarga, QString::fromUtf8("Ingrese Descripción Larga"));
-    requerir(TxtDescCorta, QString::fromUtf8("Ingrese Descripción Corta"));
-    requerir(CmbPais, QString::fromUtf8("Seleccione País de Emisión"));
 }
 
 bool frm_docidentidad_datos::preparar() {
     retorno = QStringLiteral("X");
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? QStringLiteral("Registro de Documento de Identidad") : QString::fromUtf8("Edición de Documento de Identidad"));
     if (nuevo) {
         ChkActivo->setChecked(true);
         if (CmbPais->currentIndex() >= 0 && CmbPais->valor().isEmpty()) CmbPais->setCurrentIndex(-1);

@@ -93,25 +93,17 @@ frm_sectores_datos::frm_sectores_datos() : frm_dato_catastral("cat_sectores", "C
     CntUbigeo = new cntrs_especificos::cntubigeo(this, true);
     CntUbigeo->setObjectName(QStringLiteral("CntUbigeo"));
     f.fila("Ubigeo", CntUbigeo);
-    TxtIdSector = f.fila("Id. Sector", f.solo_lectura("TxtIdSector"));
+    TxtIdSector = campo(f, f.solo_lectura("TxtIdSector"), {.rotulo = "Id. Sector", .columna = "Id_Sector", .solo_mostrar = true});
     TxtIdSector->setFixedWidth(110);
-    TxtCodSector = f.fila("Código del Sector", f.caja("TxtCodSector", 20));
-    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga", 90));
-    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta", 30));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    TxtCodSector = campo(f, f.caja("TxtCodSector", 20), {.rotulo = "Código del Sector", .columna = "Cod_Sector", .requerido = "Ingrese Codigo de Sector"});
+    TxtDescLarga = campo(f, f.caja("TxtDescLarga", 90), {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga"});
+    TxtDescCorta = campo(f, f.caja("TxtDescCorta", 30), {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
     caja_clave = TxtIdSector;
     activo = ChkActivo;
 
-    mostrar(TxtIdSector, "Id_Sector");
-    enlazar(TxtCodSector, "Cod_Sector");
-    enlazar(TxtDescLarga, "Desc_Larga");
-    enlazar(TxtDescCorta, "Desc_Corta");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtCodSector, QStringLiteral("Ingrese Codigo de Sector"));
-    requerir(TxtDescLarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(TxtDescCorta, QString::fromUtf8("Ingrese descripción corta"));
     requerir(CntUbigeo->codigo, QStringLiteral("Seleccione ubigeo"));
 }
 
@@ -151,12 +143,12 @@ frm_zonas_datos::frm_zonas_datos(bool antigua, const textos_zona& textos)
         ubigeo->setObjectName(QStringLiteral("CntUbigeo"));
         f.fila("UbiGeo", ubigeo);
     }
-    TxtIdZona = f.fila("Id. Zona", f.solo_lectura("TxtIdZona"));
+    TxtIdZona = campo(f, f.solo_lectura("TxtIdZona"), {.rotulo = "Id. Zona", .columna = "Id_Zona", .solo_mostrar = true});
     TxtIdZona->setFixedWidth(110);
     TxtCodZona = f.fila(antigua ? "Codigo de Zona" : "Cód. Zona", f.caja("TxtCodZona", 20));
     CmbTipoZona = f.fila(antigua ? "Tipo de Zona" : "Tipo Zona", f.control<cntrs_especificos::cmbsntzona>("CmbTipoZona"));
-    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion", 90));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion", 90), {.rotulo = "Descripción", .columna = "Descripcion"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     if (!antigua) {
         btngrabar->setText(QStringLiteral("&Registrar"));
         btngrabar->setObjectName(QStringLiteral("btnregistrar"));
@@ -166,11 +158,8 @@ frm_zonas_datos::frm_zonas_datos(bool antigua, const textos_zona& textos)
     caja_clave = TxtIdZona;
     activo = ChkActivo;
 
-    mostrar(TxtIdZona, "Id_Zona");
     enlazar(TxtCodZona, "Cod_Zona");
     enlazar(CmbTipoZona, "Id_Tipo");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
     if (antigua) {
         requerir(CmbTipoZona, QStringLiteral("Selecione tipo de zona"));
         requerir(TxtCodZona, QStringLiteral("Ingrese Codigo de Zona"));
@@ -213,22 +202,15 @@ bool frm_add_catzona::mostrar_padre() {
 frm_add_catmanzana::frm_add_catmanzana() : frm_dato_catastral("cat_manzanas", "CAT06", true, "Id_Zona") {
     formulario f(this);
     TxtZona = f.fila("Zona ", f.solo_lectura("TxtZona"));
-    TxtIdManzana = f.fila("Id. Manzana", f.solo_lectura("TxtIdManzana"));
+    TxtIdManzana = campo(f, f.solo_lectura("TxtIdManzana"), {.rotulo = "Id. Manzana", .columna = "Id_Manzana", .solo_mostrar = true});
     TxtIdManzana->setFixedWidth(110);
-    TxtCodManzana = f.fila("Cod. Manzana", f.caja("TxtCodManzana", 20));
-    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion", 90));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    TxtCodManzana = campo(f, f.caja("TxtCodManzana", 20), {.rotulo = "Cod. Manzana", .columna = "Cod_Manzana", .requerido = "Ingrese codigo de manzana"});
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion", 90), {.rotulo = "Descripción", .columna = "Descripcion", .requerido = "Ingrese descripción"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
     caja_clave = TxtIdManzana;
     activo = ChkActivo;
-
-    mostrar(TxtIdManzana, "Id_Manzana");
-    enlazar(TxtCodManzana, "Cod_Manzana");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtCodManzana, QStringLiteral("Ingrese codigo de manzana"));
-    requerir(TxtDescripcion, QString::fromUtf8("Ingrese descripción"));
 }
 
 QString frm_add_catmanzana::titulo_edicion() const { return QString::fromUtf8("Edición de registro de manzana"); }
@@ -250,22 +232,15 @@ bool frm_add_catmanzana::mostrar_padre() {
 frm_add_calle::frm_add_calle() : frm_dato_catastral("cat_vias", "CAT07", true, "Id_Manzana") {
     formulario f(this);
     TxtManzana = f.fila("Manzana", f.solo_lectura("TxtManzana"));
-    TxtIdVia = f.fila("Id. Vía", f.solo_lectura("TxtIdVia"));
+    TxtIdVia = campo(f, f.solo_lectura("TxtIdVia"), {.rotulo = "Id. Vía", .columna = "Id_Via", .solo_mostrar = true});
     TxtIdVia->setFixedWidth(110);
-    CmbTipoVia = f.fila("Tipo de Vía", f.control<cntrs_especificos::cmbsntvias>("CmbTipoVia"));
-    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion"));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    CmbTipoVia = campo(f, f.control<cntrs_especificos::cmbsntvias>("CmbTipoVia"), {.rotulo = "Tipo de Vía", .columna = "Id_Tipo", .requerido = "Seleccione tipo de vía"});
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion"), {.rotulo = "Descripción", .columna = "Descripcion", .requerido = "Ingrese descripción"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
     caja_clave = TxtIdVia;
     activo = ChkActivo;
-
-    mostrar(TxtIdVia, "Id_Via");
-    enlazar(CmbTipoVia, "Id_Tipo");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
-    requerir(CmbTipoVia, QString::fromUtf8("Seleccione tipo de vía"));
-    requerir(TxtDescripcion, QString::fromUtf8("Ingrese descripción"));
 }
 
 QString frm_add_calle::titulo_nuevo() const { return QString::fromUtf8("Nuevo registro de calle / vía "); }

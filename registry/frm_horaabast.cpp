@@ -66,9 +66,9 @@ frm_horaabast_listado::frm_horaabast_listado()
 
 frm_horaabast_datos::frm_horaabast_datos() : frm_datos("cat_horabast", "CAT03") {
     formulario f(this);
-    TxtIdHorario = f.fila("Id. Horario", f.solo_lectura("TxtIdHorario"));
+    TxtIdHorario = campo(f, f.solo_lectura("TxtIdHorario"), {.rotulo = "Id. Horario", .columna = "Id_Horario", .solo_mostrar = true});
     TxtIdHorario->setFixedWidth(110);
-    TxtDescripcion = f.fila("Decripción", f.caja("TxtDescripcion"));
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion"), {.rotulo = "Decripción", .columna = "Descripcion", .requerido = "Ingrese descripción del horario"});
     auto turno = [&](const char* titulo, const char* inicio, const char* fin, txthora*& ini, txthora*& cierre) {
         auto* grupo = new QGroupBox(QString::fromUtf8(titulo), this);
         auto* capa = new QHBoxLayout(grupo);
@@ -85,15 +85,10 @@ frm_horaabast_datos::frm_horaabast_datos() : frm_datos("cat_horabast", "CAT03") 
     turno("Turno Mañana", "TxtMnIni", "TxtMnFin", TxtMnIni, TxtMnFin);
     turno("Turno Tarde", "TxtTdIni", "TxtTdFin", TxtTdIni, TxtTdFin);
     turno("Turno Noche", "TxtNcIni", "TxtNcFin", TxtNcIni, TxtNcFin);
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(320);
-
-    mostrar(TxtIdHorario, "Id_Horario");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtDescripcion, QString::fromUtf8("Ingrese descripción del horario"));
 }
 
 bool frm_horaabast_datos::preparar() {
@@ -159,32 +154,22 @@ frm_reservorio_listado::frm_reservorio_listado()
 
 frm_reservorio_datos::frm_reservorio_datos() : frm_datos("cat_reservorios", "CAT01") {
     formulario f(this);
-    TxtIdReservorio = f.fila("Id. Reservorio", f.solo_lectura("TxtIdReservorio"));
+    TxtIdReservorio = campo(f, f.solo_lectura("TxtIdReservorio"), {.rotulo = "Id. Reservorio", .columna = "Id_Reservorio", .solo_mostrar = true});
     TxtIdReservorio->setFixedWidth(110);
-    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga"));
-    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta"));
-    EdtDireccion = f.fila("Dirección", f.nota("EdtDireccion", 48));
+    TxtDescLarga = campo(f, f.caja("TxtDescLarga"), {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga"});
+    TxtDescCorta = campo(f, f.caja("TxtDescCorta"), {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descrición corta"});
+    EdtDireccion = campo(f, f.nota("EdtDireccion", 48), {.rotulo = "Dirección", .columna = "Direccion", .requerido = "Ingrese dirección"});
     CntUbigeo = f.fila("UbiGeo", new cntrs_especificos::cntubigeo(this));
     CntUbigeo->setObjectName(QStringLiteral("CntUbigeo"));
-    EdtAnotacion = f.fila("Anotación", f.nota("EdtAnotacion", 64));
-    TxtCapacidad = f.fila("Capac. (MT3)", new txtdecimal(this, 9, 2, true));
+    EdtAnotacion = campo(f, f.nota("EdtAnotacion", 64), {.rotulo = "Anotación", .columna = "Anotacion"});
+    TxtCapacidad = campo(f, new txtdecimal(this, 9, 2, true), {.rotulo = "Capac. (MT3)", .columna = "Capacidad"});
     TxtCapacidad->setObjectName(QStringLiteral("TxtCapacidad"));
     TxtCapacidad->setFixedWidth(130);
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(400);
 
-    mostrar(TxtIdReservorio, "Id_Reservorio");
-    enlazar(TxtDescLarga, "Desc_Larga");
-    enlazar(TxtDescCorta, "Desc_Corta");
-    enlazar(EdtDireccion, "Direccion");
-    enlazar(EdtAnotacion, "Anotacion");
-    enlazar(TxtCapacidad, "Capacidad");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtDescLarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(TxtDescCorta, QString::fromUtf8("Ingrese descrición corta"));
-    requerir(EdtDireccion, QString::fromUtf8("Ingrese dirección"));
     requerir(CntUbigeo->codigo, QStringLiteral("Seleccione Ubigeo"), [this] { return CntUbigeo->valor().isEmpty(); });
     entrar_si(TxtDescCorta, [this] { return !TxtDescLarga->text().trimmed().isEmpty(); });
 }

@@ -52,18 +52,13 @@ void frm_lotes_listado::sublotes() {
 
 frm_lotes_datos::frm_lotes_datos() : frm_datos("cat_lotes", "CAT40") {
     formulario f(this);
-    TxtIdLote = f.fila("Id. Lote", f.solo_lectura("TxtIdLote"));
+    TxtIdLote = campo(f, f.solo_lectura("TxtIdLote"), {.rotulo = "Id. Lote", .columna = "Id_Lote", .solo_mostrar = true});
     TxtIdLote->setFixedWidth(110);
-    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion"));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion"), {.rotulo = "Descripción", .columna = "Descripcion", .requerido = "Ingrese descripción de lote"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);
-
-    mostrar(TxtIdLote, "Id_Lote");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtDescripcion, QString::fromUtf8("Ingrese descripción de lote"));
 }
 
 bool frm_lotes_datos::preparar() {
@@ -122,22 +117,17 @@ QVariantList frm_sublote_listado::argumentos_editar(const QString& clave) const 
 
 frm_sublote_datos::frm_sublote_datos() : frm_dato_catastral("cat_sublote", "CAT41", true, "Id_Lote") {
     formulario f(this);
-    TxtIdSubLote = f.fila("Id. SubLote", f.solo_lectura("TxtIdSubLote"));
+    TxtIdSubLote = campo(f, f.solo_lectura("TxtIdSubLote"), {.rotulo = "Id. SubLote", .columna = "Id_SubLote", .solo_mostrar = true});
     TxtIdSubLote->setFixedWidth(110);
     TxtLote = f.fila("Lote", f.solo_lectura("TxtLote"));
     TxtLote->setEnabled(false);
-    TxtDescripcion = f.fila("Descripción", f.caja("TxtDescripcion"));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion"), {.rotulo = "Descripción", .columna = "Descripcion", .requerido = "Ingrese descripción del sublote"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(420);
     caja_clave = TxtIdSubLote;
     activo = ChkActivo;
-
-    mostrar(TxtIdSubLote, "Id_SubLote");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
-    requerir(TxtDescripcion, QString::fromUtf8("Ingrese descripción del sublote"));
 }
 
 bool frm_sublote_datos::leer_argumentos(const QVariantList& argumentos, QString& clave) {

@@ -11,7 +11,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTemporaryFile>
@@ -25,6 +24,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/mensajes.h"
 #include "core/ajustes.h"
 #include "core/ajustes_instalacion.h"
 #include "core/cliente_https.h"
@@ -188,11 +188,9 @@ frm_mapa_coords::frm_mapa_coords() {
     connect(btnBuscar, &QPushButton::clicked, this, &frm_mapa_coords::buscar_direccion);
 
     if (!control_disponible()) {
-        QMessageBox caja_stop(QMessageBox::Critical, QStringLiteral("Falta oleMap"),
-                              QStringLiteral("Falta el control OLE 'oleMap' (Microsoft Web Browser). Agrégalo al "
-                                             "formulario y nómbralo oleMap."),
-                              QMessageBox::Ok, this);
-        caja_stop.exec();
+        mensajes::actual().aviso_titulado(QString::fromUtf8("Falta el control OLE 'oleMap' (Microsoft Web Browser). Agrégalo al "
+                                                            "formulario y nómbralo oleMap."),
+                                          QStringLiteral("Falta oleMap"), mensajes::Mensajero::Icono::Error);
         return;
     }
     oleMap = new QWebEngineView(this);
@@ -320,9 +318,8 @@ void frm_mapa_coords::mostrar() {
     const QString texto_lat = txtLat->text(), texto_lon = txtLon->text();
     const double lat = leer_numero(texto_lat), lon = leer_numero(texto_lon);
     auto invalido = [this](const char* mensaje) {
-        QMessageBox aviso(QMessageBox::Warning, QString::fromUtf8("Validación"), QString::fromUtf8(mensaje),
-                          QMessageBox::Ok, this);
-        aviso.exec();
+        mensajes::actual().aviso_titulado(QString::fromUtf8(mensaje), QString::fromUtf8("Validación"),
+                                          mensajes::Mensajero::Icono::Advertencia);
     };
     if (lat == 0 && !texto_lat.trimmed().startsWith('0')) return invalido("Latitud inválida.");
     if (lon == 0 && !texto_lon.trimmed().startsWith('0')) return invalido("Longitud inválida.");

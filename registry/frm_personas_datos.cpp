@@ -16,31 +16,23 @@ ventanas::Registro<frm_personas_datos> registro("frm_personas_datos");
 
 frm_personas_datos::frm_personas_datos() : frm_datos("gen_personas", "GEN12") {
     formulario f(this);
-    TxtIdPersona = f.fila("Id. Persona", f.solo_lectura("TxtIdPersona"));
+    TxtIdPersona = campo(f, f.solo_lectura("TxtIdPersona"), {.rotulo = "Id. Persona", .columna = "Id_Persona", .solo_mostrar = true});
     TxtIdPersona->setFixedWidth(110);
-    CmbPersoneria = f.fila("Tipo de Personeria", f.control<cmb>("CmbPersoneria"));
+    CmbPersoneria = campo(f, f.control<cmb>("CmbPersoneria"), {.rotulo = "Tipo de Personeria", .columna = "Tipo_Personeria", .requerido = "Registre tipo de documento"});
     CmbPersoneria->llenar(QString::fromUtf8("PERSONA NATURAL,N,PERSONA JURÍDICA,J"));
     CntDocumento = new cntrs_especificos::cntdocident(this, QStringLiteral("N"));
     CntDocumento->setObjectName(QStringLiteral("CntDocumento"));
     f.fila("", CntDocumento);
-    TxtApePat = f.fila("Apellido Paterno", f.caja("TxtApePat"));
-    TxtApeMat = f.fila("Apellido Materno", f.caja("TxtApeMat"));
-    TxtNombres = f.fila("Nombres", f.caja("TxtNombres"));
-    TxtRazSocial = f.fila("Razón Social", f.caja("TxtRazSocial"));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    TxtApePat = campo(f, f.caja("TxtApePat"), {.rotulo = "Apellido Paterno", .columna = "ApePat"});
+    TxtApeMat = campo(f, f.caja("TxtApeMat"), {.rotulo = "Apellido Materno", .columna = "ApeMat"});
+    TxtNombres = campo(f, f.caja("TxtNombres"), {.rotulo = "Nombres", .columna = "Nombres"});
+    TxtRazSocial = campo(f, f.caja("TxtRazSocial"), {.rotulo = "Razón Social", .columna = "RazSocial"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
 
-    mostrar(TxtIdPersona, "Id_Persona");
-    enlazar(CmbPersoneria, "Tipo_Personeria");
     enlazar(CntDocumento->CmbDoc, "Id_DocIdentidad");
     enlazar(CntDocumento->TxtNumero, "NumDocumento");
-    enlazar(TxtApePat, "ApePat");
-    enlazar(TxtApeMat, "ApeMat");
-    enlazar(TxtNombres, "Nombres");
-    enlazar(TxtRazSocial, "RazSocial");
-    enlazar(ChkActivo, "Estado");
-    requerir(CmbPersoneria, QStringLiteral("Registre tipo de documento"));
     requerir(CntDocumento->CmbDoc, QStringLiteral("Seleccione Documento de Identidad"));
     requerir(CntDocumento->TxtNumero, QStringLiteral("Ingrese Numero de Identificacion"));
 

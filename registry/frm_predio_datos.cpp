@@ -242,10 +242,11 @@ void frm_selcatastro::buscar_nivel(int nivel) {
     const Paso& p = pasos[nivel];
     if (p.padre.isEmpty()) return;
     vaciar(nivel);
-    const QString clave = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_elem_catastro"), {QString::fromLatin1(p.tabla), p.padre}));
-    if (clave.isEmpty()) return;
-    *p.clave = clave;
-    p.caja->setText(p.texto(clave));
+    const std::optional<QString> clave =
+        ventanas::abrir_clave(QStringLiteral("frm_elem_catastro"), {QString::fromLatin1(p.tabla), p.padre});
+    if (!clave) return;
+    *p.clave = *clave;
+    p.caja->setText(p.texto(*clave));
 }
 
 void frm_selcatastro::seleccionar() {

@@ -160,9 +160,9 @@ void frm_dato_predio::aplicar_tipo() {
 
 void frm_dato_predio::buscar_propietario() {
     mostrar_propietario({});
-    const QString persona = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_sel_persona")));
-    if (persona.isEmpty()) return;
-    mostrar_propietario(persona);
+    const std::optional<QString> persona = ventanas::abrir_clave(QStringLiteral("frm_sel_persona"));
+    if (!persona) return;
+    mostrar_propietario(*persona);
     CmbDocSustento->setFocus();
 }
 
@@ -391,10 +391,11 @@ void frm_predios_datos::buscar_nivel(QChar nivel) {
         const QString padre = p.padre();
         if (padre.isEmpty()) return;
         vaciar_niveles(p.desde);
-        const QString clave = ventanas::clave_elegida(ventanas::abrir(QStringLiteral("frm_buscar_elemento_catastro"), {QString(nivel), padre}));
-        if (clave.isEmpty()) return;
-        *p.clave = clave;
-        p.caja->setText(p.texto(clave));
+        const std::optional<QString> clave =
+            ventanas::abrir_clave(QStringLiteral("frm_buscar_elemento_catastro"), {QString(nivel), padre});
+        if (!clave) return;
+        *p.clave = *clave;
+        p.caja->setText(p.texto(*clave));
     }
 }
 

@@ -44,26 +44,22 @@ void frm_proveedor_listado::contactos() {
 
 frm_proveedor_datos::frm_proveedor_datos() : frm_datos("gen_proveedores", "GEN07") {
     formulario f(this);
-    TxtIdProveedor = f.fila("Id. Proveedor", f.solo_lectura("TxtIdProveedor"));
+    TxtIdProveedor = campo(f, f.solo_lectura("TxtIdProveedor"), {.rotulo = "Id. Proveedor", .columna = "Id_Proveedor", .solo_mostrar = true});
     TxtIdProveedor->setFixedWidth(110);
     CntDocumento = new cntrs_especificos::cntdocident(this, QStringLiteral("J"));
     CntDocumento->setObjectName(QStringLiteral("CntDocumento"));
     CntDocumento->LblDocumento->hide();
     CntDocumento->LblNumero->hide();
     f.fila("Doc. Identidad", CntDocumento);
-    EdtRazonSocial = f.fila("Razón Social", f.nota("EdtRazonSocial", 54));
-    EdtDireccion = f.fila("Dirección Registrada", f.nota("EdtDireccion", 54));
-    ChkActivo = f.fila("", f.casilla("ChkActivo"));
+    EdtRazonSocial = campo(f, f.nota("EdtRazonSocial", 54), {.rotulo = "Razón Social", .columna = "RazonSocial"});
+    EdtDireccion = campo(f, f.nota("EdtDireccion", 54), {.rotulo = "Dirección Registrada", .columna = "Direccion"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);
 
-    mostrar(TxtIdProveedor, "Id_Proveedor");
     enlazar(CntDocumento->CmbDoc, "Id_DocIdent");
     enlazar(CntDocumento->TxtNumero, "NumDoc");
-    enlazar(EdtRazonSocial, "RazonSocial");
-    enlazar(EdtDireccion, "Direccion");
-    enlazar(ChkActivo, "Estado");
     requerir(CntDocumento->CmbDoc, QStringLiteral("Seleccione Documento de Identidad"));
     requerir(CntDocumento->TxtNumero, QStringLiteral("Ingrese Numero de Documento"));
     requerir(EdtRazonSocial, QString::fromUtf8("Ingrese Razón Social"));

@@ -67,13 +67,7 @@ void frm_select_tcomun::llenar(Cursor filas) {
 }
 
 void frm_select_tcomun::buscar() {
-    const Cursor& c = grdRegistros->cursor();
-    const QString buscado = txtBuscar->text().trimmed();
-    int fila = -1;
-    for (int i = 0; i < c.filas() && fila < 0; ++i)
-        if (c.texto(i, "Descripcion").trimmed().startsWith(buscado)) fila = i;
-    txtBuscar->marcar_busqueda(fila >= 0);
-    if (c.filas() > 0) grdRegistros->selectRow(std::max(fila, 0));
+    localizar(grdRegistros, txtBuscar, QStringLiteral("Descripcion"), txtBuscar->text(), {.al_fallar = Localizar::Fallo::Primera});
 }
 
 void frm_select_tcomun::elegir() {

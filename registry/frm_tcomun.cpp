@@ -21,20 +21,15 @@ frm_tcomun::frm_tcomun() : frm_catalogo("cat_tcomun", "Desc_Larga") {
     txtDescLarga = f.caja("txtDescLarga");
     txtDescCorta = f.caja("txtDescCorta");
     chkActivo = f.casilla("chkActivo");
-    f.fila("Id. Servicio", txtCodigo);
-    f.fila("Desc. Larga", txtDescLarga);
-    f.fila("Desc. Corta", txtDescCorta);
+    campo(f, txtCodigo, {.rotulo = "Id. Servicio", .columna = "Codigo", .solo_mostrar = true});
+    campo(f, txtDescLarga, {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese desecripción larga"});
+    campo(f, txtDescCorta, {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
     f.fila("", chkActivo);
     f.ancho_controles(300);
     f.rejilla()->setRowStretch(f.fila_actual(), 1);
     poner_botones(f);
 
-    mostrar(txtCodigo, "Codigo");
-    enlazar(txtDescLarga, "Desc_Larga");
-    enlazar(txtDescCorta, "Desc_Corta");
     poner_activo(chkActivo);
-    requerir(txtDescLarga, QStringLiteral("Ingrese desecripción larga"));
-    requerir(txtDescCorta, QStringLiteral("Ingrese descripción corta"));
     titulo_nuevo = QStringLiteral("Agegar Registro");
     titulo_edicion = QStringLiteral("Edición de registro");
 }

@@ -19,22 +19,17 @@ ventanas::Registro<frm_tipos_servicios> registro("frm_tipos_servicios", ventanas
 frm_tipos_servicios::frm_tipos_servicios() : frm_catalogo("cat_tservic", "Desc_Larga") {
     lista->setObjectName(QStringLiteral("LstServicios"));
     formulario f(this, lista);
-    TxtIdServicio = f.fila("Id. Servicio", f.solo_lectura("TxtIdServicio"));
+    TxtIdServicio = campo(f, f.solo_lectura("TxtIdServicio"), {.rotulo = "Id. Servicio", .columna = "Id_TServic", .solo_mostrar = true});
     TxtIdServicio->setFixedWidth(110);
-    TxtDescLarga = f.fila("Desc. Larga", f.caja("TxtDescLarga"));
-    TxtDescCorta = f.fila("Desc. Corta", f.caja("TxtDescCorta"));
+    TxtDescLarga = campo(f, f.caja("TxtDescLarga"), {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese desecripción larga"});
+    TxtDescCorta = campo(f, f.caja("TxtDescCorta"), {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
     TxtDescCorta->setFixedWidth(140);
     ChkActivo = f.fila("", f.casilla("ChkActivo"));
     f.ancho_controles(320);
     f.rejilla()->setRowStretch(f.fila_actual(), 1);
     poner_botones(f);
 
-    mostrar(TxtIdServicio, "Id_TServic");
-    enlazar(TxtDescLarga, "Desc_Larga");
-    enlazar(TxtDescCorta, "Desc_Corta");
     poner_activo(ChkActivo);
-    requerir(TxtDescLarga, QStringLiteral("Ingrese desecripción larga"));
-    requerir(TxtDescCorta, QStringLiteral("Ingrese descripción corta"));
     titulo_vista = QStringLiteral("Catalogo de Servicios");
     titulo_nuevo = QStringLiteral("Agegar Servicio");
     titulo_edicion = QString::fromUtf8("Edición de servicio");

@@ -295,3 +295,58 @@ void GenExcel::facturado_detallado(const QString& ciclo, const QString& nombre_c
 }
 
 }  // namespace Datos
+
+namespace Datos {
+
+QString GenExcel::documentos_emitidos(const Cursor& filas, const QStringList& filtros, const QList<Decimal>& totales) {
+    std::optional<Libro> l = abrir_archivo_plantilla(QString::fromUtf8(kPlantillaDocEmitidos));
+    if (!l) return {};
+    reportes::LibroXlsx& x = l->libro;
+    mensajes::Mensajero& m = mensajes::actual();
+    // Column, result column and kind: "T" a text (a customer called "=..."
+    // stays a text, never a formula), "F" a date, "N" an amount.
+    static const char* const kColumnas[][3] = {
+        {"A", "Desc_Larga", "T"},   {"B", "Fec_Emision", "F"}, {"C", "SerNum", "T"},         {"D", "Cliente", "T"},
+        {"E", "Total_Afecto", "N"}, {"F", "Total_IGV", "N"},   {"G", "Total_Documento", "N"},
+    };
+    // Every row takes the styles the template gives its first row.
+    int estilos[7];
+    for (int k = 0; k < 7; ++k) estilos[k] = x.estilo(QLatin1String(kColumnas[k][0]) + QString::number(kPrimeraFilaEmitidos));
+    const int total = filas.filas();
+    for (int i = 0; i < total; ++i) {
+        const QString fila = QString::number(kPrimeraFilaEmitidos + i);
+        for (int k = 0; k < 7; ++k) {
+            const auto& c = kColumnas[k];
+            const Valor v = filas.valor(i, QLatin1String(c[1]));
+            const QString celda = QLatin1String(c[0]) + fila;
+            if (i > 0 && estilos[k] > 0) x.poner_estilo(celda, estilos[k]);
+            if (c[2][0] == 'F' && v.fecha().isValid())
+                x.escribir(celda, Valor(v.fecha()));
+            else if (c[2][0] == 'N')
+                x.escribir(celda, v.numero());
+            else
+                x.escribir(celda, v.texto().trimmed());
+        }
+        m.aviso_progreso("Generando el archivo excel al: " + QString::number(100.0 * (i + 1) / total, 'f', 2) + "%");
+    }
+    static const char* const kFiltros[] = {"B5", "B6", "B7", "B8", "B9"};
+    for (int i = 0; i < 5; ++i) x.escribir(QLatin1String(kFiltros[i]), filtros.value(i).trimmed());
+    static const char* const kTotales[] = {"G6", "G7", "G8", "G9"};
+    for (int i = 0; i < 4; ++i) x.escribir(QLatin1String(kTotales[i]), totales.value(i, Decimal(0)));
+    QString error;
+    if (!x.guardar(l->ruta, &error)) {
+        QFile::remove(l->ruta);
+        m.aviso_progreso(QString());
+        m.aviso_simple(error);
+        return {};
+    }
+    m.aviso_progreso(QString());
+    m.aviso_pasajero(QString::fromUtf8(kExcelGenerado), 200);
+    m.aviso_simple(QString::fromUtf8(kExcelGenerado));
+    if (!reportes::escritorio().abrir_archivo(l->ruta))
+        m.aviso_simple(QString::fromUtf8("No se pudo abrir el archivo %1: ningún programa del equipo abre libros de Excel")
+                           .arg(l->ruta));
+    return l->ruta;
+}
+
+}  // namespace Datos

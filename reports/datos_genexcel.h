@@ -2,7 +2,9 @@
 // Workbook exports: a template of the Plantillas folder copied under a
 // unique name into TmpFiles and filled there with the template filler; the
 // filled copy is saved and opened with the program of its kind.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/datos_base.h"
@@ -39,13 +41,26 @@ public:
     // concept from column G and the receipt's total last.
     void facturado_detallado(const QString& ciclo, const QString& nombre_ciclo, const QString& nombre_periodo);
 
+    // The issued-document list as the window shows it, into a copy of the
+    // issued-documents template: each row of `filas` (Desc_Larga,
+    // Fec_Emision, SerNum, Cliente, Total_Afecto, Total_IGV, Total_Documento)
+    // in its order from row 12, columns A to G; then the filters' texts in
+    // B5 to B9 and the four totals (taxable, tax, total, pending) in G6 to
+    // G9. The copy is saved in TmpFiles and opened with the program of its
+    // kind; none being there, its path is named. The copy's path; empty
+    // when nothing was written (the filler's own messages tell why).
+    QString documentos_emitidos(const Cursor& filas, const QStringList& filtros, const QList<Decimal>& totales);
+
     static constexpr int kConceptosPorBloque = 13;
+    static constexpr int kPrimeraFilaEmitidos = 12;
 };
 
 inline const char* kPlantillaPadron = "Pln_Padron_Suministros";
 inline const char* kArchivoNoExiste = "El archivo no existe";
 inline const char* kPlantillaResumenCiclo = "PlResCiclo";
 inline const char* kPlantillaFacturadoDetallado = "plFacDetallado";
+inline const char* kPlantillaDocEmitidos = "pldocemitidos";
+inline const char* kExcelGenerado = "Archivo en excel generado";
 // The fill of the detailed export's concept headings.
 inline constexpr int kEncabezadoRojo = 21, kEncabezadoVerde = 96, kEncabezadoAzul = 130;
 

@@ -13,7 +13,7 @@ DIRECCION_BENCH=127.0.86.3
 
 PAQUETES=(cmake ninja-build g++ pkg-config python3
   mariadb-server mariadb-client unixodbc unixodbc-dev odbc-mariadb
-  qt6-base-dev qt6-webengine-dev libgl-dev libgtest-dev libgmock-dev libssl-dev openssl libcurl4-openssl-dev nlohmann-json3-dev
+  qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libssl-dev openssl libcurl4-openssl-dev nlohmann-json3-dev
   xvfb xauth poppler-utils fonts-dejavu-core
   libzip-dev libpugixml-dev libreoffice-calc-nogui fonts-liberation2)
 

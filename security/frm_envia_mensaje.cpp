@@ -39,19 +39,12 @@ frm_envia_mensaje::frm_envia_mensaje() : frm_datos("prg_mensajes", "PRG03", fals
 
     formulario f(this);
     remitente_ = f.fila("Remitente", f.solo_lectura("txtremitente"));
-    destinatarios_ = f.fila("Destinatario", f.control<cmb>("cmbdestinatario"));
-    asunto_ = f.fila("Asunto", f.caja("txtasunto"));
-    mensaje_ = f.fila("Mensaje", f.nota("edtmensaje", 100));
+    destinatarios_ = campo(f, f.control<cmb>("cmbdestinatario"), {.rotulo = "Destinatario", .columna = "Id_User_Destino", .requerido = "Seleccione destinatario"});
+    asunto_ = campo(f, f.caja("txtasunto"), {.rotulo = "Asunto", .columna = "Titulo", .requerido = "Ingrese asunto"});
+    mensaje_ = campo(f, f.nota("edtmensaje", 100), {.rotulo = "Mensaje", .columna = "Mensaje", .requerido = "Ingrese mensaje"});
     boton_unico(QStringLiteral("&Enviar"), "btnenviar");
     f.pie({btngrabar});
     f.ancho_controles(380);
-
-    enlazar(destinatarios_, "Id_User_Destino");
-    enlazar(asunto_, "Titulo");
-    enlazar(mensaje_, "Mensaje");
-    requerir(destinatarios_, QStringLiteral("Seleccione destinatario"));
-    requerir(asunto_, QStringLiteral("Ingrese asunto"));
-    requerir(mensaje_, QStringLiteral("Ingrese mensaje"));
 }
 
 bool frm_envia_mensaje::preparar() {

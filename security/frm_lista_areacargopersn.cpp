@@ -70,14 +70,10 @@ Cursor frm_lista_areacargopersn::leer(const QVariantList& argumentos) {
             if (cargos.texto(i, "Id_Area") == filtro) quedan.push_back(i);
         return filas_de(cargos, quedan, [&](int i) { return cargos.texto(i, "Desc_Larga"); }, "Id_Cargo");
     }
-    // The staff with an active contract at the login branch, area and position;
-    // the values are bound, never written into the statement.
+    // The staff with an active contract at the login branch, area and position.
     const QStringList partes = filtro.split('|');
-    const Cursor p = d.ejecuta_sql_cursor(
-        QStringLiteral("Select p.Id_Personal, p.ApePat, p.ApeMat, p.Nombres From rhs_personal p "
-                       "Inner Join rhs_contratos c On c.Id_Personal = p.Id_Personal "
-                       "Where c.Estado = 1 And c.Id_SucAsigna = ? And c.Id_Area = ? And c.Id_Cargo = ?"),
-        {Valor(sucursal_de_ingreso()), Valor(partes.value(0).trimmed()), Valor(partes.value(1).trimmed())});
+    const Cursor p =
+        d.personal_x_sucursal_area_cargo(sucursal_de_ingreso(), partes.value(0).trimmed(), partes.value(1).trimmed());
     for (int i = 0; i < p.filas(); ++i) quedan.push_back(i);
     return filas_de(
         p, quedan, [&](int i) { return p.texto(i, "ApePat") + " " + p.texto(i, "ApeMat") + ", " + p.texto(i, "Nombres"); },

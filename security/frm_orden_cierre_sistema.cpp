@@ -24,11 +24,10 @@ frm_orden_cierre_sistema::frm_orden_cierre_sistema() : frm_datos("seg_ordencierr
     formulario f(this);
     sesiones_ = f.fila("Seleccione Estación ", f.control<cmb>("cmbsesiones"));
     sesiones_->setMinimumWidth(340);
-    mensaje_ = f.fila("Mensaje ", f.nota("edtmensaje", 90));
+    mensaje_ = campo(f, f.nota("edtmensaje", 90), {.rotulo = "Mensaje ", .columna = "Mensaje_Cierre"});
     boton_unico(QStringLiteral("&Enviar Orden"), "btnenviar", 120);
     f.pie({btngrabar});
 
-    enlazar(mensaje_, "Mensaje_Cierre");
     requerir(sesiones_, QString::fromUtf8("Seleccione Estación"));
     requerir(mensaje_, QStringLiteral("Ingrese mensaje a replicar como aviso de pagado"));
 }

@@ -16,39 +16,25 @@ ventanas::Registro<frm_perfil_datos> registro("frm_perfil_datos", ventanas::Modo
 frm_perfil_datos::frm_perfil_datos() : frm_datos("seg_perfiles", "SEG01") {
     // Only its own buttons end it.
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    titulos(QStringLiteral("Nuevo registro de perfil"), QString::fromUtf8("Edición de datos del perfil"));
     formulario f(this);
-    txtid = f.solo_lectura("txtid");
+    txtid = campo(f, f.solo_lectura("txtid"), {.rotulo = "Ic. Perfil", .columna = "Id_Perfil", .solo_mostrar = true});
     txtid->setFixedWidth(60);
-    txtdesclarga = f.caja("txtdesclarga");
-    txtdesccorta = f.caja("txtdesccorta");
-    edtanotacion = f.nota("edtanotacion", 70);
-    chkactivo = f.control<chk>("chkactivo");
-    chkactivo->setText(QStringLiteral("Activo"));
-    f.fila("Ic. Perfil", txtid);
-    f.fila("Desc. Larga", txtdesclarga);
-    f.fila("Desc. Corta", txtdesccorta);
-    f.fila("Anotación", edtanotacion);
-    f.fila("", chkactivo);
+    txtdesclarga = campo(f, f.caja("txtdesclarga"),
+                         {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga"});
+    txtdesccorta = campo(f, f.caja("txtdesccorta"),
+                         {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
+    edtanotacion = campo(f, f.nota("edtanotacion", 70), {.rotulo = "Anotación", .columna = "Anotacion"});
+    chkactivo = campo(f, f.casilla("chkactivo"), {.columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
-
-    mostrar(txtid, "Id_Perfil");
-    enlazar(txtdesclarga, "Desc_Larga");
-    enlazar(txtdesccorta, "Desc_Corta");
-    enlazar(edtanotacion, "Anotacion");
-    enlazar(chkactivo, "Estado");
-    requerir(txtdesclarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(txtdesccorta, QString::fromUtf8("Ingrese descripción corta"));
 }
 
 bool frm_perfil_datos::preparar() {
     if (accion == "N") {
-        setWindowTitle(QStringLiteral("Nuevo registro de perfil"));
         chkactivo->setChecked(true);
         chkactivo->setEnabled(false);
         txtdesclarga->setFocus();
-    } else {
-        setWindowTitle(QString::fromUtf8("Edición de datos del perfil"));
     }
     return true;
 }

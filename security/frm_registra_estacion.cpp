@@ -28,23 +28,15 @@ frm_registra_estacion::frm_registra_estacion() : frm_datos("seg_estaciones", "SE
 
     formulario f(this);
     nombre_ = f.fila("Nombre de Estación", f.solo_lectura("txtnombre"));
-    descripcion_ = f.fila("Descripción Estación", f.caja("txtdescripcion"));
-    responsable_ = f.fila("Nombre Responsable", f.caja("txtresponsable"));
-    anotacion_ = f.fila("Anotación ", f.nota("edtanotacion", 70));
-    codigo_ = f.fila("Código de Identificación", f.solo_lectura("txtcodigo"));
+    descripcion_ = campo(f, f.caja("txtdescripcion"), {.rotulo = "Descripción Estación", .columna = "Descripcion", .requerido = "Ingrese descripción para la estacion"});
+    responsable_ = campo(f, f.caja("txtresponsable"), {.rotulo = "Nombre Responsable", .columna = "Nombre_Responsable", .requerido = "Ingrese el Nombre del Responsable"});
+    anotacion_ = campo(f, f.nota("edtanotacion", 70), {.rotulo = "Anotación ", .columna = "Anota_Registrador", .requerido = "Ingrese anotación"});
+    codigo_ = campo(f, f.solo_lectura("txtcodigo"), {.rotulo = "Código de Identificación", .columna = "serial_hdd"});
     fecha_ = f.solo_lectura("txtfecha");
     fecha_->setFixedWidth(100);
     boton_unico(QStringLiteral("&Registrar"), "btnregistrar", 110);
     f.pie({btngrabar}, {fecha_}, "Fecha de Registro");
     f.ancho_controles(330);
-
-    enlazar(descripcion_, "Descripcion");
-    enlazar(responsable_, "Nombre_Responsable");
-    enlazar(anotacion_, "Anota_Registrador");
-    enlazar(codigo_, "serial_hdd");
-    requerir(descripcion_, QString::fromUtf8("Ingrese descripción para la estacion"));
-    requerir(responsable_, QStringLiteral("Ingrese el Nombre del Responsable"));
-    requerir(anotacion_, QString::fromUtf8("Ingrese anotación"));
 }
 
 bool frm_registra_estacion::preparar() {

@@ -27,8 +27,20 @@
 
 namespace {
 
-Datos::aa_clase_base_datos_aa& bd() {
-    static Datos::aa_clase_base_datos_aa d;
+// The benchmark's own reads besides the per-table writes.
+class DatosBanco : public Datos::aa_clase_base_datos_aa {
+public:
+    // The receipt's series and number as its PDF is named: SerNum.
+    QString serie_numero(const QString& id_documento) {
+        return ejecuta_sql_cursor("Select Concat(Trim(Serie), '-', Trim(Correlativo)) As SerNum From ctb_docemitidos_cab "
+                                  "Where Id_Documento = ?",
+                                  {id_documento})
+            .texto(0, "SerNum");
+    }
+};
+
+DatosBanco& bd() {
+    static DatosBanco d;
     return d;
 }
 
@@ -162,9 +174,7 @@ int main(int argc, char** argv) {
     const double s_lote = t.nsecsElapsed() / 1e9;
     QStringList pdfs;
     for (const QString& id : ids) pdfs << lote + Datos::Reportes::nombre_seguro(
-                                              bd().ejecuta_sql_cursor("Select Concat(Trim(Serie), '-', Trim(Correlativo)) "
-                                                                      "As SerNum From ctb_docemitidos_cab Where Id_Documento = ?",
-                                                                      {id}).texto(0, "SerNum")) + ".pdf";
+                                              bd().serie_numero(id)) + ".pdf";
     const int hechos_lote = escritos(pdfs);
     const bool abrio_el_ultimo = escritorio.abiertos == QStringList{pdfs.last()};
 

@@ -26,6 +26,7 @@
 #include "core/entidades/entidades.h"
 #include "core/mensajes.h"
 #include "ui/base/estilo.h"
+#include "ui/base/traducciones.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/mensajero_ventanas.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     if (png && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     estilo::aplicar();
+    traducciones::cargar_qt();
     QStringList argumentos = aplicacion.arguments().mid(1);
 
     if (png || argumentos.value(0) == "--pantalla") {

@@ -67,8 +67,10 @@ TEXTO_LIBRE = "varchar(240)"
 # the service connections, which install the connection's meter in the same
 # transaction, the modify of the meters, which keeps an installed meter
 # installed, the modify of the document series, which keeps the last
-# correlative the issuing procedures wrote, and the modify of the requests,
-# which never writes "01" over a request that has left "01".
+# correlative the issuing procedures wrote, the list of the regulator's
+# format tree, in the order of its ids, the insert of the interaction
+# counters, which passes over a pair that already has one, and the modify of
+# the requests, which never writes "01" over a request that has left "01".
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -81,6 +83,7 @@ PROCEDIMIENTOS_A_MANO = {
     "factarifariosdetallebloque_insertar",
     "gensuministros_insertar", "gensuministros_modificar",
     "ctbseries_modificar", "pspsolicitudes_modificar",
+    "atcopssunass_listado", "atcinteracccorrelativos_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

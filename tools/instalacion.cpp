@@ -13,7 +13,6 @@
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "core/texto.h"
 
 namespace instalacion {
 
@@ -92,6 +91,28 @@ bool escribir_servicios(const QString& carpeta, const ValoresServicios& v, const
 namespace {
 
 // Inserts a reference row unless its key is already there.
+// The writes of the first administrator besides the per-table ones.
+class DatosAdministrador : public Datos::aa_clase_base_datos_aa {
+public:
+    // The keys of the reference rows written here are never handed out again.
+    int reservar_claves() {
+        return ejecuta_sql(QStringLiteral("Update prg_tablas Set Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 1) "
+                                          "Where Id_Tabla In ('SEG01', 'RHS01', 'RHS12')"));
+    }
+    // The active contracts of a staff member: Id_Contrato.
+    Cursor contratos_vigentes(const QString& personal) {
+        return ejecuta_sql_cursor("Select Id_Contrato from rhs_contratos Where Id_Personal = ? and Estado = 1",
+                                  {Valor(personal)});
+    }
+    // Every entry of the menu as it stands, for the profile.
+    int dar_menu_completo(const QString& perfil) {
+        return ejecuta_sql("Insert Into seg_perfil_menu (Id_Perfil, Id_Registro) Select ?, m.Id_Registro From prg_menu m "
+                           "Where Not Exists (Select 1 From seg_perfil_menu x Where x.Id_Perfil = ? and "
+                           "x.Id_Registro = m.Id_Registro)",
+                           {Valor(perfil), Valor(perfil)});
+    }
+};
+
 template <typename E>
 bool asegurar(Datos::aa_clase_base_datos_aa& d, const E& fila, const QString& clave) {
     if (d.cargar<E>(clave).Valido) return true;
@@ -111,7 +132,7 @@ ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& dat
         r.error = QStringLiteral("La carpeta no tiene frase de cifrado (Soporte/Frase.key)");
         return r;
     }
-    Datos::aa_clase_base_datos_aa d;
+    DatosAdministrador d;
     const QString id = datos.id_user.trimmed(), nombre = datos.nombre.trimmed().toUpper();
     if (d.cargar<Entidades::seg_usuarios>(id).Valido) return r;
 
@@ -151,13 +172,10 @@ ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& dat
         r.error = QStringLiteral("No se pudieron registrar los datos de referencia del administrador");
         return r;
     }
-    // The keys of the rows above are never handed out again.
-    d.ejecuta_sql(QStringLiteral("Update prg_tablas Set Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 1) "
-                                 "Where Id_Tabla In ('SEG01', 'RHS01', 'RHS12')"));
+    d.reservar_claves();
 
     // An active contract, unless the staff record has one.
-    const Cursor vigentes = d.ejecuta_sql_cursor("Select Id_Contrato from rhs_contratos Where Id_Personal = " +
-                                                 texto::literal(personal) + " and Estado = 1");
+    const Cursor vigentes = d.contratos_vigentes(personal);
     if (vigentes.vacio()) {
         Entidades::rhs_contratos contrato;
         contrato.Id_Contrato() = d.cargar<Entidades::rhs_contratos>(QString::fromLatin1(kContratoAdministrador)).Valido
@@ -201,9 +219,7 @@ ResultadoAdministrador crear_primer_administrador(const PrimerAdministrador& dat
     }
     d.llamar(QStringLiteral("seg_autoriza_user_sucursal"), {sucursal, id});
     // Every entry of the menu as it stands.
-    d.ejecuta_sql("Insert Into seg_perfil_menu (Id_Perfil, Id_Registro) Select " + texto::literal(perfil) +
-                  ", m.Id_Registro From prg_menu m Where Not Exists (Select 1 From seg_perfil_menu x Where x.Id_Perfil = " +
-                  texto::literal(perfil) + " and x.Id_Registro = m.Id_Registro)");
+    d.dar_menu_completo(perfil);
     r.creado = true;
     r.nombre = nombre;
     r.clave = clave;

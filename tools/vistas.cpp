@@ -9,6 +9,7 @@
 //                                               choice); a code chosen in a named list;
 //                                               a text typed into a named box
 //   virl-vistas --todas CARPETA                 every window, with its sample arguments
+//   virl-vistas --lista                         every window's name and the file that holds it
 //   --desarrollo before either: the run context of the development start (its
 //   fixed user, branch and module), for windows that show the current user's data
 // The caption is drawn above the window's contents. Windows open without a
@@ -30,6 +31,7 @@
 #include "ui/base/controles.h"
 #include "ui/base/desarrollo.h"
 #include "ui/base/estilo.h"
+#include "ui/base/traducciones.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
@@ -111,6 +113,8 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
                              qPrintable(paso.valor));
                 return false;
             }
+            // As the operator's choice does: the list's choice action runs.
+            emit lista->activated(lista->currentIndex());
             continue;
         }
         auto* b = w->findChild<QAbstractButton*>(paso.objeto);
@@ -150,14 +154,21 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     estilo::aplicar();
+    traducciones::cargar_qt();
     QStringList a = aplicacion.arguments().mid(1);
     const bool desarrollo = a.value(0) == "--desarrollo";
     if (desarrollo) a.removeFirst();
+    if (a.value(0) == "--lista") {
+        for (const QString& nombre : ventanas::nombres_ventanas())
+            std::printf("%s\t%s\n", qPrintable(nombre), qPrintable(ventanas::archivo(nombre)));
+        return 0;
+    }
     if (a.size() < 2) {
         std::fprintf(stderr,
                      "uso: virl-vistas [--desarrollo] VENTANA SALIDA.png [ARG ...]"
                      " [--pulsar BOTON | --responder VALOR | --poner LISTA=CODIGO | --escribir CAJA=TEXTO ...]\n"
-                     "     virl-vistas [--desarrollo] --todas CARPETA\n");
+                     "     virl-vistas [--desarrollo] --todas CARPETA\n"
+                     "     virl-vistas --lista\n");
         return 2;
     }
 

@@ -1,9 +1,17 @@
 #include "datos/billing/datos_facturacion.h"
 
+#include "core/cnxbd.h"
+
 namespace Datos {
 namespace {
 // The runs of an unnamed state are the programmed ones.
 QString estado_o_programado(const QString& estado) { return estado.trimmed().isEmpty() ? QStringLiteral("P") : estado; }
+
+// A billing job is one transaction: when the server undoes it at its commit
+// (a cluster node lost, a certification conflict) nothing of it stays.
+CnxBd::AnuladaAlConfirmar trabajo_de_facturacion() {
+    return CnxBd::AnuladaAlConfirmar(QString::fromUtf8(Facturacion::kTrabajoAnulado));
+}
 }  // namespace
 
 Corrida Corrida::de_argumentos(const QVariantList& argumentos) {
@@ -48,15 +56,18 @@ Cursor Facturacion::periodos_disponibles_x_cicilo(const QString& ciclo) {
 }
 
 Cursor Facturacion::generar_prefacturacion_paso_01(const Corrida& corrida) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar_cursor("fac_generar_prefacturacion", {corrida.periodo, corrida.ciclo});
 }
 
 int Facturacion::generar_prefacturacion_por_filas(const Corrida& corrida, const odbc::Receptor& receptor,
                                                   const QStringList& columnas) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar_por_filas("fac_generar_prefacturacion", {corrida.periodo, corrida.ciclo}, receptor, columnas);
 }
 
 int Facturacion::generar_recibos_mensuales_paso_02(const Corrida& corrida, const QString& usuario) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar("fac_generar_recibos_mensuales", {corrida.periodo, corrida.ciclo, usuario});
 }
 
@@ -69,12 +80,14 @@ Cursor Facturacion::suministros_x_facturar_x_periodo_ciclo(const Corrida& corrid
 }
 
 Cursor Facturacion::facturar_ciclo_periodo(const Corrida& corrida, const QString& usuario) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar_cursor("fac_procesar_facturacion_periodo_ciclo", {corrida.periodo, corrida.ciclo, usuario});
 }
 
 int Facturacion::generar_recibo_mensual(const QString& suministro, const QString& programacion, const QString& periodo,
                                         const QString& medida, const QString& predio, const Decimal& tarifa_agua,
                                         const Decimal& tarifa_desague, const QString& usuario) {
+    const auto trabajo = trabajo_de_facturacion();
     return llamar("fac_genera_recibo_servicio",
                   {suministro, programacion, periodo, medida, predio, tarifa_agua, tarifa_desague, usuario});
 }

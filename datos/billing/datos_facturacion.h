@@ -45,6 +45,11 @@ public:
     Cursor programacion_x_ciclo(const QString& ciclo);
     // How many runs the cycle has for the period (0: none).
     int verificar_existencia_programacion(const Corrida& corrida);
+    // The run itself, every column of fac_ciclos_programacion; no row when there is none.
+    Cursor programacion_x_corrida(const Corrida& corrida) {
+        return ejecuta_sql_cursor(QStringLiteral("Select * From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo = ?"),
+                                  {Valor(corrida.ciclo.trimmed()), Valor(corrida.periodo.trimmed())});
+    }
     Cursor ciclos_pendiente_procesos();
 
     // ---- Concepts and their dated prices
@@ -106,6 +111,12 @@ public:
     Cursor dettarifbloque_obtener_x_id(const QString& id) {
         return obtener_x<Entidades::fac_tarifarios_detalle_bloque>(id);
     }
+    // The highest end of the blocks of a tariff detail: Mayor (0 without blocks).
+    Cursor mayor_rango_bloques(const QString& detalle) {
+        return ejecuta_sql_cursor(
+            QStringLiteral("Select IFNULL(Max(Rango_Fin), 0) As Mayor From fac_tarifarios_detalle_bloque Where Id_Detalle = ?"),
+            {Valor(detalle)});
+    }
 
     // The schedule list: key, branch, description, resolution, active.
     Cursor listado_tarifarios();
@@ -124,6 +135,11 @@ public:
     Cursor tariftrab_obtener_x_id(const QString& id) { return obtener_x<Entidades::fac_tarifario_trabajos>(id); }
 
     // ---- A billing run
+    // What the user is told when the database undoes a pre-billing or an
+    // emission at its commit (the server's words follow on the next line).
+    static constexpr const char* kTrabajoAnulado =
+        "La base de datos anuló el proceso de facturación al confirmarlo: no se grabó nada de él y puede "
+        "realizarse nuevamente.";
     // The periods of the cycle that can be billed: NomPeriodo, Id_Periodo.
     Cursor periodos_disponibles_x_cicilo(const QString& ciclo);
     Cursor generar_prefacturacion_paso_01(const Corrida& corrida);

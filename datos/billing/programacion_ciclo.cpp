@@ -24,6 +24,39 @@ constexpr const char* kNombrada =
 
 QString sql(const char* a, const QString& b = {}) { return QString::fromUtf8(a) + b; }
 
+// The writes of the programming beside the billing operations. Each one
+// checks again what the plan read, so that a run emitted or named meanwhile
+// is never rewritten or deleted.
+class DatosProgramacion : public Datos::Facturacion {
+public:
+    // The pending runs of a cycle from a period on: Id_Registro, Id_Periodo,
+    // Nombre (the period's name), Emitida and Nombrada (1 or 0).
+    Cursor pendientes(const QString& ciclo, const QString& desde) {
+        return ejecuta_sql_cursor(
+            sql("Select Id_Registro, Id_Periodo, "
+                "prg_nombre_periodo(Str_To_Date(Concat(Id_Periodo, '01'), '%Y%m%d'), 1) As Nombre, ",
+                kEmitida) +
+                " As Emitida, " + kNombrada +
+                " As Nombrada From fac_ciclos_programacion Where Id_Ciclo = ? And Estado = 'P' And Id_Periodo >= ?",
+            {Valor(ciclo), Valor(desde)});
+    }
+    int eliminar_pendiente(const QString& id_registro) {
+        return ejecuta_sql(sql("Delete From fac_ciclos_programacion Where Id_Registro = ? And Estado = 'P' And Not ",
+                               kEmitida) +
+                               " And Not " + kNombrada,
+                           {Valor(id_registro)});
+    }
+    int reprogramar(const QString& id_registro, const fechas_corrida& f, const QDate& hoy, const QString& usuario) {
+        return ejecuta_sql(
+            sql("Update fac_ciclos_programacion Set Fec_Inicio = ?, Fec_Cierre = ?, Fec_MedInicio = ?, "
+                "Fec_MedFinal = ?, Fec_Emision = ?, Fec_Vencm = ?, Fec_Registro = ?, User_Genera = ? "
+                "Where Id_Registro = ? And Estado = 'P' And Not ",
+                kEmitida),
+            {Valor(f.inicio), Valor(f.cierre), Valor(f.med_inicio), Valor(f.med_final), Valor(f.emision),
+             Valor(f.vencimiento), Valor(hoy), Valor(usuario), Valor(id_registro)});
+    }
+};
+
 }  // namespace
 
 calendario_trabajo calendario_trabajo::de_filas(const Cursor& dias) {
@@ -88,20 +121,18 @@ plan_programacion planear(const Entidades::fac_ciclos& ciclo, bool reprogramar, 
     const calendario_trabajo cal = calendario_trabajo::de_filas(Datos::Programacion().calendario_listado());
     const QList<periodo_calendario> periodos = cal.periodos_desde(plan.desde);
 
-    Datos::Facturacion datos;
+    DatosProgramacion datos;
     struct pendiente {
-        QString id;
+        QString id, nombre;
         bool emitida, nombrada;
     };
     QMap<QString, pendiente> pendientes;
     if (reprogramar) {
-        const Cursor c = datos.ejecuta_sql_cursor(
-            sql("Select Id_Registro, Id_Periodo, ", kEmitida) + " As Emitida, " + kNombrada +
-                " As Nombrada From fac_ciclos_programacion Where Id_Ciclo = ? And Estado = 'P' And Id_Periodo >= ?",
-            {Valor(plan.ciclo), Valor(plan.desde)});
+        const Cursor c = datos.pendientes(plan.ciclo, plan.desde);
         for (int i = 0; i < c.filas(); ++i)
-            pendientes.insert(c.texto(i, "Id_Periodo"), {c.texto(i, "Id_Registro"), c.valor(i, "Emitida").entero() != 0,
-                                                         c.valor(i, "Nombrada").entero() != 0});
+            pendientes.insert(c.texto(i, "Id_Periodo"),
+                              {c.texto(i, "Id_Registro"), c.texto(i, "Nombre").trimmed(),
+                               c.valor(i, "Emitida").entero() != 0, c.valor(i, "Nombrada").entero() != 0});
     }
     QSet<QString> programados;
     for (const periodo_calendario& p : periodos) {
@@ -116,40 +147,34 @@ plan_programacion planear(const Entidades::fac_ciclos& ciclo, bool reprogramar, 
         }
         if (datos.verificar_existencia_programacion({.ciclo = plan.ciclo, .periodo = p.id}) == 0) plan.corridas.push_back({p, f, {}});
     }
-    for (auto i = pendientes.cbegin(); i != pendientes.cend(); ++i)
-        if (!programados.contains(i.key()) && !i->emitida && !i->nombrada) plan.bajas.push_back({i->id, i.key()});
+    // A run of a period the calendar no longer has stays when it has
+    // receipts, and is named with the others kept.
+    for (auto i = pendientes.cbegin(); i != pendientes.cend(); ++i) {
+        if (programados.contains(i.key())) continue;
+        if (i->emitida)
+            plan.emitidos << (i->nombre.isEmpty() ? i.key() : i->nombre);
+        else if (!i->nombrada)
+            plan.bajas.push_back({i->id, i.key()});
+    }
     return plan;
 }
 
 bool ejecutar(const plan_programacion& plan, const QString& usuario, const QDate& hoy) {
-    Datos::Facturacion datos;
-    auto fallo = [](const QString& periodo) {
-        mensajes::actual().aviso_simple(QString::fromUtf8("No se pudo grabar la programación del periodo ") + periodo);
+    DatosProgramacion datos;
+    auto fallo = [](const QString& periodo, const QString& razon = {}) {
+        mensajes::actual().aviso_simple(QString::fromUtf8("No se pudo grabar la programación del periodo ") + periodo +
+                                        (razon.isEmpty() ? QString() : QStringLiteral(": ") + razon));
         return false;
     };
-    // Each statement checks again what the plan read, so that a run emitted
-    // or named meanwhile is never rewritten or deleted.
     for (const plan_programacion::baja& b : plan.bajas) {
-        if (datos.ejecuta_sql(sql("Delete From fac_ciclos_programacion Where Id_Registro = ? And Estado = 'P' "
-                                  "And Not ",
-                                  kEmitida) +
-                                  " And Not " + kNombrada,
-                              {Valor(b.id_registro)}) <= 0)
-            return fallo(b.periodo);
+        if (datos.eliminar_pendiente(b.id_registro) <= 0) return fallo(b.periodo);
     }
     for (const plan_programacion::corrida& c : plan.corridas) {
         const QString nombre = c.periodo.nombre.trimmed();
         mensajes::actual().aviso_progreso(QString::fromUtf8("Procesando programación del ") + nombre);
         const fechas_corrida& f = c.fechas;
         if (!c.id_registro.isEmpty()) {
-            const int r = datos.ejecuta_sql(
-                sql("Update fac_ciclos_programacion Set Fec_Inicio = ?, Fec_Cierre = ?, Fec_MedInicio = ?, "
-                    "Fec_MedFinal = ?, Fec_Emision = ?, Fec_Vencm = ?, Fec_Registro = ?, User_Genera = ? "
-                    "Where Id_Registro = ? And Estado = 'P' And Not ",
-                    kEmitida),
-                {Valor(f.inicio), Valor(f.cierre), Valor(f.med_inicio), Valor(f.med_final), Valor(f.emision),
-                 Valor(f.vencimiento), Valor(hoy), Valor(usuario), Valor(c.id_registro)});
-            if (r <= 0) return fallo(nombre);
+            if (datos.reprogramar(c.id_registro, f, hoy, usuario) <= 0) return fallo(nombre);
             continue;
         }
         Entidades::fac_ciclos_programacion e;
@@ -170,7 +195,19 @@ bool ejecutar(const plan_programacion& plan, const QString& usuario, const QDate
             datos.progcilclo_insertar(e);
             return false;
         }
-        if (datos.progcilclo_insertar(e) <= 0) return fallo(nombre);
+        // One box, ours, with the reason: the insert's own is held back.
+        int insertado = 0;
+        QStringList razones;
+        {
+            mensajes::AvisosRetenidos retenidos;
+            insertado = datos.progcilclo_insertar(e);
+            razones = retenidos.retenidos;
+        }
+        if (insertado <= 0) {
+            const bool repetida = razones.join(' ').contains(QLatin1String("Duplicate entry"));
+            return fallo(nombre, repetida ? QString::fromUtf8("el ciclo ya tiene una programación de ese periodo")
+                                          : razones.join(' ').trimmed());
+        }
     }
     return true;
 }

@@ -1,6 +1,22 @@
 #include "datos/cash/datos_contabilidad.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace Datos {
+
+QString Contabilidad::doctrib_grabar(const Entidades::ctb_doctributario& e, const QStringList& docident) {
+    QJsonArray claves;
+    for (const QString& c : docident) claves.append(c.trimmed());
+    auto marca = [](const Valor& v) { return int(v.entero()); };
+    const Cursor r = llamar_cursor(
+        "ctb_grabar_doctributario",
+        {e.Id_DocTrib().t(), e.Desc_Larga().t(), e.Desc_Corta().t(), e.Cod_Sunat().t(), marca(e.Emite()),
+         marca(e.Recibe()), marca(e.Afecto_Igv()), marca(e.Emision_Electronica()), marca(e.Detraccion()),
+         marca(e.Persepcion()), marca(e.Calc_Inverso()), marca(e.Activo()),
+         Argumento::texto_entero(QString::fromUtf8(QJsonDocument(claves).toJson(QJsonDocument::Compact)))});
+    return r.fallido() ? QString() : r.texto(0, "Id_DocTrib");
+}
 
 Cursor Contabilidad::docidentf_x_doctrib(const QString& doctrib) {
     return llamar_cursor("ctb_docidentf_x_doctrib", {doctrib});

@@ -3,6 +3,7 @@
 // procedure. Issued documents are written only by the issuing procedures;
 // the cash desk writes back whole rows it read with the record loader.
 #include <QDate>
+#include <QStringList>
 
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
@@ -18,6 +19,12 @@ public:
     // Emite, Recibe ...; callers filter on their side.
     Cursor doctrib_listado() { return listado<Entidades::ctb_doctributario>(); }
     Cursor doctrib_obtener_x_id(const QString& id) { return obtener_x<Entidades::ctb_doctributario>(id); }
+
+    // A type and the identity documents it may be issued under, saved in
+    // one call (ctb_grabar_doctributario): a type without a key is new and
+    // draws its key there; its pairs become exactly `docident`. The saved
+    // key; empty when the database refused the save (the user is told).
+    QString doctrib_grabar(const Entidades::ctb_doctributario& e, const QStringList& docident);
 
     int doctribdocidetf_insertar(const Entidades::ctb_docident_doctrib& e) { return insertar(e); }
     int doctribdocidetf_modificar(const Entidades::ctb_docident_doctrib& e) { return modificar(e); }

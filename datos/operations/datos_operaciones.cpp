@@ -7,7 +7,7 @@ Cursor Operaciones::detalle_x_trabajo(const QString& trabajo) {
 }
 
 Cursor Operaciones::actualiza_detalle_trabajo(const QString& texto) {
-    return llamar_cursor_con_texto("ope_detalle_trabajos", texto);
+    return llamar_cursor("ope_detalle_trabajos", {Argumento::texto_entero(texto)});
 }
 
 Cursor Operaciones::datos_doc_para_orden(const QString& tipo_documento) {

@@ -99,6 +99,16 @@ public:
     Cursor lista_medidores() { return llamar_cursor("cat_lista_medidores"); }
     // Id_Medidor, Serie_Fabricante, Cod_Interno, Marca_Medidor, Modelo.
     Cursor datos_medidor(const QString& medidor) { return llamar_cursor("cat_datos_medidor", {medidor}); }
+
+    // The levels of the cadastre browser, by code: "DEP" departments, "PRV"
+    // provinces, "DST" districts (the covered ones and their parents),
+    // "SEC" sectors, "ZON" zones, "MZA" blocks, "VIA" streets.
+    //
+    // The elements of a level under the parent's key (the departments take
+    // none): Codigo, Descripcion, by description. Failed for an unknown level.
+    Cursor elementos_nivel(const QString& nivel, const QString& padre);
+    // One element's Descripcion by its key; no row when it is not there.
+    Cursor descripcion_elemento(const QString& nivel, const QString& clave);
 };
 
 }  // namespace Datos

@@ -1,7 +1,8 @@
 #pragma once
 // Data access of the general registry: branches, identity-document types,
 // marital states, internal messages, geographic codes, persons, properties,
-// service connections, periods, attachment file types and suppliers.
+// service connections, periods, attachment file types and suppliers (the
+// attached files themselves: Datos::Archivos of reports/).
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
 
@@ -119,28 +120,6 @@ public:
     }
     // Supplier id, document short name, number, business name, active flag.
     Cursor proveedor_listado() { return llamar_cursor("gen_proveedor_listado"); }
-
-    // Attached files. These two live in the report runner's library, beside
-    // the opener of files they use (registry/datos_generales_archivos.cpp).
-    //
-    // Stores the record, whose Archivo holds the path of a workstation file:
-    // the file is read and its bytes go as a bound parameter of one insert.
-    // Above 0 when stored, negative otherwise (also for a file larger than
-    // the server takes, refused before it is read); it shows nothing.
-    int agregar_archivo(const Entidades::gen_archivos& registro);
-    // Writes the stored file to TmpFiles as key "." extension, both reduced to
-    // safe characters; "R" returns the path, "V" (or empty) opens it when its
-    // extension is an attached-file type and returns empty.
-    QString descargar_archivo(const QString& clave, const QString& accion = QString());
-    // The largest file the server takes in one statement (max_allowed_packet
-    // of db/server.cnf, less room for the statement itself).
-    static constexpr qint64 kTamanoMaximoArchivo = 63LL * 1024 * 1024;
-    static bool excede_tamano(const QString& ruta);
-    static QString nombre_seguro(const QString& texto);
 };
-
-inline const char* kArchivoExcedeTamano = "El archivo excede el tamaño permitido (%1 MB)";
-inline const char* kArchivoNoEncontrado = "No se encontró el archivo";
-inline const char* kArchivoNoEscrito = "No se pudo escribir el archivo en TmpFiles";
 
 }  // namespace Datos

@@ -34,7 +34,7 @@ Cursor SolPsp::detalle_presupuesto(const QString& presupuesto) {
 }
 
 Cursor SolPsp::insertar_modificar_presupuesto(const QString& texto) {
-    return llamar_con_texto("psp_insertar_modificar_presupuesto", texto);
+    return llamar_cursor("psp_insertar_modificar_presupuesto", {Argumento::texto_entero(texto)});
 }
 
 Cursor SolPsp::listado_presupuestos() { return llamar_cursor("psp_listado_presupuestos"); }
@@ -56,33 +56,5 @@ int SolPsp::admitir_solicitud(const QString& solicitud, int eleccion) {
     return llamar("psp_admitir_solicitud", {solicitud, eleccion});
 }
 
-Cursor SolPsp::llamar_con_texto(const QString& procedimiento, const QString& texto) {
-    // The text is a bound value of a plain call, not an argument of the
-    // command builder, whose text arguments are cut at 240 characters.
-    Cursor c(generar_nombre_cursor());
-    CnxBd::cnxmysql* cnx = app().oConexion.get();
-    if (!cnx) {
-        c.marcar_fallido();
-        return c;
-    }
-    cnx->conectar();
-    if (cnx->cnx <= 0) {
-        cnx->desconectar();
-        const CnxBd::AvisoDeConexion aviso;
-        mensajes::actual().aviso_simple(QString::fromUtf8(Gestor_bd::kSinConexion));
-        c.marcar_fallido();
-        return c;
-    }
-    const odbc::Resultado r = CnxBd::ejecutar(cnx->cnx, "Call " + procedimiento + "(?)", {Valor(texto)}, &c);
-    cnx->desconectar();
-    if (!r.ok) {
-        mensajes::actual().aviso_simple(r.error);
-        c = Cursor(c.nombre());
-        c.marcar_fallido();
-        return c;
-    }
-    revisar_cursor(c);
-    return c;
-}
 
 }  // namespace Datos

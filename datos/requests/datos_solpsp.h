@@ -92,9 +92,6 @@ public:
     // or nothing. `eleccion`: 1 admit, 2 reject.
     int admitir_solicitud(const QString& solicitud, int eleccion);
 
-    // A call whose one argument is a whole text, bound, never cut: the
-    // packed save texts travel so.
-    Cursor llamar_con_texto(const QString& procedimiento, const QString& texto);
 
     inline static const QStringList kColumnasLinea{
         "Id_Registro", "Id_Presupuesto", "Id_Plantilla", "Id_Trabajo", "Id_Material", "Id_UndMed", "Cantidad",

@@ -41,6 +41,14 @@ public:
     Cursor personal_x_sucursal_cargo(const QString& sucursal, const QString& cargo) {
         return llamar_cursor("rhs_personal_x_sucursal_cargo", {sucursal, cargo});
     }
+    // Staff with an active contract at a branch, in one area and position:
+    // Id_Personal, ApePat, ApeMat, Nombres.
+    Cursor personal_x_sucursal_area_cargo(const QString& sucursal, const QString& area, const QString& cargo) {
+        return ejecuta_sql_cursor(QStringLiteral("Select p.Id_Personal, p.ApePat, p.ApeMat, p.Nombres From rhs_personal p "
+                                                 "Inner Join rhs_contratos c On c.Id_Personal = p.Id_Personal "
+                                                 "Where c.Estado = 1 And c.Id_SucAsigna = ? And c.Id_Area = ? And c.Id_Cargo = ?"),
+                                  {Valor(sucursal), Valor(area), Valor(cargo)});
+    }
 
     // The catalogues: every list returns all rows, whatever their state.
     int paises_insertar(const Entidades::snt_paises& e) { return insertar(e); }

@@ -121,7 +121,10 @@ INSERT INTO ctb_series (Id_Serie, Id_Documento, Id_Sucursal, Serie, Correlativo,
   ('0000000001', '001', 'S01', 'R001', 0, 'RECIBOS DE LA SEDE PRINCIPAL', 1),
   ('0000000002', '001', 'S02', 'R002', 0, 'RECIBOS DE LA SUCURSAL NORTE', 1);
 
--- ---- One cycle, programmed for last month and this month
+-- ---- One cycle, programmed for last month and this month. Last month's run
+-- is issued on the 8th, or on the day the demonstration is loaded when that
+-- is later, and falls due two weeks after its issue: a run emitted the day
+-- the program is first opened is not already past its due date.
 
 INSERT INTO fac_ciclos (Id_Ciclo, Desc_Larga, Desc_Corta, Inicio, Fin, MedInicio, MedFin, DiaEmision, DiaVcmto, Estado) VALUES
   ('0000000001', 'CICLO 01 - FIN DE MES', 'CICLO 01', 1, 31, 1, 5, 8, 22, 1);
@@ -129,9 +132,9 @@ INSERT INTO fac_ciclos (Id_Ciclo, Desc_Larga, Desc_Corta, Inicio, Fin, MedInicio
 INSERT INTO fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Fec_Inicio, Fec_Cierre, Fec_MedInicio,
                                      Fec_MedFinal, Fec_Emision, Fec_Vencm, Fec_Registro, User_Genera, Estado)
 SELECT LPAD(r.n, 10, '0'), '0000000001', DATE_FORMAT(r.d, '%Y%m'), r.d, LAST_DAY(r.d),
-       r.d + INTERVAL 1 MONTH, r.d + INTERVAL 1 MONTH + INTERVAL 4 DAY, r.d + INTERVAL 1 MONTH + INTERVAL 7 DAY,
-       r.d + INTERVAL 1 MONTH + INTERVAL 21 DAY, CURDATE(), 'US000', 'P'
-  FROM (SELECT 1 AS n, CAST(@d0 AS DATE) AS d UNION ALL SELECT 2, CAST(@d1 AS DATE)) r;
+       r.d + INTERVAL 1 MONTH, r.d + INTERVAL 1 MONTH + INTERVAL 4 DAY, r.e, r.e + INTERVAL 14 DAY, CURDATE(), 'US000', 'P'
+  FROM (SELECT n, d, GREATEST(d + INTERVAL 1 MONTH + INTERVAL 7 DAY, CURDATE()) AS e
+          FROM (SELECT 1 AS n, CAST(@d0 AS DATE) AS d UNION ALL SELECT 2, CAST(@d1 AS DATE)) m) r;
 
 -- ---- Meters: four brands (one no longer used), the attributes of their
 -- models and four models (one of the retired brand, inactive); meters of the
@@ -262,9 +265,8 @@ INSERT INTO gen_proveedores (Id_Proveedor, Id_DocIdent, NumDoc, RazonSocial, Dir
   ('0000000002', '0000000002', '20512345678', 'MEDIDORES ANDINOS S.A.C.', 'JR. HUALLAGA 330, LIMA', '', 1),
   ('0000000003', '0000000002', '20398765432', 'FERRETERIA EL PROGRESO E.I.R.L.', 'CAL. LOS PINOS 118, SAN MARTIN DE PORRES', '', 0);
 
+-- The mobile and e-mail means are seeded (db/seed/25_atencion.sql).
 INSERT INTO atc_medconatc_set (Id_Medio, Desc_Larga, Desc_Corta, Ancho_Max, Solo_Numero, pemitir_minusc, Estado) VALUES
-  ('0000000001', 'TELEFONO CELULAR', 'CEL', 9, 1, 0, 1),
-  ('0000000002', 'CORREO ELECTRONICO', 'EMAIL', 80, 0, 1, 1),
   ('0000000003', 'TELEFONO FIJO', 'FIJO', 7, 1, 0, 1);
 
 INSERT INTO atc_contactos (Id_Registro, Id_Tabla, Id_Vinculo, Descripcion, Id_MContac, Valor, Estado) VALUES

@@ -233,13 +233,6 @@ Select * from atc_interacc_correlativos;
 End;
 //
 
-DROP PROCEDURE IF EXISTS atcinteracccorrelativos_insertar//
-Create Procedure atcinteracccorrelativos_insertar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
-Begin
-Insert Into atc_interacc_correlativos(Id_Registro,Id_Interaccion,Id_Sucursal,Correlativo) Values (pIdRegistro,pIdInteraccion,pIdSucursal,pCorrelativo);
-End;
-//
-
 DROP PROCEDURE IF EXISTS atcinteracccorrelativos_modificar//
 Create Procedure atcinteracccorrelativos_modificar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
 Begin
@@ -413,13 +406,6 @@ DROP PROCEDURE IF EXISTS atcmedconatcset_obtener_x_id_medio//
 Create Procedure atcmedconatcset_obtener_x_id_medio(pIdMedio char(10))
 Begin
 Select * From atc_medconatc_set Where Id_Medio = pIdMedio;
-End;
-//
-
-DROP PROCEDURE IF EXISTS atcopssunass_listado//
-Create Procedure atcopssunass_listado()
-Begin
-Select * from atc_opssunass;
 End;
 //
 

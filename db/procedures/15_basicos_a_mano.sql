@@ -513,6 +513,28 @@ Where Id_Serie = pIdSerie;
 End;
 //
 
+-- Regulator format tree: the whole tree in the order of its ids, so that a
+-- format comes before its titles, a title before its subtitles and a
+-- subtitle before its options.
+DROP PROCEDURE IF EXISTS atcopssunass_listado//
+Create Procedure atcopssunass_listado()
+Comment 'escrito a mano'
+Begin
+Select * from atc_opssunass Order By Id_Opcion;
+End;
+//
+
+-- Interaction counters: one row per kind and branch (unique in
+-- 20_indices.sql). A pair that another workstation made meanwhile is passed
+-- over, and its counter keeps its value.
+DROP PROCEDURE IF EXISTS atcinteracccorrelativos_insertar//
+Create Procedure atcinteracccorrelativos_insertar(pIdRegistro char(10),pIdInteraccion char(10),pIdSucursal char(3),pCorrelativo int(11))
+Comment 'escrito a mano'
+Begin
+Insert Into atc_interacc_correlativos(Id_Registro,Id_Interaccion,Id_Sucursal,Correlativo) Values (pIdRegistro,pIdInteraccion,pIdSucursal,pCorrelativo)
+  On Duplicate Key Update Id_Registro = Id_Registro;
+End;
+//
 -- Requests: every column, but a save of the request window ("01") never
 -- goes over a request that has meanwhile left "01" (admitted or rejected
 -- from another workstation): that would undo the admission. Other state

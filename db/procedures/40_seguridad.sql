@@ -51,7 +51,7 @@ DROP PROCEDURE IF EXISTS seg_personal_activo_sin_usuario//
 CREATE PROCEDURE seg_personal_activo_sin_usuario()
 BEGIN
   SELECT p.Id_Personal,
-         CONCAT_WS(' ', NULLIF(TRIM(p.ApePat), ''), NULLIF(TRIM(p.ApeMat), ''), NULLIF(TRIM(p.Nombres), '')) AS ApeNom,
+         gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL) AS ApeNom,
          c.Id_Area,
          IFNULL(a.Desc_Larga, '') AS Desc_Area
     FROM rhs_personal p

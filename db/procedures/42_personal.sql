@@ -10,7 +10,7 @@ DROP PROCEDURE IF EXISTS rhs_listado_personal_registrado//
 CREATE PROCEDURE rhs_listado_personal_registrado()
 BEGIN
   SELECT p.Id_Personal,
-         CONCAT_WS(' ', NULLIF(TRIM(p.ApePat), ''), NULLIF(TRIM(p.ApeMat), ''), NULLIF(TRIM(p.Nombres), '')) AS ApeNom,
+         gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL) AS ApeNom,
          CONCAT_WS(' ', NULLIF(TRIM(p.Nombres), ''), NULLIF(TRIM(p.ApePat), ''), NULLIF(TRIM(p.ApeMat), '')) AS NomApe,
          IF(EXISTS (SELECT 1 FROM rhs_contratos c WHERE c.Id_Personal = p.Id_Personal AND c.Estado = 1), '1', '0') AS Estado
     FROM rhs_personal p
@@ -53,7 +53,7 @@ CREATE PROCEDURE rhs_lista_trabajadores_activos()
 BEGIN
   SELECT c.Id_Area,
          IFNULL(a.Desc_Larga, '') AS Desc_Area,
-         CONCAT_WS(' ', NULLIF(TRIM(p.ApePat), ''), NULLIF(TRIM(p.ApeMat), ''), NULLIF(TRIM(p.Nombres), '')) AS Apenom,
+         gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL) AS Apenom,
          p.Id_Personal
     FROM rhs_contratos c
     JOIN rhs_personal p ON p.Id_Personal = c.Id_Personal
@@ -70,7 +70,7 @@ END
 DROP PROCEDURE IF EXISTS rhs_personal_por_trabajo//
 CREATE PROCEDURE rhs_personal_por_trabajo(pIdSucursal VARCHAR(3), pTipo VARCHAR(10))
 BEGIN
-  SELECT CONCAT_WS(' ', NULLIF(TRIM(p.ApePat), ''), NULLIF(TRIM(p.ApeMat), ''), NULLIF(TRIM(p.Nombres), '')) AS ApeNom,
+  SELECT gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL) AS ApeNom,
          IFNULL(k.Desc_Larga, '') AS Cargo,
          p.Id_Personal
     FROM rhs_contratos c
@@ -89,7 +89,7 @@ END
 DROP PROCEDURE IF EXISTS rhs_personal_x_sucursal_cargo//
 CREATE PROCEDURE rhs_personal_x_sucursal_cargo(pIdSucursal VARCHAR(3), pIdCargo VARCHAR(10))
 BEGIN
-  SELECT CONCAT_WS(' ', NULLIF(TRIM(p.ApePat), ''), NULLIF(TRIM(p.ApeMat), ''), NULLIF(TRIM(p.Nombres), '')) AS Apenom,
+  SELECT gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL) AS Apenom,
          p.Id_Personal
     FROM rhs_contratos c
     JOIN rhs_personal p ON p.Id_Personal = c.Id_Personal

@@ -135,11 +135,24 @@ END
 -- a pair without a counter row gets one (key from table code ATC05) starting
 -- at 1. All callers queue on the registry row of ATC05, so that two first
 -- calls for one pair cannot both create a counter, and none gets a value
--- twice. Should a pair have two counter rows (one created at 0 by the window
--- that fills the missing ones, racing with a first call), the highest counter
--- is the one that moves.
+-- twice. A pair has one counter row (unique in 20_indices.sql): the program
+-- that fills the missing ones at 0 passes over a pair a first call has just
+-- made.
 DROP PROCEDURE IF EXISTS atc_genera_correlativo_interaccion//
 CREATE PROCEDURE atc_genera_correlativo_interaccion(pIdInteraccion VARCHAR(10), pIdSucursal VARCHAR(10))
+BEGIN
+  DECLARE vCorrelativo VARCHAR(11);
+  CALL atc_siguiente_correlativo(pIdInteraccion, pIdSucursal, vCorrelativo);
+  SELECT vCorrelativo AS Correlativo;
+END
+//
+
+-- The same correlative handed to a procedure that takes it inside its own
+-- writes (the interaction save): no result set reaches the client. Inside the
+-- caller's transaction it belongs to it, so a rollback gives it back.
+DROP PROCEDURE IF EXISTS atc_siguiente_correlativo//
+CREATE PROCEDURE atc_siguiente_correlativo(pIdInteraccion VARCHAR(10), pIdSucursal VARCHAR(10),
+                                           OUT pCorrelativo VARCHAR(11))
 BEGIN
   DECLARE vPropia INT DEFAULT 0;
   DECLARE vHay INT DEFAULT 1;
@@ -155,6 +168,7 @@ BEGIN
     IF vPropia = 1 THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
+  SET pCorrelativo = NULL;
   IF TRIM(IFNULL(pIdInteraccion, '')) = '' OR TRIM(IFNULL(pIdSucursal, '')) = '' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Indique el tipo de interacción y la sucursal';
   END IF;
@@ -190,7 +204,7 @@ BEGIN
   END IF;
 
   IF vPropia = 1 THEN COMMIT; END IF;
-  SELECT LPAD(vCorrelativo, 10, '0') AS Correlativo;
+  SET pCorrelativo = LPAD(vCorrelativo, 10, '0');
 END
 //
 

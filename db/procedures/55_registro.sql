@@ -6,8 +6,8 @@ DELIMITER //
 -- A person's display name: surnames and names of a natural person, the
 -- business name of a legal one.
 DROP FUNCTION IF EXISTS gen_nombre_persona//
-CREATE FUNCTION gen_nombre_persona(pTipo VARCHAR(1), pApePat VARCHAR(60), pApeMat VARCHAR(60),
-                                   pNombres VARCHAR(60), pRazSocial VARCHAR(240)) RETURNS VARCHAR(240)
+CREATE FUNCTION gen_nombre_persona(pTipo VARCHAR(1), pApePat VARCHAR(240), pApeMat VARCHAR(240),
+                                   pNombres VARCHAR(240), pRazSocial VARCHAR(240)) RETURNS VARCHAR(800)
   DETERMINISTIC
 BEGIN
   IF pTipo = 'J' THEN
@@ -20,7 +20,7 @@ END
 -- A staff member's display name (surnames first, as gen_nombre_persona writes
 -- a natural person's); NULL for a key no staff member has.
 DROP FUNCTION IF EXISTS rhs_nombre_personal//
-CREATE FUNCTION rhs_nombre_personal(pIdPersonal VARCHAR(10)) RETURNS VARCHAR(240)
+CREATE FUNCTION rhs_nombre_personal(pIdPersonal VARCHAR(10)) RETURNS VARCHAR(800)
   READS SQL DATA
 BEGIN
   RETURN (SELECT gen_nombre_persona('N', p.ApePat, p.ApeMat, p.Nombres, NULL)
@@ -33,6 +33,7 @@ END
 -- the street, zone and person tables each on its own. Columns:
 --   Id_Predio, Id_Ubigeo, Id_Sector, Id_Zona, Id_Manzana, Id_Calle, Id_Ruta,
 --   Id_Propietario                      the property's own keys
+--   Id_TipoVia, Id_TipoZona             the street's and the zone's types
 --   Distrito                            the district's name ('' when none)
 --   Sector                              the sector's long name ('' when none)
 --   TipZona, NomZona                    the zone's type (short) and name
@@ -52,7 +53,7 @@ END
 DROP VIEW IF EXISTS gen_vista_predio//
 CREATE VIEW gen_vista_predio AS
   SELECT p.Id_Predio, p.Id_Ubigeo, p.Id_Sector, p.Id_Zona, p.Id_Manzana, p.Id_Calle, p.Id_Ruta,
-         p.Id_Propietario,
+         p.Id_Propietario, v.Id_Tipo AS Id_TipoVia, z.Id_Tipo AS Id_TipoZona,
          IFNULL(u.Descripcion, '') AS Distrito,
          IFNULL(s.Desc_Larga, '') AS Sector,
          IFNULL(sz.Desc_Corta, '') AS TipZona, IFNULL(z.Descripcion, '') AS NomZona,
@@ -151,15 +152,9 @@ END
 DROP PROCEDURE IF EXISTS gen_listado_predios//
 CREATE PROCEDURE gen_listado_predios()
 BEGIN
-  SELECT p.Id_Predio, IFNULL(u.Descripcion, '') AS Distrito, IFNULL(z.Descripcion, '') AS Zona,
-         IFNULL(v.Descripcion, '') AS Calle,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+  SELECT p.Id_Predio, p.Distrito, p.NomZona AS Zona, p.NomVia AS Calle, p.Propietario,
          p.Tipo_Predio, p.Estado_Habit
-    FROM gen_predios p
-    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+    FROM gen_vista_predio p
    ORDER BY p.Id_Predio;
 END
 //
@@ -197,17 +192,10 @@ END
 DROP PROCEDURE IF EXISTS gen_datos_predio//
 CREATE PROCEDURE gen_datos_predio(pIdPredio VARCHAR(240))
 BEGIN
-  SELECT TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion, NULLIF(TRIM(p.Num_Princ), ''),
-                        NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Direccion,
+  SELECT p.Direccion_Completa AS Direccion,
          p.Referencia, p.Tipo_Predio, p.Id_TConstruccion, p.Estado_Habit AS Estado_Habitable,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         p.Id_Propietario
-    FROM gen_predios p
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
+         p.Propietario, p.Id_Propietario
+    FROM gen_vista_predio p
    WHERE p.Id_Predio = TRIM(pIdPredio);
 END
 //
@@ -216,27 +204,17 @@ END
 DROP PROCEDURE IF EXISTS gen_datos_total_predio//
 CREATE PROCEDURE gen_datos_total_predio(pIdPredio VARCHAR(240))
 BEGIN
-  SELECT p.Id_Predio, IFNULL(u.Descripcion, '') AS Ubigeo, IFNULL(sv.Desc_Corta, '') AS TipVia,
-         IFNULL(v.Descripcion, '') AS NomVia, IFNULL(p.Num_Princ, '') AS NumOperacion,
-         IFNULL(sz.Desc_Corta, '') AS TipZona, IFNULL(z.Descripcion, '') AS NomZona,
-         IFNULL(s.Desc_Larga, '') AS Sector, p.Tipo_Predio,
-         IF(p.Estado_Habit = 1, 'HABITADO', 'DESHABITADO') AS Estado_Habitable,
+  SELECT v.Id_Predio, v.Distrito AS Ubigeo, v.TipVia, v.NomVia, v.Num_Princ AS NumOperacion,
+         v.TipZona, v.NomZona, v.Sector, v.Tipo_Predio,
+         IF(v.Estado_Habit = 1, 'HABITADO', 'DESHABITADO') AS Estado_Habitable,
          IF(p.Piscina = 1, 'SI', 'NO') AS Piscina, IF(p.Pozo = 1, 'SI', 'NO') AS Pozo, p.Num_Pisos,
          IFNULL(ts.Desc_Larga, '') AS Tipo_Suelo, IFNULL(mv.Desc_Larga, '') AS Mat_Vereda,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS NomsPropietario,
-         TRIM(CONCAT_WS(' ', NULLIF(d.Desc_Corta, ''), o.NumDocumento)) AS Doc_Identidad
-    FROM gen_predios p
-    LEFT JOIN gen_ubigeo u ON u.Id_Ubigeo = p.Id_Ubigeo
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores s ON s.Id_Sector = p.Id_Sector
+         v.Propietario AS NomsPropietario, v.Doc_Propietario AS Doc_Identidad
+    FROM gen_vista_predio v
+    JOIN gen_predios p ON p.Id_Predio = v.Id_Predio
     LEFT JOIN cat_tcomun ts ON ts.Id_Registro = p.Id_TipoSuelo
     LEFT JOIN cat_tcomun mv ON mv.Id_Registro = p.Id_MatVereda
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
-    LEFT JOIN gen_docident d ON d.Id_DocIdent = o.Id_DocIdentidad
-   WHERE p.Id_Predio = TRIM(pIdPredio);
+   WHERE v.Id_Predio = TRIM(pIdPredio);
 END
 //
 
@@ -327,14 +305,11 @@ CREATE PROCEDURE gen_listado_suministros_buscar(pIdSucursal VARCHAR(240))
 BEGIN
   SELECT m.Id_Suministro,
          IFNULL(gen_nombre_persona(t.Tipo_Personeria, t.ApePat, t.ApeMat, t.Nombres, t.RazSocial), '') AS Tit_Servicio,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         IFNULL(mz.Descripcion, '') AS NomManzana, IFNULL(v.Descripcion, '') AS NomVia
+         IFNULL(p.Propietario, '') AS Propietario,
+         IFNULL(p.Manzana, '') AS NomManzana, IFNULL(p.NomVia, '') AS NomVia
     FROM gen_suministros m
     LEFT JOIN gen_personas t ON t.Id_Persona = m.Id_Titular
-    LEFT JOIN gen_predios p ON p.Id_Predio = m.Id_Predio
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
-    LEFT JOIN cat_manzanas mz ON mz.Id_Manzana = p.Id_Manzana
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = m.Id_Predio
    WHERE m.Id_SucAtencion = TRIM(pIdSucursal)
    ORDER BY m.Id_Suministro;
 END

@@ -9,18 +9,9 @@ DELIMITER //
 -- the rows from here, a property, street, zone or owner at a time.
 DROP VIEW IF EXISTS gen_predios_busqueda_filas//
 CREATE VIEW gen_predios_busqueda_filas AS
-  SELECT IFNULL(v.Descripcion, '') AS NomCalle, p.Id_Predio, IFNULL(p.Id_Ubigeo, '') AS Id_Ubigeo,
-         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Calle,
-         TRIM(CONCAT_WS(' - ', NULLIF(TRIM(p.Num_Princ), ''), NULLIF(TRIM(p.Num_Sec), ''))) AS Numeracion,
-         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
-         p.Id_Calle, v.Id_Tipo AS Id_TipoVia, p.Id_Zona, z.Id_Tipo AS Id_TipoZona, p.Id_Propietario
-    FROM gen_predios p
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario//
+  SELECT p.NomVia AS NomCalle, p.Id_Predio, IFNULL(p.Id_Ubigeo, '') AS Id_Ubigeo, p.Calle, p.Numeracion, p.Zona,
+         p.Propietario, p.Id_Calle, p.Id_TipoVia, p.Id_Zona, p.Id_TipoZona, p.Id_Propietario
+    FROM gen_vista_predio p//
 
 -- Rewrites the search rows of the properties that one changed row reaches:
 -- pCual names what changed ('P' property, 'V' street, 'TV' street type,

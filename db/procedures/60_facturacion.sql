@@ -41,9 +41,9 @@ BEGIN
          CAST(c.Id_PerFact AS CHAR) AS Id_Periodo,
          c.Fec_Emision, c.FecVenc,
          prg_nombre_periodo(STR_TO_DATE(CONCAT(c.Id_PerFact, '01'), '%Y%m%d'), 1) AS NomPeriodo,
-         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Razon_Social,
-         IFNULL(tv.Desc_Corta, '') AS Desc_Via, IFNULL(v.Descripcion, '') AS NomVia, IFNULL(p.Num_Princ, '') AS Numeracion,
-         IFNULL(tz.Desc_Corta, '') AS Desc_Zona, IFNULL(z.Descripcion, '') AS NomZona, IFNULL(se.Desc_Larga, '') AS Desc_Sector,
+         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Razon_Social,
+         IFNULL(p.TipVia, '') AS Desc_Via, IFNULL(p.NomVia, '') AS NomVia, IFNULL(p.Num_Princ, '') AS Numeracion,
+         IFNULL(p.TipZona, '') AS Desc_Zona, IFNULL(p.NomZona, '') AS NomZona, IFNULL(p.Sector, '') AS Desc_Sector,
          IFNULL(s.Agua, 0) AS Agua, IFNULL(s.Desag, 0) AS Desag,
          CONCAT_WS(' ', IF(s.Agua = 1, 'AGUA', NULL), IF(s.Desag = 1, 'DESAGÜE', NULL)) AS Servicios,
          IFNULL(tc.Desc_Larga, '') AS CatTarifa, IFNULL(t.Desc_Larga, '') AS Desc_Tarifa,
@@ -74,14 +74,9 @@ BEGIN
     LEFT JOIN fac_ciclos_programacion pc ON pc.Id_Ciclo = c.Id_Ciclo AND pc.Id_Periodo = CAST(c.Id_PerFact AS CHAR)
     LEFT JOIN gen_suministros s ON s.Id_Suministro = c.Id_Suministro
     LEFT JOIN gen_personas pe ON pe.Id_Persona = c.Id_Persona
-    LEFT JOIN gen_predios p ON p.Id_Predio = IFNULL(NULLIF(TRIM(c.Id_Predio), ''), s.Id_Predio)
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = IFNULL(NULLIF(TRIM(c.Id_Predio), ''), s.Id_Predio)
     LEFT JOIN gen_sucursal g ON g.Id_Sucursal = s.Id_SucAtencion
     LEFT JOIN ope_rutas_cab r ON r.Id_Ruta = p.Id_Ruta
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas tz ON tz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores se ON se.Id_Sector = p.Id_Sector
     LEFT JOIN fac_tarifas t ON t.Id_Tarifa = s.Id_Tarifa
     LEFT JOIN fac_tarifa_categoria tc ON tc.Id_Categoria = t.Id_Categoria
     LEFT JOIN cat_medidores me ON me.Id_Medidor = s.Id_Medidor
@@ -383,8 +378,7 @@ END
 DROP FUNCTION IF EXISTS fac_nombre_cliente//
 CREATE FUNCTION fac_nombre_cliente(pIdPersona CHAR(10)) RETURNS VARCHAR(240) READS SQL DATA
 BEGIN
-  RETURN IFNULL((SELECT IF(p.Tipo_Personeria = 'J', TRIM(p.RazSocial),
-                           TRIM(CONCAT_WS(' ', TRIM(p.ApePat), TRIM(p.ApeMat), TRIM(p.Nombres))))
+  RETURN IFNULL((SELECT gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial)
                    FROM gen_personas p WHERE p.Id_Persona = pIdPersona), '');
 END
 //

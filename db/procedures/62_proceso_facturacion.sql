@@ -3,7 +3,11 @@ DELIMITER //
 -- with one row per participating connection, emission turns those rows into
 -- monthly receipts. Each runs in one transaction that first locks the
 -- control row of fac_control_proceso, so that only one billing job runs at a
--- time (a row lock ends with its transaction and a cluster replicates it).
+-- time. A row lock ends with its transaction and holds on its own server
+-- only: on a cluster whose nodes all take writes, a job sent through another
+-- node does not wait for it (the cluster's certification at commit turns one
+-- of two conflicting jobs away, after it ran). Jobs are serialised when every
+-- workstation writes through one node.
 
 -- Locks the control row inside the caller's transaction. The wait is short
 -- (a session lock-wait time-out set for this statement and set back: the
@@ -28,14 +32,21 @@ END
 -- fac_prefacturacion, replacing what it held; the caller owns the
 -- transaction. One statement: a missing value (no reading, no detail, no
 -- run, no price in force) travels as NULL, which gives the "no value" and the
--- zero cases of each column.
+-- zero cases of each column. A connection whose service began after the
+-- run's closing day has no month to be billed for: it is no candidate. A
+-- service the connection does not have is not charged: without water no
+-- water charge, without sewer no sewer volume, sewer charge nor VMA.
+-- The rules that give one row per connection are checked first, and a
+-- broken one stops the call naming it and where, before anything is written.
 DROP PROCEDURE IF EXISTS fac_calcular_prefacturacion//
 CREATE PROCEDURE fac_calcular_prefacturacion(pIdPeriodo CHAR(6), pIdCiclo CHAR(10))
 BEGIN
   DECLARE vPer CHAR(6) DEFAULT TRIM(pIdPeriodo);
   DECLARE vCiclo CHAR(10) DEFAULT TRIM(pIdCiclo);
   DECLARE vRun CHAR(10);
-  DECLARE vEmision, vVence DATE;
+  DECLARE vEmision, vVence, vCierre DATE;
+  DECLARE vMsg VARCHAR(200);
+  DECLARE vClave CHAR(10);
   DECLARE vFijo, vAgua, vDesag, vVma, vDeuda, vFrac, vReconx CHAR(10);
   DECLARE vMaxVol, vMaxDbo DECIMAL(9,3);
   DECLARE vPrecReconx DECIMAL(18,6);
@@ -50,6 +61,7 @@ BEGIN
   SET vRun = (SELECT Id_Registro FROM fac_ciclos_programacion WHERE Id_Periodo = vPer AND Id_Ciclo = vCiclo);
   SET vEmision = (SELECT Fec_Emision FROM fac_ciclos_programacion WHERE Id_Registro = vRun);
   SET vVence = (SELECT Fec_Vencm FROM fac_ciclos_programacion WHERE Id_Registro = vRun);
+  SET vCierre = (SELECT Fec_Cierre FROM fac_ciclos_programacion WHERE Id_Registro = vRun);
   SET vFijo = (SELECT TRIM(Valor_Parametro) FROM prg_parametros WHERE Id_Parametro = 'FAC05');
   SET vAgua = (SELECT TRIM(Valor_Parametro) FROM prg_parametros WHERE Id_Parametro = 'FAC01');
   SET vDesag = (SELECT TRIM(Valor_Parametro) FROM prg_parametros WHERE Id_Parametro = 'FAC02');
@@ -59,6 +71,10 @@ BEGIN
   SET vReconx = (SELECT TRIM(Valor_Parametro) FROM prg_parametros WHERE Id_Parametro = 'FAC12');
   SET vMaxVol = (SELECT CAST(TRIM(Valor_Parametro) AS DECIMAL(9,3)) FROM prg_parametros WHERE Id_Parametro = 'FAC13');
   SET vMaxDbo = (SELECT CAST(TRIM(Valor_Parametro) AS DECIMAL(9,3)) FROM prg_parametros WHERE Id_Parametro = 'FAC14');
+  IF (SELECT COUNT(*) FROM fac_conceptos_montos WHERE Id_Concepto = vReconx AND Estado = 1) > 1 THEN
+    SET vMsg = CONCAT('El concepto de reposición ', vReconx, ' tiene dos precios vigentes');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
+  END IF;
   SET vPrecReconx = (SELECT Afecto FROM fac_conceptos_montos WHERE Id_Concepto = vReconx AND Estado = 1);
   SET vUmFijo = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vFijo);
   SET vUmAgua = (SELECT Id_UndMedida FROM fac_conceptos WHERE Id_Concepto = vAgua);
@@ -101,6 +117,56 @@ BEGIN
     JOIN fac_fraccionamiento_det fd ON fd.Id_Fraccionamiento = fc.Id_Fraccionamiento
    WHERE fc.Estado = 1 AND fd.Id_ProgCiclo = vRun;
 
+  -- Each rule only where a candidate meets it (a broken rule elsewhere, a
+  -- branch without connections, does not stop the run); the candidates are
+  -- looked up only for the groups that break a rule.
+  SET vClave = (SELECT t.Id_Sucursal FROM tmp_fac_tarifarios t
+                 WHERE t.Id_Sucursal IS NOT NULL
+                 GROUP BY t.Id_Sucursal
+                HAVING COUNT(*) > 1
+                   AND EXISTS (SELECT 1 FROM gen_suministros s
+                                WHERE s.Id_SucAtencion = t.Id_Sucursal AND s.Estado = 1
+                                  AND NOT IFNULL(s.FecInicio_Serv > vCierre, FALSE))
+                 ORDER BY t.Id_Sucursal LIMIT 1);
+  IF vClave IS NOT NULL THEN
+    SET vMsg = CONCAT('La sucursal ', TRIM(vClave), ' tiene dos tarifarios vigentes');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
+  END IF;
+  SET vMsg = (SELECT CONCAT('El tarifario ', TRIM(d.Id_Tarifario), ' tiene dos detalles de la tarifa ', TRIM(d.Id_Tarifa))
+                FROM tmp_fac_detalles d
+               GROUP BY d.Id_Tarifario, d.Id_Tarifa
+              HAVING COUNT(*) > 1
+                 AND EXISTS (SELECT 1 FROM fac_tarifarios t JOIN gen_suministros s ON s.Id_SucAtencion = t.Id_Sucursal
+                              WHERE t.Id_Tarifario = d.Id_Tarifario AND s.Id_Tarifa = d.Id_Tarifa AND s.Estado = 1
+                                AND NOT IFNULL(s.FecInicio_Serv > vCierre, FALSE))
+               ORDER BY d.Id_Tarifario, d.Id_Tarifa LIMIT 1);
+  IF vMsg IS NOT NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
+  END IF;
+  SET vClave = (SELECT h.Id_Suministro FROM tmp_fac_dbo h
+                 GROUP BY h.Id_Suministro
+                HAVING COUNT(*) > 1
+                   AND EXISTS (SELECT 1 FROM gen_suministros s
+                                WHERE s.Id_Suministro = h.Id_Suministro AND s.Estado = 1
+                                  AND NOT IFNULL(s.FecInicio_Serv > vCierre, FALSE))
+                 ORDER BY h.Id_Suministro LIMIT 1);
+  IF vClave IS NOT NULL THEN
+    SET vMsg = CONCAT('El suministro ', TRIM(vClave), ' tiene dos registros de DBO vigentes');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
+  END IF;
+  SET vClave = (SELECT c.Id_Suministro FROM tmp_fac_cuotas c
+                 GROUP BY c.Id_Suministro
+                HAVING COUNT(*) > 1
+                   AND EXISTS (SELECT 1 FROM gen_suministros s
+                                WHERE s.Id_Suministro = c.Id_Suministro AND s.Estado = 1
+                                  AND NOT IFNULL(s.FecInicio_Serv > vCierre, FALSE))
+                 ORDER BY c.Id_Suministro LIMIT 1);
+  IF vClave IS NOT NULL THEN
+    SET vMsg = CONCAT('El suministro ', TRIM(vClave), ' tiene dos cuotas de fraccionamiento en la programación ',
+                      TRIM(vRun));
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
+  END IF;
+
   DELETE FROM fac_prefacturacion;
   -- Without the subquery cache: most subqueries below look up one
   -- connection's own rows, so caching their results costs more than it saves.
@@ -118,8 +184,9 @@ BEGIN
          vFijo, vAgua, vDesag, vVma, vFrac, vDeuda, vReconx,
          IFNULL(x.Med_Anterior, 0), IFNULL(x.Med_Actual, 0), x.V, x.S, IFNULL(x.D, 0), x.Reconx,
          x.Cargo_Fijo,
-         (SELECT IFNULL(SUM((LEAST(x.V, b.Rango_Fin) - b.Rango_Inicio) * b.Agua_Potable), 0)
-            FROM tmp_fac_bloques b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.V),
+         IF(x.Agua = 0, 0,
+            (SELECT IFNULL(SUM((LEAST(x.V, b.Rango_Fin) - b.Rango_Inicio) * b.Agua_Potable), 0)
+               FROM tmp_fac_bloques b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.V)),
          (SELECT IFNULL(SUM((LEAST(x.S, b.Rango_Fin) - b.Rango_Inicio) * b.Saneamiento), 0)
             FROM tmp_fac_bloques b WHERE b.Id_Detalle = x.Id_Detalle AND b.Rango_Inicio < x.S),
          IF(x.D > 0, ROUND(x.D * x.S * x.factor_vma, 6), 0),
@@ -136,7 +203,8 @@ BEGIN
                  td.Id_Registro AS Id_Detalle, td.Cargo_Fijo, td.Vma, td.factor_vma,
                  m.Id_Registro AS Id_Medida, m.Med_Anterior, m.Med_Actual,
                  IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) AS V,
-                 ROUND(IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) * td.Porc_desgue / 100, 3) AS S,
+                 ROUND(IF(m.Consumo IS NOT NULL, m.Consumo, td.mtAsigna) * td.Porc_desgue / 100, 3)
+                   * IF(s.Desag = 0, 0, 1) AS S,
                  h.Valor_DBO - vMaxDbo AS D,
                  IF(EXISTS (SELECT 1 FROM tmp_fac_reconexiones o WHERE o.Id_Suministro = s.Id_Suministro), 1, 0)
                    AS Reconx
@@ -146,7 +214,7 @@ BEGIN
             LEFT JOIN tmp_fac_detalles td ON td.Id_Tarifario = tf.Id_Tarifario AND td.Id_Tarifa = s.Id_Tarifa
             LEFT JOIN ope_medidas m ON m.Id_Suministro = s.Id_Suministro AND m.Id_Periodo = vPer
             LEFT JOIN tmp_fac_dbo h ON h.Id_Suministro = s.Id_Suministro
-           WHERE s.Estado = 1) x
+           WHERE s.Estado = 1 AND NOT IFNULL(s.FecInicio_Serv > vCierre, FALSE)) x
    WHERE x.V IS NOT NULL AND x.V <= vMaxVol;
   DROP TEMPORARY TABLE tmp_fac_tarifarios, tmp_fac_detalles, tmp_fac_bloques, tmp_fac_dbo, tmp_fac_reconexiones,
                        tmp_fac_cuotas;
@@ -208,7 +276,8 @@ END
 -- is not empty), inside the caller's transaction, after the control row is
 -- locked; header keys from pBaseDoc + 1, line keys from pBaseLin + 1 (the
 -- caller reserved as many as the rows and seven lines each, so every key
--- fits its width). Refuses, writing nothing, a run that is missing, approved
+-- fits its width). Without keys (NULL) it stops after its checks, having
+-- written nothing. Refuses, writing nothing, a run that is missing, approved
 -- or already billed, rows of another run, connections already billed in the
 -- period by another run and a branch without a receipt series. Each open
 -- amount that the new receipt bills as previous debt is moved off its old
@@ -218,7 +287,7 @@ END
 DROP PROCEDURE IF EXISTS fac_emitir_recibos//
 CREATE PROCEDURE fac_emitir_recibos(pIdPeriodo CHAR(6), pIdCiclo CHAR(10), pIdSuministro CHAR(8), pIdUser CHAR(5),
                                     pBaseDoc BIGINT, pBaseLin BIGINT)
-BEGIN
+cuerpo: BEGIN
   DECLARE vPer CHAR(6) DEFAULT TRIM(pIdPeriodo);
   DECLARE vCiclo CHAR(10) DEFAULT TRIM(pIdCiclo);
   DECLARE vSolo CHAR(8) DEFAULT TRIM(IFNULL(pIdSuministro, ''));
@@ -317,6 +386,11 @@ BEGIN
                       IFNULL((SELECT TRIM(Desc_Larga) FROM gen_sucursal WHERE Id_Sucursal = vSuc), ''),
                       ' no tiene serie activa para el recibo ', IFNULL(vTipo, ''));
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMsg;
+  END IF;
+  -- Without keys the call only checks: the run can be emitted as it stands.
+  IF pBaseDoc IS NULL OR pBaseLin IS NULL THEN
+    DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series;
+    LEAVE cuerpo;
   END IF;
 
   SELECT TRIM(IFNULL(Pre_Indice, '')), Ancho_Indice - CHAR_LENGTH(TRIM(IFNULL(Pre_Indice, '')))
@@ -515,13 +589,17 @@ END
 
 -- Emission of the run of a period and cycle (of one connection when
 -- pIdSuministro is not empty) in one transaction under the control row.
--- The keys are reserved first, for as many receipts as the table holds and
--- seven lines each; rows added meanwhile by another preview send it round
--- again.
+-- The keys (as many receipts as the table holds and seven lines each) are
+-- reserved only once the run passed its checks under the control row, so a
+-- refused call spends none; the reservation commits on its own (a long
+-- emission must not hold the key counters), so the emission takes the lock
+-- again and checks again. Rows added meanwhile by another preview send it
+-- round again.
 DROP PROCEDURE IF EXISTS fac_emitir_con_claves//
 CREATE PROCEDURE fac_emitir_con_claves(pIdPeriodo CHAR(6), pIdCiclo CHAR(10), pIdSuministro CHAR(8), pIdUser CHAR(5))
 BEGIN
   DECLARE vFilas, vBaseDoc, vBaseLin BIGINT;
+  DECLARE vReservadas BIGINT DEFAULT -1;
   DECLARE vVuelta INT DEFAULT 0;
   DECLARE vHecho INT DEFAULT 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -533,25 +611,26 @@ BEGIN
   END;
   WHILE vHecho = 0 DO
     SET vVuelta = vVuelta + 1;
-    SET vFilas = (SELECT COUNT(*) FROM fac_prefacturacion
-                   WHERE TRIM(IFNULL(pIdSuministro, '')) = '' OR Id_Suministro = TRIM(pIdSuministro));
-    CALL fac_reservar_claves('CTB05', vFilas, vBaseDoc);
-    CALL fac_reservar_claves('CTB06', vFilas * 7, vBaseLin);
     -- The rows are read without locks (the control row keeps them still);
     -- the old balances that move are locked as they are read.
     SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
     START TRANSACTION;
     CALL fac_bloquear_facturacion();
-    IF (SELECT COUNT(*) FROM fac_prefacturacion
-         WHERE TRIM(IFNULL(pIdSuministro, '')) = '' OR Id_Suministro = TRIM(pIdSuministro)) > vFilas THEN
-      ROLLBACK;
-      IF vVuelta >= 3 THEN
-        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Otro proceso de facturación está en curso; intente nuevamente.';
-      END IF;
-    ELSE
+    SET vFilas = (SELECT COUNT(*) FROM fac_prefacturacion
+                   WHERE TRIM(IFNULL(pIdSuministro, '')) = '' OR Id_Suministro = TRIM(pIdSuministro));
+    IF vFilas <= vReservadas THEN
       CALL fac_emitir_recibos(pIdPeriodo, pIdCiclo, pIdSuministro, pIdUser, vBaseDoc, vBaseLin);
       COMMIT;
       SET vHecho = 1;
+    ELSE
+      IF vVuelta > 3 THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Otro proceso de facturación está en curso; intente nuevamente.';
+      END IF;
+      CALL fac_emitir_recibos(pIdPeriodo, pIdCiclo, pIdSuministro, pIdUser, NULL, NULL);
+      ROLLBACK;
+      CALL fac_reservar_claves('CTB05', vFilas, vBaseDoc);
+      CALL fac_reservar_claves('CTB06', vFilas * 7, vBaseLin);
+      SET vReservadas = vFilas;
     END IF;
   END WHILE;
 END

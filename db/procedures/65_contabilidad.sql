@@ -41,6 +41,71 @@ BEGIN
 END
 //
 
+-- Saves a tax-document type with the identity documents it may be issued
+-- under, all or nothing: a new type (an empty key) draws its CTB01 key here,
+-- an existing one is locked and modified; its pairs are then replaced by the
+-- keys of pDocIdent, a JSON array of Id_DocIdent texts. A key no identity
+-- document has refuses the whole save, the type left as it was. Answers one
+-- row: Id_DocTrib.
+DROP PROCEDURE IF EXISTS ctb_grabar_doctributario//
+CREATE PROCEDURE ctb_grabar_doctributario(pIdDocTrib CHAR(3), pDescLarga VARCHAR(90), pDescCorta VARCHAR(10),
+                                          pCodSunat VARCHAR(3), pEmite INT, pRecibe INT, pAfectoIgv INT,
+                                          pEmisionElectronica INT, pDetraccion INT, pPersepcion INT,
+                                          pCalcInverso INT, pActivo INT, pDocIdent LONGTEXT)
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vClave VARCHAR(64) DEFAULT TRIM(IFNULL(pIdDocTrib, ''));
+  DECLARE vHay VARCHAR(3) DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF pDocIdent IS NULL OR TRIM(pDocIdent) = '' THEN
+    SET pDocIdent = '[]';
+  END IF;
+  IF JSON_VALID(pDocIdent) = 0 OR JSON_TYPE(pDocIdent) <> 'ARRAY' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La lista de documentos de identificación no es válida; no se ha guardado.';
+  END IF;
+  IF EXISTS (SELECT 1 FROM JSON_TABLE(pDocIdent, '$[*]' COLUMNS (Id CHAR(10) PATH '$')) j
+              WHERE NOT EXISTS (SELECT 1 FROM gen_docident d WHERE d.Id_DocIdent = TRIM(j.Id))) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Uno de los documentos de identificación marcados no existe; no se ha guardado.';
+  END IF;
+  IF vClave = '' THEN
+    CALL prg_tomar_indice('CTB01', vClave);
+    IF vClave IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+    END IF;
+    INSERT INTO ctb_doctributario (Id_DocTrib, Desc_Larga, Desc_Corta, Cod_Sunat, Emite, Recibe, Afecto_Igv,
+                                   Emision_Electronica, Detraccion, Persepcion, Calc_Inverso, Activo)
+    VALUES (vClave, pDescLarga, pDescCorta, pCodSunat, IFNULL(pEmite, 0), IFNULL(pRecibe, 0), IFNULL(pAfectoIgv, 0),
+            IFNULL(pEmisionElectronica, 0), IFNULL(pDetraccion, 0), IFNULL(pPersepcion, 0), IFNULL(pCalcInverso, 0),
+            IFNULL(pActivo, 0));
+  ELSE
+    SELECT Id_DocTrib INTO vHay FROM ctb_doctributario WHERE Id_DocTrib = vClave FOR UPDATE;
+    IF vHay IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El documento tributario no existe; no se ha guardado.';
+    END IF;
+    UPDATE ctb_doctributario
+       SET Desc_Larga = pDescLarga, Desc_Corta = pDescCorta, Cod_Sunat = pCodSunat, Emite = IFNULL(pEmite, 0),
+           Recibe = IFNULL(pRecibe, 0), Afecto_Igv = IFNULL(pAfectoIgv, 0),
+           Emision_Electronica = IFNULL(pEmisionElectronica, 0), Detraccion = IFNULL(pDetraccion, 0),
+           Persepcion = IFNULL(pPersepcion, 0), Calc_Inverso = IFNULL(pCalcInverso, 0), Activo = IFNULL(pActivo, 0)
+     WHERE Id_DocTrib = vClave;
+    DELETE FROM ctb_docident_doctrib WHERE Id_DocTrib = vClave;
+  END IF;
+  INSERT INTO ctb_docident_doctrib (Id_DocTrib, Id_DocIdentf)
+    SELECT DISTINCT vClave, TRIM(j.Id) FROM JSON_TABLE(pDocIdent, '$[*]' COLUMNS (Id CHAR(10) PATH '$')) j;
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT vClave AS Id_DocTrib;
+END
+//
+
 -- ---- Series
 
 -- Every series for the series list: Id_Serie, Mostrar (document type, series

@@ -7,9 +7,9 @@ DROP PROCEDURE IF EXISTS rpt_presupuesto//
 CREATE PROCEDURE rpt_presupuesto(pIdPresupuesto VARCHAR(20))
 BEGIN
   SELECT c.Id_Presupuesto, c.fecCreacion, c.Fec_Vigencia,
-         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Cliente,
+         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Cliente,
          TRIM(CONCAT_WS(' ', di.Desc_Corta, pe.NumDocumento)) AS NumDocumento,
-         TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion, p.Num_Princ)) AS Direccion,
+         IFNULL(p.Direccion, '') AS Direccion,
          c.Id_Predio, IFNULL(ts.Desc_Larga, '') AS Desc_Servicio, c.Estado,
          ROW_NUMBER() OVER (ORDER BY d.Id_Registro) AS Item,
          IFNULL(IF(TRIM(IFNULL(d.Id_Material, '')) <> '', m.Desc_Larga, t.Desc_Larga), '') AS Descripcion,
@@ -19,9 +19,7 @@ BEGIN
     JOIN psp_presupuesto_det d ON d.Id_Presupuesto = c.Id_Presupuesto
     LEFT JOIN gen_personas pe ON pe.Id_Persona = c.Id_Persona
     LEFT JOIN gen_docident di ON di.Id_DocIdent = pe.Id_DocIdentidad
-    LEFT JOIN gen_predios p ON p.Id_Predio = c.Id_Predio
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = c.Id_Predio
     LEFT JOIN cat_tservic ts ON ts.Id_TServic = c.Id_TipoServicio
     LEFT JOIN ope_trabajos t ON t.Id_Trabajo = d.Id_Trabajo
     LEFT JOIN alm_materiales m ON m.Id_Material = d.Id_Material
@@ -37,7 +35,7 @@ CREATE PROCEDURE rpt_constancia_cobro(pIdMovimiento VARCHAR(20))
 BEGIN
   SELECT mv.Id_Movimiento, mv.Fecha, mv.Hora, mv.Id_Caja, IFNULL(u.Nombre_User, '') AS Cajero,
          IFNULL(CONCAT(TRIM(doc.Serie), '-', TRIM(doc.Correlativo)), '') AS Documento,
-         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Cliente,
+         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Cliente,
          IFNULL(doc.Id_Suministro, '') AS Id_Suministro,
          IF(mv.Tipo_Movimiento = 'E', 'EGRESO DE CAJA', 'PAGO DE DOCUMENTO') AS Concepto,
          IFNULL(mp.Descripcion, '') AS Medio, IFNULL(ef.Desc_Larga, '') AS Entidad, IFNULL(d.NumOperacion, '') AS NumOperacion,
@@ -84,7 +82,7 @@ BEGIN
   SELECT ca.Id_Caja, IFNULL(u.Nombre_User, '') AS Cajero, ca.Fecha_Apertura,
          mv.Id_Movimiento, mv.Fecha, mv.Hora, mv.Tipo_Movimiento,
          IFNULL(CONCAT(TRIM(doc.Serie), '-', TRIM(doc.Correlativo)), '') AS Documento,
-         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Cliente,
+         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Cliente,
          IFNULL(mp.Descripcion, '') AS Medio, IFNULL(d.Monto, mv.Monto) AS Monto, mv.Estado
     FROM cja_cajas ca
     JOIN cja_movimientos_cabecera_caja mv ON mv.Id_Caja = ca.Id_Caja
@@ -103,26 +101,21 @@ DROP PROCEDURE IF EXISTS rpt_padron_suministros//
 CREATE PROCEDURE rpt_padron_suministros()
 BEGIN
   SELECT s.Id_Suministro,
-         IFNULL(TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))), '') AS Titular,
-         TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion, p.Num_Princ)) AS Direccion,
-         IFNULL(se.Desc_Larga, '') AS Sector, IFNULL(z.Descripcion, '') AS Zona, IFNULL(t.Desc_Larga, '') AS Tarifa,
+         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Titular,
+         IFNULL(p.Direccion, '') AS Direccion,
+         IFNULL(p.Sector, '') AS Sector, IFNULL(p.NomZona, '') AS Zona, IFNULL(t.Desc_Larga, '') AS Tarifa,
          IF(s.Agua = 1, 'SI', 'NO') AS Agua, IF(s.Desag = 1, 'SI', 'NO') AS Desag,
          IFNULL(me.Serie_Fabricante, '') AS Medidor, IF(s.Estado = 1, 'ACTIVO', 'INACTIVO') AS Estado,
          -- the columns of the roll workbook
-         s.Id_SucAtencion, IFNULL(g.Desc_Larga, '') AS Suc_Atencion, IFNULL(se.Desc_Larga, '') AS Desc_Sector,
-         IFNULL(z.Descripcion, '') AS Desc_Zona, TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion)) AS NomVia,
+         s.Id_SucAtencion, IFNULL(g.Desc_Larga, '') AS Suc_Atencion, IFNULL(p.Sector, '') AS Desc_Sector,
+         IFNULL(p.NomZona, '') AS Desc_Zona, IFNULL(p.Calle, '') AS NomVia,
          IFNULL(p.Num_Princ, '') AS Numeracion, IFNULL(me.Serie_Fabricante, '') AS Serie_Fabricante,
          IFNULL(me.Cod_Interno, '') AS Cod_Interno,
-         IFNULL(TRIM(IF(pp.Tipo_Personeria = 'J', pp.RazSocial, CONCAT_WS(' ', pp.ApePat, pp.ApeMat, pp.Nombres))), '') AS Propietario
+         IFNULL(p.Propietario, '') AS Propietario
     FROM gen_suministros s
     LEFT JOIN gen_personas pe ON pe.Id_Persona = s.Id_Titular
-    LEFT JOIN gen_predios p ON p.Id_Predio = s.Id_Predio
-    LEFT JOIN gen_personas pp ON pp.Id_Persona = p.Id_Propietario
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = s.Id_Predio
     LEFT JOIN gen_sucursal g ON g.Id_Sucursal = s.Id_SucAtencion
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN cat_sectores se ON se.Id_Sector = p.Id_Sector
     LEFT JOIN fac_tarifas t ON t.Id_Tarifa = s.Id_Tarifa
     LEFT JOIN cat_medidores me ON me.Id_Medidor = s.Id_Medidor
    ORDER BY s.Id_Suministro;
@@ -136,9 +129,9 @@ DROP PROCEDURE IF EXISTS rpt_atc_fomato01_datos//
 CREATE PROCEDURE rpt_atc_fomato01_datos(pIdRegistro VARCHAR(20))
 BEGIN
   SELECT r.Id_Registro, r.Fec_Registro, r.Hor_Registro, r.Id_Suministro,
-         IFNULL(TRIM(IF(ti.Tipo_Personeria = 'J', ti.RazSocial, CONCAT_WS(' ', ti.ApePat, ti.ApeMat, ti.Nombres))), '') AS Titular,
-         IFNULL(TRIM(IF(pr.Tipo_Personeria = 'J', pr.RazSocial, CONCAT_WS(' ', pr.ApePat, pr.ApeMat, pr.Nombres))), '') AS Presenta,
-         TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion, p.Num_Princ)) AS Direccion,
+         IFNULL(gen_nombre_persona(ti.Tipo_Personeria, ti.ApePat, ti.ApeMat, ti.Nombres, ti.RazSocial), '') AS Titular,
+         IFNULL(gen_nombre_persona(pr.Tipo_Personeria, pr.ApePat, pr.ApeMat, pr.Nombres, pr.RazSocial), '') AS Presenta,
+         IFNULL(p.Direccion, '') AS Direccion,
          r.Correo, r.Celular, r.BrevDescProb, r.Id_Opcion_Sunass,
          o.Id_Opcion, o.Tipo_Opcion, o.Descripcion, CAST('' AS CHAR(1)) AS Marca
     FROM atc_interaccion_registros r
@@ -147,9 +140,7 @@ BEGIN
     LEFT JOIN gen_personas ti ON ti.Id_Persona = r.Id_Per_Titular
     LEFT JOIN gen_personas pr ON pr.Id_Persona = r.Id_Per_Presenta
     LEFT JOIN gen_suministros s ON s.Id_Suministro = r.Id_Suministro
-    LEFT JOIN gen_predios p ON p.Id_Predio = s.Id_Predio
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = s.Id_Predio
    WHERE r.Id_Registro = TRIM(pIdRegistro)
    ORDER BY o.Id_Opcion;
 END
@@ -161,9 +152,9 @@ CREATE PROCEDURE rpt_acuse_reginteraccion(pIdRegistro VARCHAR(20))
 BEGIN
   SELECT r.Id_Registro, r.Id_Interelacion, IFNULL(k.Desc_Larga, '') AS Tipo_Interaccion,
          r.Fec_Registro, r.Hor_Registro, IFNULL(su.Desc_Larga, '') AS Sucursal,
-         IFNULL(TRIM(IF(pr.Tipo_Personeria = 'J', pr.RazSocial, CONCAT_WS(' ', pr.ApePat, pr.ApeMat, pr.Nombres))), '') AS Presenta,
+         IFNULL(gen_nombre_persona(pr.Tipo_Personeria, pr.ApePat, pr.ApeMat, pr.Nombres, pr.RazSocial), '') AS Presenta,
          r.Id_Suministro,
-         IFNULL(TRIM(IF(ti.Tipo_Personeria = 'J', ti.RazSocial, CONCAT_WS(' ', ti.ApePat, ti.ApeMat, ti.Nombres))), '') AS Titular,
+         IFNULL(gen_nombre_persona(ti.Tipo_Personeria, ti.ApePat, ti.ApeMat, ti.Nombres, ti.RazSocial), '') AS Titular,
          r.FecVcmto, r.BrevDescProb, IFNULL(u.Nombre_User, '') AS Usuario
     FROM atc_interaccion_registros r
     LEFT JOIN atc_interacc_usuario k ON k.Id_Interaccion = r.Id_Interelacion

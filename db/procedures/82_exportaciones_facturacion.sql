@@ -35,9 +35,8 @@ DROP PROCEDURE IF EXISTS rpt_xls_base_facturado_detallado//
 CREATE PROCEDURE rpt_xls_base_facturado_detallado(pIdCiclo CHAR(10))
 BEGIN
   SELECT c.Id_Documento, CONCAT(TRIM(c.Serie), '-', TRIM(c.Correlativo)) AS NumRecibo, c.Id_Suministro,
-         TRIM(CONCAT_WS(' ', tv.Desc_Corta, v.Descripcion, p.Num_Princ)) AS Desc_Via,
-         TRIM(CONCAT_WS(' ', tz.Desc_Corta, z.Descripcion)) AS Desc_Zona,
-         IFNULL(se.Desc_Larga, '') AS Sector, fac_nombre_cliente(c.Id_Persona) AS Titular,
+         IFNULL(p.Direccion, '') AS Desc_Via, IFNULL(p.Zona, '') AS Desc_Zona,
+         IFNULL(p.Sector, '') AS Sector, fac_nombre_cliente(c.Id_Persona) AS Titular,
          COALESCE(NULLIF(TRIM(d.Id_ItemVinc), ''), d.Id_Concepto) AS Id_ItemVinc,
          IFNULL(NULLIF(TRIM(fc.Desc_Corta), ''), IFNULL(fc.Desc_Larga, '')) AS Desc_Corta,
          IFNULL(d.Cantidad, 0) AS Cantidad, IFNULL(d.Total_Linea, 0) AS Total_Linea
@@ -45,12 +44,7 @@ BEGIN
     JOIN ctb_docemitidos_det d ON d.Id_Documento = c.Id_Documento
     LEFT JOIN fac_conceptos fc ON fc.Id_Concepto = COALESCE(NULLIF(TRIM(d.Id_ItemVinc), ''), d.Id_Concepto)
     LEFT JOIN gen_suministros s ON s.Id_Suministro = c.Id_Suministro
-    LEFT JOIN gen_predios p ON p.Id_Predio = IFNULL(NULLIF(TRIM(c.Id_Predio), ''), s.Id_Predio)
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias tv ON tv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas tz ON tz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores se ON se.Id_Sector = p.Id_Sector
+    LEFT JOIN gen_vista_predio p ON p.Id_Predio = IFNULL(NULLIF(TRIM(c.Id_Predio), ''), s.Id_Predio)
    WHERE c.Id_Ciclo = TRIM(pIdCiclo) AND IFNULL(c.Estado, 1) <> 0
    ORDER BY c.Id_Documento, d.Id_Registro;
 END

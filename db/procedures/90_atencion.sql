@@ -14,7 +14,7 @@ BEGIN
          IFNULL(pr.Desc_Larga, '') AS Prioridad,
          IFNULL(mo.Desc_Larga, '') AS Modalidad,
          r.Id_Suministro,
-         TRIM(IF(pe.Tipo_Personeria = 'J', pe.RazSocial, CONCAT_WS(' ', pe.ApePat, pe.ApeMat, pe.Nombres))) AS Presenta,
+         gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial) AS Presenta,
          r.Fec_Registro,
          IF(r.Estado = 1, 'ACTIVO', 'INACTIVO') AS Desc_Estado,
          r.Id_Interelacion, r.Estado, r.FecVcmto, r.HorVcmto
@@ -84,30 +84,199 @@ DROP PROCEDURE IF EXISTS gen_datos_suministro_predio_x_id_suministro//
 CREATE PROCEDURE gen_datos_suministro_predio_x_id_suministro(pIdSuministro VARCHAR(240))
 BEGIN
   SELECT m.Id_Suministro,
-         IFNULL(gen_nombre_persona(o.Tipo_Personeria, o.ApePat, o.ApeMat, o.Nombres, o.RazSocial), '') AS Propietario,
+         IFNULL(v.Propietario, '') AS Propietario,
          IFNULL(gen_nombre_persona(t.Tipo_Personeria, t.ApePat, t.ApeMat, t.Nombres, t.RazSocial), '') AS Titular,
          IFNULL(f.Desc_Larga, '') AS Tarifa, IFNULL(us.Descripcion, '') AS UsoInmueble,
          IFNULL(m.Agua, 0) AS Agua, IFNULL(m.Desag, 0) AS Desag, m.FecInstala_Agua, m.FecInstala_Desg,
-         TRIM(CONCAT_WS(' ', NULLIF(sv.Desc_Corta, ''), v.Descripcion)) AS Via, IFNULL(p.Num_Princ, '') AS Numeracion,
-         TRIM(CONCAT_WS(' ', NULLIF(sz.Desc_Corta, ''), z.Descripcion)) AS Zona, IFNULL(se.Desc_Larga, '') AS NomSector,
-         IFNULL(p.Referencia, '') AS Referencia, IFNULL(tc.Desc_Larga, '') AS MatContucc,
+         IFNULL(v.Calle, '') AS Via, IFNULL(v.Num_Princ, '') AS Numeracion,
+         IFNULL(v.Zona, '') AS Zona, IFNULL(v.Sector, '') AS NomSector,
+         IFNULL(v.Referencia, '') AS Referencia, IFNULL(tc.Desc_Larga, '') AS MatContucc,
          IFNULL(ts.Desc_Larga, '') AS TSuelo,
          IFNULL(m.Id_Predio, '') AS Id_Predio, IFNULL(m.Id_Titular, '') AS Id_Titular,
-         IFNULL(p.Id_Propietario, '') AS Id_Propietario, IFNULL(m.Id_SucAtencion, '') AS Id_SucAtencion
+         IFNULL(v.Id_Propietario, '') AS Id_Propietario, IFNULL(m.Id_SucAtencion, '') AS Id_SucAtencion
     FROM gen_suministros m
     LEFT JOIN gen_personas t ON t.Id_Persona = m.Id_Titular
+    LEFT JOIN gen_vista_predio v ON v.Id_Predio = m.Id_Predio
     LEFT JOIN gen_predios p ON p.Id_Predio = m.Id_Predio
-    LEFT JOIN gen_personas o ON o.Id_Persona = p.Id_Propietario
     LEFT JOIN fac_tarifas f ON f.Id_Tarifa = m.Id_Tarifa
     LEFT JOIN cat_usopredio us ON us.Id_Registro = m.Id_UsoInmueb
-    LEFT JOIN cat_vias v ON v.Id_Via = p.Id_Calle
-    LEFT JOIN snt_vias sv ON sv.Id_Via = v.Id_Tipo
-    LEFT JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona
-    LEFT JOIN snt_zonas sz ON sz.Id_Zona = z.Id_Tipo
-    LEFT JOIN cat_sectores se ON se.Id_Sector = p.Id_Sector
-    LEFT JOIN cat_tcomun tc ON tc.Id_Registro = p.Id_TConstruccion
+    LEFT JOIN cat_tcomun tc ON tc.Id_Registro = v.Id_TConstruccion
     LEFT JOIN cat_tcomun ts ON ts.Id_Registro = p.Id_TipoSuelo
    WHERE m.Id_Suministro = TRIM(pIdSuministro);
+END
+//
+-- The counters of one interaction kind, one row per branch (every branch,
+-- active or not, by its id): the branch's name, the counter's current value
+-- (0 while the branch has no counter of the kind: its first correlative will
+-- be 1) and the branch's id.
+DROP PROCEDURE IF EXISTS atc_control_correlativo//
+CREATE PROCEDURE atc_control_correlativo(pIdInteraccion VARCHAR(10))
+BEGIN
+  SELECT s.Desc_Larga AS Sucursal, IFNULL(c.Correlativo, 0) AS Correlativo, s.Id_Sucursal
+    FROM gen_sucursal s
+    LEFT JOIN atc_interacc_correlativos c
+      ON c.Id_Sucursal = s.Id_Sucursal AND c.Id_Interaccion = TRIM(pIdInteraccion)
+   ORDER BY s.Id_Sucursal;
+END
+//
+
+-- The persons of one identity document (type and number) with each of their
+-- contacts, one row per contact (a person without contacts gives one row
+-- with empty contact columns): the person's key and name, then the contact's
+-- key, means, means' name and value.
+DROP PROCEDURE IF EXISTS atc_personas_contactos_x_docidentidad//
+CREATE PROCEDURE atc_personas_contactos_x_docidentidad(pIdDocIdentidad VARCHAR(10), pNumDocumento VARCHAR(20))
+BEGIN
+  SELECT p.Id_Persona,
+         IFNULL(gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial), '') AS Nombre,
+         IFNULL(c.Id_Registro, '') AS Id_Contacto, IFNULL(c.Id_MContac, '') AS Id_MContac,
+         IFNULL(m.Desc_Larga, '') AS Medio, IFNULL(c.Valor, '') AS Valor
+    FROM gen_personas p
+    LEFT JOIN atc_contactos c ON c.Id_Tabla = 'GEN12' AND c.Id_Vinculo = p.Id_Persona
+    LEFT JOIN atc_medconatc_set m ON m.Id_Medio = c.Id_MContac
+   WHERE p.Id_DocIdentidad = TRIM(pIdDocIdentidad) AND TRIM(p.NumDocumento) = TRIM(pNumDocumento)
+   ORDER BY p.Id_Persona, c.Id_Registro;
+END
+//
+
+-- The one save of the three interaction windows (attention request, claim,
+-- emergency report): the register row and its correlative in one
+-- transaction. pNuevo 1 writes a new row under a key of table code ATC10
+-- drawn here (whatever key was sent); 0 modifies the row of the key sent,
+-- which must exist. Either way the correlative of kind pIdTipo at the row's
+-- attention branch is drawn here and written into the field of that kind
+-- ("001" Id_Solicitud, "002" Id_Reclamo, "003" Id_Reporte); the other
+-- fields go as sent, through the basic insert or modify. Answers one row:
+-- Id_Registro and Correlativo.
+-- Key and correlative belong to the transaction, so a failure anywhere
+-- inside gives both back: a number may be skipped by a save that failed
+-- elsewhere, but never repeats (the unique rules of 20_indices.sql back
+-- this). A key "X", or no key or correlative handed out, writes nothing.
+-- The row is locked first for a modify; a new row reads its branch under a
+-- share lock (the branch's counter row is what serialises the saves).
+DROP PROCEDURE IF EXISTS atc_grabar_interaccion//
+CREATE PROCEDURE atc_grabar_interaccion(pNuevo INT, pIdTipo VARCHAR(10),
+    pIdRegistro char(10),
+    pIdInterelacion char(10),
+    pIdSolicitud char(11),
+    pIdReclamo char(11),
+    pIdReporte char(11),
+    pIdPersonaRegistra char(10),
+    pIdSucAtencion char(3),
+    pFecRegistro date,
+    pHorRegistro int(11),
+    pIdProridad char(10),
+    pIdModalidad char(10),
+    pIdSuministro char(8),
+    pIdPerTitular char(10),
+    pIdVincPrest char(10),
+    pIdPerPresenta char(10),
+    pIdDescProblema char(10),
+    pBrevDescProb varchar(240),
+    pIdOpcionSunass varchar(8),
+    pCorreo char(10),
+    pCelular char(10),
+    pWhatsapp char(10),
+    pIdUserReclamo char(5),
+    pIdDescEmerg char(10),
+    pEstado int(11),
+    pNomCalleEme varchar(240),
+    pRefEmergencia varchar(240),
+    pIdDistReporte varchar(6),
+    pIdSector char(10),
+    pIdZona char(10),
+    pIdVia char(10),
+    pIdManzana char(10),
+    pFecVcmto date,
+    pHorVcmto int(11),
+    pFundReclamo varchar(240),
+    pPrbReclamo varchar(240),
+    pEntCartilla char(1),
+    pSolicorueba char(1),
+    pFecInspExt date,
+    pHorInspExt int(11),
+    pfecCita date,
+    pHorCita int(11),
+    pFecNotifResol date,
+    pFecReclamo date,
+    pHorReclamo int(11),
+    pFVReclamo date,
+    pHVReclamo int(11))
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE vClave VARCHAR(64);
+  DECLARE vCorrelativo VARCHAR(11);
+  DECLARE vTipo VARCHAR(10) DEFAULT TRIM(IFNULL(pIdTipo, ''));
+  DECLARE vSolicitud CHAR(11) DEFAULT pIdSolicitud;
+  DECLARE vReclamo CHAR(11) DEFAULT pIdReclamo;
+  DECLARE vReporte CHAR(11) DEFAULT pIdReporte;
+  DECLARE vSinClave VARCHAR(128) DEFAULT 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF vTipo NOT IN ('001', '002', '003') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tipo de interacción no válido';
+  END IF;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+
+  IF pNuevo = 1 THEN
+    SELECT COUNT(*) INTO vFilas FROM gen_sucursal WHERE Id_Sucursal = TRIM(pIdSucAtencion) LOCK IN SHARE MODE;
+    IF vFilas = 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La sucursal de atención no está registrada';
+    END IF;
+    CALL prg_tomar_indice('ATC10', vClave);
+  ELSE
+    SET vClave = TRIM(IFNULL(pIdRegistro, ''));
+    IF vClave IN ('', 'X') THEN
+      SET vClave = NULL;
+    ELSE
+      SELECT COUNT(*) INTO vFilas FROM atc_interaccion_registros WHERE Id_Registro = vClave FOR UPDATE;
+      IF vFilas = 0 THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El registro de interacción no existe';
+      END IF;
+    END IF;
+  END IF;
+  IF vClave IS NULL OR vClave IN ('', 'X') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vSinClave;
+  END IF;
+
+  CALL atc_siguiente_correlativo(vTipo, pIdSucAtencion, vCorrelativo);
+  IF TRIM(IFNULL(vCorrelativo, '')) = '' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vSinClave;
+  END IF;
+  CASE vTipo
+    WHEN '001' THEN SET vSolicitud = vCorrelativo;
+    WHEN '002' THEN SET vReclamo = vCorrelativo;
+    ELSE SET vReporte = vCorrelativo;
+  END CASE;
+
+  IF pNuevo = 1 THEN
+    CALL atcinteraccionregistros_insertar(vClave, pIdInterelacion, vSolicitud, vReclamo, vReporte,
+        pIdPersonaRegistra, pIdSucAtencion, pFecRegistro, pHorRegistro, pIdProridad, pIdModalidad,
+        pIdSuministro, pIdPerTitular, pIdVincPrest, pIdPerPresenta, pIdDescProblema, pBrevDescProb,
+        pIdOpcionSunass, pCorreo, pCelular, pWhatsapp, pIdUserReclamo, pIdDescEmerg, pEstado, pNomCalleEme,
+        pRefEmergencia, pIdDistReporte, pIdSector, pIdZona, pIdVia, pIdManzana, pFecVcmto, pHorVcmto,
+        pFundReclamo, pPrbReclamo, pEntCartilla, pSolicorueba, pFecInspExt, pHorInspExt, pfecCita, pHorCita,
+        pFecNotifResol, pFecReclamo, pHorReclamo, pFVReclamo, pHVReclamo);
+  ELSE
+    CALL atcinteraccionregistros_modificar(vClave, pIdInterelacion, vSolicitud, vReclamo, vReporte,
+        pIdPersonaRegistra, pIdSucAtencion, pFecRegistro, pHorRegistro, pIdProridad, pIdModalidad,
+        pIdSuministro, pIdPerTitular, pIdVincPrest, pIdPerPresenta, pIdDescProblema, pBrevDescProb,
+        pIdOpcionSunass, pCorreo, pCelular, pWhatsapp, pIdUserReclamo, pIdDescEmerg, pEstado, pNomCalleEme,
+        pRefEmergencia, pIdDistReporte, pIdSector, pIdZona, pIdVia, pIdManzana, pFecVcmto, pHorVcmto,
+        pFundReclamo, pPrbReclamo, pEntCartilla, pSolicorueba, pFecInspExt, pHorInspExt, pfecCita, pHorCita,
+        pFecNotifResol, pFecReclamo, pHorReclamo, pFVReclamo, pHVReclamo);
+  END IF;
+
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT vClave AS Id_Registro, vCorrelativo AS Correlativo;
 END
 //
 DELIMITER ;

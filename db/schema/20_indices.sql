@@ -54,3 +54,20 @@ ALTER TABLE gen_predios
   ADD INDEX ix_Id_Calle (Id_Calle),
   ADD INDEX ix_Id_Zona (Id_Zona),
   ADD INDEX ix_Id_Propietario (Id_Propietario);
+
+-- ---- Customer service: interaction numbering
+-- A correlative is never handed out twice at a branch: each of the three
+-- correlative fields of the register is unique with the attention branch.
+-- The placeholder "XXXXXXXXXXX" (a field that does not apply to the row's
+-- kind) is left out through an invisible generated column that is null for
+-- it, as for an empty field; nulls never collide.
+ALTER TABLE atc_interaccion_registros
+  ADD COLUMN Uq_Solicitud char(11) AS (NULLIF(NULLIF(TRIM(Id_Solicitud), 'XXXXXXXXXXX'), '')) VIRTUAL INVISIBLE,
+  ADD COLUMN Uq_Reclamo char(11) AS (NULLIF(NULLIF(TRIM(Id_Reclamo), 'XXXXXXXXXXX'), '')) VIRTUAL INVISIBLE,
+  ADD COLUMN Uq_Reporte char(11) AS (NULLIF(NULLIF(TRIM(Id_Reporte), 'XXXXXXXXXXX'), '')) VIRTUAL INVISIBLE,
+  ADD UNIQUE INDEX ix_Sucursal_Solicitud (Id_SucAtencion, Uq_Solicitud),
+  ADD UNIQUE INDEX ix_Sucursal_Reclamo (Id_SucAtencion, Uq_Reclamo),
+  ADD UNIQUE INDEX ix_Sucursal_Reporte (Id_SucAtencion, Uq_Reporte);
+-- One counter row per interaction kind and branch: the program that makes
+-- the missing ones passes over a pair another workstation made meanwhile.
+ALTER TABLE atc_interacc_correlativos ADD UNIQUE INDEX ix_Interaccion_Sucursal (Id_Interaccion, Id_Sucursal);

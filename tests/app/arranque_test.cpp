@@ -418,7 +418,7 @@ TEST_F(Arranque, UnaVersionNoActualizadaSeDetieneAntesDelAcceso) {
                                                      "Version: ") +
                                    c.prg00}))
                 << c.prg00;
-            if (!g_.guion.mostrados.empty()) EXPECT_EQ(g_.guion.mostrados.at(0).tipo, "M");
+            if (!g_.guion.mostrados.empty()) { EXPECT_EQ(g_.guion.mostrados.at(0).tipo, "M"); }
         }
         arranque::liberar();
         prueba::recrear_conexion();

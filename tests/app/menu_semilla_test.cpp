@@ -6,13 +6,14 @@
 #include "core/comando_menu.h"
 #include "core/datos_base.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
 
 TEST(MenuSemilla, CadaEntradaEjecutableNombraAlgoRegistrado) {
     REQUIERE_SERVIDOR();
-    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(
         "Select Id_Registro, Comando From prg_menu Where Tipo_Menu = 'E' And Id_Modulo Between '00' And '07'");
     ASSERT_GT(c.filas(), 0);
     QStringList nombrados;

@@ -14,6 +14,7 @@
 #include "core/mensajes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::unique_ptr<T> abrir(const char* nombre, const QVariantList& argumentos = {}
 
 QString unidad_nueva() {
     const QString id = prueba::clave_unica("U", 10);
-    EXPECT_GT(aa_clase_base_datos_aa().ejecuta_sql(
+    EXPECT_GT(prueba::Sql().ejecuta_sql(
                   "INSERT INTO alm_undmedida (Id_UnidadMedida, Cod_Sunat, Desc_Larga, Desc_Corta, Tipo_Unidad, Estado) "
                   "VALUES (?, 'NIU', ?, 'UND', 'B', 1)",
                   {Valor(id), Valor(QString("UNIDAD " + id))}),
@@ -76,7 +77,7 @@ QString posicion_libre() {
 // next key taken by a row of its own: the next save under that code fails.
 // Hands back the taken key.
 QString ocupar_siguiente_clave(const QString& codigo, const QString& tabla, const QString& columna, const QString& fila) {
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     const Cursor mayor = d.ejecuta_sql_cursor("SELECT IFNULL(MAX(CAST(" + columna + " AS UNSIGNED)), 0) AS Mayor FROM " + tabla +
                                               " WHERE " + columna + " REGEXP '^[0-9]+$'");
     const qint64 base = std::max<qint64>(mayor.valor(0, 0).entero(), 0) + 100;

@@ -8,10 +8,11 @@
 #include "billing/frm_factcilclos_listado.h"
 #include "billing/frm_programacion_x_ciclo.h"
 #include "core/mensajes.h"
+#include "tests/billing/otra_estacion.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
-#include "tests/comun/otra_estacion.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 
@@ -30,10 +31,9 @@ class Ciclos : public ::testing::Test {
 protected:
     void SetUp() override { REQUIERE_SERVIDOR(); }
     ~Ciclos() override {
-        Datos::Facturacion f;
         for (const QString& id : creados) {
-            f.ejecuta_sql("Delete From fac_ciclos_programacion Where Id_Ciclo = ?", {Valor(id)});
-            f.ejecuta_sql("Delete From fac_ciclos Where Id_Ciclo = ?", {Valor(id)});
+            prueba::Sql().ejecuta_sql("Delete From fac_ciclos_programacion Where Id_Ciclo = ?", {Valor(id)});
+            prueba::Sql().ejecuta_sql("Delete From fac_ciclos Where Id_Ciclo = ?", {Valor(id)});
         }
     }
     QString ciclo(const QString& descripcion, int estado) {
@@ -107,7 +107,7 @@ TEST_F(Ciclos, LaListaMarcaProgramadosYActivosYSeParaEnLoGrabado) {
     // Two runs in force: still one tick.
     const QDate hoy = QDate::currentDate();
     for (int i = 0; i < 2; ++i)
-        ASSERT_GT(Datos::Facturacion().ejecuta_sql(
+        ASSERT_GT(prueba::Sql().ejecuta_sql(
                       "Insert Into fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Estado) Values (?, ?, ?, 'P')",
                       {Valor(prueba::clave_unica("Y", 10)), Valor(activo), Valor(hoy.addMonths(i).toString("yyyyMM"))}),
                   0);
@@ -155,6 +155,22 @@ TEST_F(Ciclos, LaProgramacionAvisaYLaReprogramacionCambiaElBoton) {
     EXPECT_EQ(g.guion.mostrados.back().texto, "Porgramacion Efectuada");
     EXPECT_EQ(g.guion.contar("pasajero"), 1);
     EXPECT_EQ(w->retorno.toString(), id);
+
+    // A pending run of a period the calendar no longer has, already emitted:
+    // reprogramming keeps it and its notice names it.
+    Datos::Facturacion f;
+    const QString documento = prueba::clave_unica("Y", 10);
+    prueba::Limpieza sin_recibo({"Delete From ctb_docemitidos_cab Where Id_Documento = '" + documento + "'"});
+    ASSERT_GT(f.ejecuta_sql("Insert Into fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Estado) Values (?, ?, '203103', 'P')",
+                            {Valor(prueba::clave_unica("Y", 10)), Valor(id)}),
+              0);
+    ASSERT_GT(f.ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, Id_Ciclo, Id_PerFact) Values (?, ?, 203103)",
+                            {Valor(documento), Valor(id)}),
+              0);
+    w->programar();
+    EXPECT_EQ(w->grdprogramacion->cursor().filas(), 13);
+    EXPECT_EQ(g.guion.mostrados.back().texto,
+              "Porgramacion Efectuada\nProcesos ya emitidos no reprogramados: MARZO DEL 2031");
 }
 
 TEST_F(Ciclos, UnaProgramacionFallidaNoSeDaPorEfectuada) {
@@ -162,7 +178,7 @@ TEST_F(Ciclos, UnaProgramacionFallidaNoSeDaPorEfectuada) {
     auto w = abrir<frm_programacion_x_ciclo>("frm_programacion_x_ciclo", {id});
     ASSERT_TRUE(w);
     w->hoy = QDate(2030, 1, 10);
-    const QString febrero = Datos::Facturacion()
+    const QString febrero = prueba::Sql()
                                 .ejecuta_sql_cursor("Select Per_Largo From prg_calendario Where Id_Periodo = '203002' Limit 1")
                                 .texto(0, "Per_Largo");
     prueba::OtraEstacion otra(id, "203002", febrero);
@@ -170,7 +186,8 @@ TEST_F(Ciclos, UnaProgramacionFallidaNoSeDaPorEfectuada) {
     EXPECT_EQ(w->grdprogramacion->cursor().filas(), 2);  // January's, and February's of the other workstation
     EXPECT_FALSE(otra.textos().contains("Porgramacion Efectuada"));
     EXPECT_EQ(otra.contar("pasajero"), 0);
-    EXPECT_TRUE(otra.textos().contains(QString::fromUtf8("No se pudo grabar la programación del periodo ") + febrero));
+    EXPECT_EQ(otra.textos().filter(QString::fromUtf8("No se pudo grabar la programación del periodo ") + febrero + ": ").size(), 1);
+    EXPECT_EQ(otra.contar("aviso"), 1) << otra.textos().join('|').toStdString();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/comun/a_la_vez.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
@@ -47,7 +48,7 @@ QString concepto_fijo(int afecto_igv = 1) {
 }
 
 Cursor precios(const QString& concepto) {
-    return aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    return prueba::Sql().ejecuta_sql_cursor(
         "SELECT Id_Registro, Afecto, IGV, Total, Fec_Inicio, Fec_Fin, Estado FROM fac_conceptos_montos WHERE Id_Concepto = " +
         texto::literal(concepto) + " ORDER BY Fec_Inicio");
 }
@@ -68,7 +69,7 @@ precio_concepto precio(const QDate& inicio, const char* afecto) {
 // next key taken by a row of its own: the next save under that code fails.
 // Hands back the taken key.
 QString ocupar_siguiente_clave(const QString& codigo, const QString& tabla, const QString& columna, const QString& fila) {
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     const Cursor mayor = d.ejecuta_sql_cursor("SELECT IFNULL(MAX(CAST(" + columna + " AS UNSIGNED)), 0) AS Mayor FROM " + tabla +
                                               " WHERE " + columna + " REGEXP '^[0-9]+$'");
     const qint64 base = std::max<qint64>(mayor.valor(0, 0).entero(), 0) + 100;
@@ -243,7 +244,7 @@ TEST_F(Precios, HistorialYActualizacionDeMonto) {
         EXPECT_EQ(w->grdmontos->model()->index(0, 2).data().toString(), "12.50");
         EXPECT_EQ(w->grdmontos->model()->index(1, 2).data().toString(), "10.00");
 
-        const Cursor auditoria = aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        const Cursor auditoria = prueba::Sql().ejecuta_sql_cursor(
             "SELECT Id_Accion, Anotacion FROM seg_bitacora WHERE Anotacion LIKE " + texto::literal("%" + concepto + "%") +
             " ORDER BY Id_Registro");
         ASSERT_EQ(auditoria.filas(), 3);
@@ -279,7 +280,7 @@ TEST_F(Precios, DosPreciosALaVezDejanUnoSoloEnVigor) {
         EXPECT_TRUE((ra.ok ? rb : ra).error.contains("El concepto ya tiene un precio vigente"))
             << (ra.ok ? rb : ra).error.toStdString();
         EXPECT_EQ(en_vigor(concepto), 1);
-        aa_clase_base_datos_aa().ejecuta_sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = ?", {Valor(concepto)});
+        prueba::Sql().ejecuta_sql("DELETE FROM fac_conceptos_montos WHERE Id_Concepto = ?", {Valor(concepto)});
     }
 }
 

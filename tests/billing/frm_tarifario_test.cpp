@@ -584,7 +584,7 @@ TEST_F(Tarifarios, LasCajasTomanSoloLosDecimalesDeSuColumna) {
         {d->txtvma, "1.5x", "1.5"},                   {d->txtfactorvma, "0.0000019", "0.000001"},
         {d->txtporcdesgue, "100.555", "100.55"},      {d->txtmtasigna, "123456.789", "12345.78"},
         {b->txtdesde, "12345.6789", "1234.678"},      {b->txthasta, "20.0005", "20.000"},
-        {b->txtagua, "1.1234567", "1.123456"},        {b->txtsaneamiento, "-1,5", "15"},
+        {b->txtagua, "1.1234567", "1.123456"},        {b->txtsaneamiento, "-1,5", "1.5"},   // no sign; the comma is the decimal mark
     };
     for (const auto& c : casos) {
         teclear(c.caja, c.tecleado);

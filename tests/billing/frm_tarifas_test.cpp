@@ -17,6 +17,7 @@
 #include "core/sistema.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
@@ -26,7 +27,7 @@ namespace {
 using controles_base::treew;
 using prueba_tarifas::items;
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
+prueba::Sql bd() { return {}; }
 
 class Tarifas : public ::testing::Test {
 protected:

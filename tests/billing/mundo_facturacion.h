@@ -11,12 +11,13 @@
 #include "datos/billing/datos_facturacion.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace prueba_facturacion {
 using Datos::Facturacion;
 
-inline Datos::aa_clase_base_datos_aa bd;
+inline prueba::Sql bd;
 
 inline void sql(const QString& s, const std::vector<Valor>& v = {}) {
     ASSERT_EQ(bd.ejecuta_sql(s, v), 1) << s.toStdString();

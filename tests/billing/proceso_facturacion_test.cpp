@@ -76,6 +76,17 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
                   tope = m.suministro(m.tarifa), sobre = m.suministro(m.tarifa), nada = m.suministro(m.tarifa_sin),
                   sin_detalle = m.suministro(m.tarifa_sin), hueco = m.suministro(m.tarifa_hueco),
                   deuda = m.suministro(m.tarifa), inactivo = m.suministro(m.tarifa, 0), asignado = m.suministro(m.tarifa);
+    // The services a connection has, and the day its service began against
+    // the run's closing day (31 January).
+    const QString sin_desague = m.suministro(m.tarifa), sin_agua = m.suministro(m.tarifa),
+                  tarde = m.suministro(m.tarifa), al_cierre = m.suministro(m.tarifa), nunca = m.suministro(m.tarifa);
+    sql("UPDATE fac_ciclos_programacion SET Fec_Cierre = ? WHERE Id_Registro = ?", {QDate(m.anio, 1, 31), m.run(1)});
+    sql("UPDATE gen_suministros SET Desag = 0 WHERE Id_Suministro = ?", {sin_desague});
+    sql("UPDATE gen_suministros SET Agua = 0 WHERE Id_Suministro = ?", {sin_agua});
+    sql("UPDATE gen_suministros SET FecInicio_Serv = ? WHERE Id_Suministro = ?", {QDate(m.anio, 2, 1), tarde});
+    sql("UPDATE gen_suministros SET FecInicio_Serv = ? WHERE Id_Suministro = ?", {QDate(m.anio, 1, 31), al_cierre});
+    sql("UPDATE gen_suministros SET FecInicio_Serv = '1900-01-01' WHERE Id_Suministro = ?", {nunca});
+    for (const QString& x : {sin_desague, sin_agua, tarde, al_cierre, nunca}) m.lectura(x, 1, "15");
     const QString medida15 = m.lectura(v15, 1, "15");
     m.lectura(v10, 1, "10");
     m.lectura(v25, 1, "25");
@@ -85,7 +96,7 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
     m.lectura(hueco, 1, "18");
     m.lectura(deuda, 1, "0");
     m.lectura(inactivo, 1, "15");
-    for (const QString& s : {v15, sin_detalle})
+    for (const QString& s : {v15, sin_detalle, sin_desague})
         sql("INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Valor_DBO, Estado) VALUES (?, ?, 650, 1)", {s, s});
     sql("INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Valor_DBO, Estado) VALUES (?, ?, 400, 1)",
         {v10, v10});
@@ -144,6 +155,17 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
         {inactivo, {}},
         // No reading: the detail's assigned volume.
         {asignado, {{"Cons_Agua", "12"}, {"Id_Medida", "0000000000"}, {"Med_Actual", "0"}}},
+        // No sewer: no sewer volume, sewer charge nor VMA; water and the fixed charge stand.
+        {sin_desague, {{"Desag", "0"}, {"Cons_Agua", "15"}, {"Cargo_Agua", "20"}, {"Cons_Desague", "0"},
+                       {"Cargo_Desag", "0"}, {"Cons_Vma", "150"}, {"Cargo_Vma", "0"}, {"Cargo_Fijo", "4.5"}}},
+        // No water: no water charge; the volume still gives the sewer charge.
+        {sin_agua, {{"Agua", "0"}, {"Cons_Agua", "15"}, {"Cargo_Agua", "0"}, {"Cons_Desague", "12"},
+                    {"Cargo_Desag", "7"}, {"Cargo_Fijo", "4.5"}}},
+        // Service from after the closing day: no month to bill; from the
+        // closing day itself, or never set, billed as any other.
+        {tarde, {}},
+        {al_cierre, {{"Cons_Agua", "15"}, {"Cargo_Agua", "20"}, {"Cargo_Desag", "7"}}},
+        {nunca, {{"Cons_Agua", "15"}, {"Cargo_Agua", "20"}, {"Cargo_Desag", "7"}}},
     };
     for (const auto& [s, esperado] : casos) {
         SCOPED_TRACE(s.toStdString());
@@ -172,9 +194,10 @@ TEST(ProcesoFacturacion, PrefacturacionTablaDeCasos) {
     EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_prefacturacion WHERE Id_Periodo <> ?", {m.per(9)}), "0");
 }
 
-// Two schedules in force for one branch break an invariant: the preview stops
-// and the rows of the last one stay.
-TEST(ProcesoFacturacion, InvarianteRotoNoEscribeNada) {
+// A rule that gives one row per connection broken: the preview stops with
+// the rule and where it is broken, and the rows of the last one stay. A rule
+// broken where no candidate meets it stops nothing.
+TEST(ProcesoFacturacion, InvarianteRotoSeNombraYNoEscribeNada) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
     Mundo m;
@@ -182,11 +205,62 @@ TEST(ProcesoFacturacion, InvarianteRotoNoEscribeNada) {
     m.lectura(s, 1, "15");
     m.lectura(s, 2, "15");
     ASSERT_FALSE(m.prefacturar(1).fallido());
-    sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES (?, ?, 'OTRO', 1)", {m.k + "X", m.suc});
-    const Cursor r = Facturacion().generar_prefacturacion_paso_01({.ciclo = m.ciclo, .periodo = m.per(2)});
-    sql("DELETE FROM fac_tarifarios WHERE Id_Tarifario = ?", {m.k + "X"});
-    EXPECT_TRUE(r.fallido());
-    EXPECT_EQ(uno("SELECT Id_Periodo FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}), m.per(1));
+    prueba::Limpieza sin_precios({"DELETE FROM fac_conceptos_montos WHERE Id_Registro LIKE '" + m.k + "%'"});
+    struct Caso {
+        const char* nombre;
+        QStringList romper, reparar;
+        QString mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"dos tarifarios",
+         {"INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES ('" + m.k + "X', '" + m.suc +
+          "', 'OTRO', 1)"},
+         {"DELETE FROM fac_tarifarios WHERE Id_Tarifario = '" + m.k + "X'"},
+         "La sucursal " + m.suc + " tiene dos tarifarios vigentes"},
+        {"dos detalles",
+         {"INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_Fijo) VALUES ('" + m.k +
+          "D2', '" + m.k + "', '" + m.tarifa + "', 1)"},
+         {"DELETE FROM fac_tarifarios_detalle WHERE Id_Registro = '" + m.k + "D2'"},
+         "El tarifario " + m.k + " tiene dos detalles de la tarifa " + m.tarifa},
+        {"dos registros DBO",
+         {"INSERT INTO gen_suministro_dbo_vma_hist (Id_Registro, Id_Suministro, Valor_DBO, Estado) VALUES ('" + s +
+          "1', '" + s + "', 600, 1), ('" + s + "2', '" + s + "', 700, 1)"},
+         {"DELETE FROM gen_suministro_dbo_vma_hist WHERE Id_Suministro = '" + s + "'"},
+         "El suministro " + s + " tiene dos registros de DBO vigentes"},
+        {"dos cuotas del ciclo",
+         {"INSERT INTO fac_fraccionamiento_cab (Id_Fraccionamiento, Id_Suministro, Estado) VALUES ('" + s + "', '" + s +
+          "', 1)",
+          "INSERT INTO fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, NumCuota, Id_ProgCiclo, Saldo) VALUES ('" +
+          s + "1', '" + s + "', 1, '" + m.run(2) + "', 5), ('" + s + "2', '" + s + "', 2, '" + m.run(2) + "', 5)"},
+         {"DELETE FROM fac_fraccionamiento_det WHERE Id_Fraccionamiento = '" + s + "'",
+          "DELETE FROM fac_fraccionamiento_cab WHERE Id_Fraccionamiento = '" + s + "'"},
+         "El suministro " + s + " tiene dos cuotas de fraccionamiento en la programación " + m.run(2)},
+        {"dos precios de reposicion",
+         {"INSERT INTO fac_conceptos_montos (Id_Registro, Id_Concepto, Afecto, Estado) VALUES ('" + m.k + "1', '0000000007', 15, 1),"
+          " ('" + m.k + "2', '0000000007', 18, 1)"},
+         {"DELETE FROM fac_conceptos_montos WHERE Id_Registro LIKE '" + m.k + "%'"},
+         QString::fromUtf8("El concepto de reposición 0000000007 tiene dos precios vigentes")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const QString& x : c.romper) sql(x);
+        g.guion.mostrados.clear();
+        const Cursor r = Facturacion().generar_prefacturacion_paso_01({.ciclo = m.ciclo, .periodo = m.per(2)});
+        for (const QString& x : c.reparar) sql(x);
+        EXPECT_TRUE(r.fallido());
+        EXPECT_EQ(g.guion.textos().join('|').toStdString(), c.mensaje.toStdString());
+        EXPECT_EQ(uno("SELECT Id_Periodo FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}), m.per(1));
+    }
+    // Two schedules in force for a branch that no candidate is attended by.
+    const QString vacia = prueba::clave_libre("gen_sucursal", "Q", 3);
+    prueba::Limpieza sin_vacia({"DELETE FROM fac_tarifarios WHERE Id_Sucursal = '" + vacia + "'",
+                                "DELETE FROM gen_sucursal WHERE Id_Sucursal = '" + vacia + "'"});
+    sql("INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES (?, 'SIN SUMINISTROS', 1)", {vacia});
+    sql("INSERT INTO fac_tarifarios (Id_Tarifario, Id_Sucursal, Desc_Larga, Estado) VALUES (?, ?, 'A', 1), (?, ?, 'B', 1)",
+        {m.k + "Y1", vacia, m.k + "Y2", vacia});
+    g.guion.mostrados.clear();
+    EXPECT_FALSE(m.prefacturar(2).fallido()) << g.guion.textos().join('|').toStdString();
+    EXPECT_EQ(uno("SELECT Id_Periodo FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}), m.per(2));
 }
 
 TEST(ProcesoFacturacion, ReciboLineaPorLinea) {
@@ -316,6 +390,11 @@ TEST(ProcesoFacturacion, PagoTrasLaVistaPreviaNoSeFactura) {
     EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {nuevo}), "40.000000");
 }
 
+// The key counters of the receipts and their lines.
+QString contadores() {
+    return uno("SELECT GROUP_CONCAT(IFNULL(Valor_Indice, 0) ORDER BY Id_Tabla) FROM prg_tablas WHERE Id_Tabla IN ('CTB05', 'CTB06')");
+}
+
 TEST(ProcesoFacturacion, RechazosNoEscribenNada) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
@@ -369,10 +448,11 @@ TEST(ProcesoFacturacion, RechazosNoEscribenNada) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         c.preparar();
-        const QString antes = m.estado();
+        const QString antes = m.estado(), claves = contadores();
         g.guion.mostrados.clear();
         EXPECT_EQ(m.emitir(c.mes, c.ciclo), -1);
         EXPECT_EQ(m.estado(), antes);
+        EXPECT_EQ(contadores(), claves) << "un rechazo no gasta claves";
         EXPECT_TRUE(g.guion.textos().join('|').contains(c.mensaje)) << g.guion.textos().join('|').toStdString();
     }
 }

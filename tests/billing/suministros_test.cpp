@@ -22,6 +22,7 @@
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/escritorio_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/suministros_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/frm_datos.h"
@@ -489,7 +490,7 @@ TEST_F(Dialogo, NuevoSuministroInstalaSuMedidor) {
     EXPECT_EQ(r.Id_Medidor().t(), m);
     EXPECT_EQ(r.Id_User_Alta().t(), app().oUser->Id_User().t());
     // The empty date, as it is stored.
-    EXPECT_EQ(Datos::aa_clase_base_datos_aa()
+    EXPECT_EQ(prueba::Sql()
                   .ejecuta_sql_cursor("Select Cast(Fec_Baja_Serv As Char) As F From gen_suministros Where Id_Suministro = ?",
                                       {Valor(id)})
                   .texto(0, "F"),
@@ -541,7 +542,7 @@ TEST_F(Dialogo, ClaveEscritaSeRellenaYCargaElSuministro) {
     const QString m = w->medidor("S" + w->k + "K", 2);
     Entidades::gen_suministros s = w->registro(id, QString());
     ASSERT_GT(Datos::Generales().suministro_insertar(s), 0);
-    ASSERT_TRUE(Datos::aa_clase_base_datos_aa().ejecuta_sql("Update gen_suministros Set Id_Medidor = ?, Estado = 0 Where Id_Suministro = ?", {Valor(m), Valor(id)}) > 0);
+    ASSERT_TRUE(prueba::Sql().ejecuta_sql("Update gen_suministros Set Id_Medidor = ?, Estado = 0 Where Id_Suministro = ?", {Valor(m), Valor(id)}) > 0);
     auto d = abrir();
     d->txtIdSuministro->setText(QString::number(n));
     d->buscar_clave();

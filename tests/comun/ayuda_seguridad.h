@@ -16,6 +16,7 @@
 #include "core/texto.h"
 #include "datos/security/datos_seguridad.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/desarrollo.h"
 
 namespace prueba_seguridad {
@@ -65,7 +66,7 @@ inline QString sucursal(const QString& descripcion) {
 // A user whose staff record, area, position, profile and (when asked) active
 // contract are his own.
 inline Usuario usuario(const OpcionesUsuario& o = {}) {
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     Entidades::rhs_areas area;
     area.Id_Area() = prueba_ui::clave_unica("A", 10);
     area.Desc_Larga() = "AREA COMERCIAL " + area.Id_Area().t();
@@ -189,7 +190,7 @@ struct Puesto {
 };
 
 // Rows of a plain statement of the test's own.
-inline Cursor filas(const QString& sentencia) { return aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+inline Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 inline QString literal(const QString& s) { return texto::literal(s); }
 
 }  // namespace prueba_seguridad

@@ -22,9 +22,22 @@
 
 #include "core/datos_base.h"
 #include "core/entidades/aabasent.h"
+#include "core/mensajes.h"
 #include "tests/comun/entorno.h"
+#include "ui/base/mensajero_ventanas.h"
 
 namespace prueba_ui {
+
+// The window-backed messenger for the life of a scope: the boxes a test
+// looks at are the real ones.
+class MensajeroDeVentanas {
+public:
+    MensajeroDeVentanas() { mensajes::instalar(&ventanas_); }
+    ~MensajeroDeVentanas() { mensajes::instalar(nullptr); }
+
+private:
+    controles_base::MensajeroVentanas ventanas_;
+};
 
 // Runs `accion` on the modal window in front as soon as one shows, within the
 // test that asked for it. A window still open five seconds later is closed,

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/datos_base.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace prueba {
 
@@ -17,7 +18,7 @@ public:
 
 private:
     void limpiar() {
-        Datos::aa_clase_base_datos_aa d;
+        prueba::Sql d;
         for (const auto& s : s_) d.ejecuta_sql(s);
     }
     QStringList s_;

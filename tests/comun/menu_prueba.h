@@ -16,6 +16,7 @@
 #include "core/entidades/entidades.h"
 #include "datos/security/datos_programacion.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace prueba_menu {
 
@@ -101,8 +102,8 @@ public:
         imagen(QStringLiteral("Graficos/Iconos"), archivo, QSize(16, 16), color);
     }
 
-    static Datos::aa_clase_base_datos_aa& bd() {
-        static Datos::aa_clase_base_datos_aa d;
+    static prueba::Sql& bd() {
+        static prueba::Sql d;
         return d;
     }
 

@@ -9,6 +9,7 @@
 #include "core/entidades/entidades.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace prueba {
@@ -100,13 +101,13 @@ struct MundoSuministros {
         return id;
     }
     void stock(const QString& serie, const QString& almacen, const char* cantidad, const char* material = "000387") {
-        Datos::aa_clase_base_datos_aa().ejecuta_sql(
+        prueba::Sql().ejecuta_sql(
             "Insert Into alm_stock (Codigo, CodSerie, Id_Almacen, Cantidad) Values (?, ?, ?, ?)",
             {Valor(QString::fromLatin1(material)), Valor(serie), Valor(almacen), Valor(dec(cantidad))});
     }
     // The quantity of the serial's stock row in a warehouse, as text ("2.000").
     QString cantidad(const QString& serie, const QString& almacen) const {
-        const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        const Cursor c = prueba::Sql().ejecuta_sql_cursor(
             "Select Cantidad From alm_stock Where Codigo = '000387' And CodSerie = ? And Id_Almacen = ?",
             {Valor(serie), Valor(almacen)});
         return c.filas() ? c.texto(0, "Cantidad") : QStringLiteral("sin fila");

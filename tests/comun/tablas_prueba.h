@@ -13,6 +13,7 @@
 #include "core/entidades/entidades.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace prueba {
 
@@ -20,7 +21,7 @@ namespace prueba {
 inline QString primer_valor(const QString& sql, const QVariantList& argumentos = {}) {
     std::vector<Valor> v;
     for (const QVariant& x : argumentos) v.push_back(Valor(x.toString()));
-    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sql, v);
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(sql, v);
     return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
 }
 

@@ -9,6 +9,7 @@
 
 #include "datos/billing/datos_facturacion.h"
 #include "core/entidades/entidades.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace prueba_tarifas {
 
@@ -45,7 +46,7 @@ inline const Fila kTarifas[] = {
 inline void escribir_arbol() {
     Datos::Facturacion d;
     for (const char* tabla : {"fac_tarifas", "fac_tarifa_categoria", "fac_tarifa_tipocategoria"})
-        ASSERT_GE(d.ejecuta_sql(QStringLiteral("Delete From ") + tabla), 0) << tabla;
+        ASSERT_GE(prueba::Sql().ejecuta_sql(QStringLiteral("Delete From ") + tabla), 0) << tabla;
     for (const Fila& f : kTipos) {
         Entidades::fac_tarifa_tipocategoria e;
         e.Id_Tipo() = f.clave;

@@ -7,6 +7,7 @@
 
 #include "core/entidades/entidades.h"
 #include "datos/registry/datos_catastro.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace prueba_usos {
 
@@ -36,7 +37,7 @@ inline const Fila kArbol[] = {
 
 inline void escribir_arbol() {
     Datos::Catastro d;
-    ASSERT_GE(d.ejecuta_sql(QStringLiteral("Delete From cat_usopredio")), 0);
+    ASSERT_GE(prueba::Sql().ejecuta_sql(QStringLiteral("Delete From cat_usopredio")), 0);
     for (const Fila& f : kArbol) {
         Entidades::cat_usopredio e;
         e.Id_Registro() = f.clave;

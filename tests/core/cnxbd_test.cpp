@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 
@@ -240,19 +242,19 @@ TEST(Conexion, UnInterbloqueoSeRepiteEnUnaConexionNuevaHastaUnLimite) {
         SCOPED_TRACE(testing::Message() << "fallos " << caso.fallos << (caso.con_filas ? " con filas" : " sin filas"));
         const QString clave = prueba::clave_unica("IB", 12);
         mensajes::GuionActivo g;
-        Datos::aa_clase_base_datos_aa d;
+        prueba::Sql d;
         bool bien;
         if (caso.con_filas) {
             const Cursor r = d.llamar_cursor("prueba_interbloqueo", {clave, caso.fallos});
             bien = !r.fallido();
-            if (bien) EXPECT_EQ(r.valor(0, "Veces").entero(), caso.fallos + 1);
+            if (bien) { EXPECT_EQ(r.valor(0, "Veces").entero(), caso.fallos + 1); }
         } else {
             bien = d.llamar("prueba_interbloqueo", {clave, caso.fallos}) > 0;
         }
         EXPECT_EQ(bien, caso.sale_bien);
         EXPECT_EQ(veces(clave), caso.llamadas);
         EXPECT_EQ(g.guion.contar("aviso"), caso.sale_bien ? 0 : 1) << "el usuario se entera solo al final";
-        if (!caso.sale_bien && !g.guion.mostrados.empty()) EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock"));
+        if (!caso.sale_bien && !g.guion.mostrados.empty()) { EXPECT_TRUE(g.guion.mostrados.back().texto.contains("Deadlock")); }
     }
 }
 
@@ -260,7 +262,7 @@ TEST(Conexion, UnaConexionPerdidaSeInformaYNoSeRepite) {
     REQUIERE_SERVIDOR();
     const QString clave = prueba::clave_unica("CP", 12);
     mensajes::GuionActivo g;
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     EXPECT_LT(d.llamar("prueba_perder_conexion", {clave}), 0);
     EXPECT_EQ(veces(clave), 1) << "la llamada no se repite";
     ASSERT_EQ(g.guion.contar("aviso"), 1);
@@ -270,10 +272,41 @@ TEST(Conexion, UnaConexionPerdidaSeInformaYNoSeRepite) {
     EXPECT_EQ(veces(clave), 2);
 }
 
+// A job of one transaction that the server undid at its commit is told in
+// the words its caller gave, the server's after them; without such words, or
+// for any other refusal, the message is as before.
+TEST(Conexion, UnTrabajoAnuladoAlConfirmarSeDiceConLasPalabrasDeQuienLlama) {
+    REQUIERE_SERVIDOR();
+    const QString propio = QStringLiteral("No se grabó nada; puede hacerse nuevamente.");
+    struct Caso {
+        int caso;
+        bool con_palabras;
+        QString empieza, contiene;
+    };
+    for (const Caso& c : {Caso{1, true, propio, "during COMMIT"}, Caso{2, true, propio, "WSREP"},
+                          Caso{3, true, propio, "Deadlock"}, Caso{4, true, "Rechazo propio", ""},
+                          Caso{2, false, QString::fromUtf8(CnxBd::kConexionPerdida), "WSREP"},
+                          Caso{1, false, "[", "during COMMIT"}}) {
+        SCOPED_TRACE(testing::Message() << "caso " << c.caso << (c.con_palabras ? " con palabras" : ""));
+        mensajes::GuionActivo g;
+        Datos::aa_clase_base_datos_aa d;
+        {
+            std::optional<CnxBd::AnuladaAlConfirmar> trabajo;
+            if (c.con_palabras) trabajo.emplace(propio);
+            EXPECT_LT(d.llamar("prueba_anular_al_confirmar", {c.caso}), 0);
+        }
+        ASSERT_EQ(g.guion.contar("aviso"), 1);
+        const QString texto = g.guion.mostrados[0].texto;
+        EXPECT_TRUE(texto.startsWith(c.empieza)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(c.contiene)) << texto.toStdString();
+        if (c.con_palabras && c.caso != 4) { EXPECT_FALSE(texto.contains(QString::fromUtf8(CnxBd::kConexionPerdida))); }
+    }
+}
+
 TEST(Conexion, LaConexionVuelveLimpiaAlPool) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     const QString dejada = prueba::clave_unica("TD", 12), siguiente = prueba::clave_unica("TS", 12);
     const QString candado = prueba::clave_unica("virl_prueba_", 24);
     const Cursor antes = d.ejecuta_sql_cursor("SELECT CONNECTION_ID() AS Id");

@@ -13,6 +13,7 @@
 #include "core/parametros.h"
 #include "core/sistema.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(Preparacion, DatosSinConexionFallanSinCaerse) {
     Proc_Sistema::Parametros p;
     p.cargar_parametros();
     EXPECT_FALSE(p.tiene("PRG00"));
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     EXPECT_EQ(d.llamar("prg_generar_indice", {"SEG06"}), -1);
     EXPECT_TRUE(d.ejecuta_sql_cursor("Select 1").fallido());
     EXPECT_EQ(d.ejecuta_sql("Select 1"), -1);

@@ -9,6 +9,7 @@
 #include "core/parametros.h"
 #include "core/texto.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 using Datos::aa_clase_base_datos_aa;
@@ -26,7 +27,7 @@ void vehiculo(const QString& id, const QString& placa) {
 
 TEST(Catalogo, LasColumnasClaveSonLasDelModelo) {
     REQUIERE_SERVIDOR();
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     for (const QString& tabla : Entidades::tablas()) {
         const auto e = Entidades::crear(tabla);
         const Cursor c = d.obtener_estructura_tabla(tabla);
@@ -42,7 +43,7 @@ TEST(Catalogo, LasColumnasClaveSonLasDelModelo) {
 
 TEST(CargaDeRegistros, ArgumentosVaciosYClaveInexistente) {
     REQUIERE_SERVIDOR();
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     auto vacio = d.registro_a_objeto("seg_usuarios", "  ");
     EXPECT_FALSE(vacio->Valido);
     EXPECT_EQ(vacio->num_campos(), 0);
@@ -58,7 +59,7 @@ TEST(CargaDeRegistros, ClaveConComillaYSegundaColumnaClave) {
     REQUIERE_SERVIDOR();
     const QString id = prueba::clave_unica("V'", 10), placa = prueba::clave_unica("P", 6);
     vehiculo(id, placa);
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     const auto por_id = d.cargar<Entidades::veh_vehiculos>(id);
     ASSERT_TRUE(por_id.Valido);
     EXPECT_EQ(por_id.Placa().t(), placa);
@@ -104,7 +105,7 @@ TEST(OperacionesPorTabla, TablaYColumnaClaveSalenDeLaEntidad) {
     REQUIERE_SERVIDOR();
     const QString id = prueba::clave_unica("VT", 10), placa = prueba::clave_unica("T", 6);
     vehiculo(id, placa);
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     for (const auto& [clave, ordinal] : {std::pair{id, 1}, std::pair{id, 0}, std::pair{placa, 2}}) {
         const Cursor c = d.obtener_x<Entidades::veh_vehiculos>(clave, ordinal);
         ASSERT_EQ(c.filas(), 1) << ordinal;
@@ -135,7 +136,7 @@ TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
     REQUIERE_SERVIDOR();
     // Module ids have two characters: "K" and one more, removed at the end.
     const QString id = prueba::clave_unica("K", 2);
-    aa_clase_base_datos_aa().ejecuta_sql("Delete From prg_modulos Where Id_Modulo = " + texto::literal(id));
+    prueba::Sql().ejecuta_sql("Delete From prg_modulos Where Id_Modulo = " + texto::literal(id));
     Entidades::prg_modulos m;
     m.Id_Modulo() = id;
     m.Descripcion() = "MODULO DE PRUEBA";
@@ -146,12 +147,12 @@ TEST(OperacionesPorTabla, ProcedimientosConMenosColumnasQueLaTabla) {
     ASSERT_TRUE(leido.Valido);
     EXPECT_EQ(leido.Descripcion().t(), "MODULO DE PRUEBA");
     EXPECT_EQ(leido.Estado().numero(), Decimal(1));
-    aa_clase_base_datos_aa().ejecuta_sql("Delete From prg_modulos Where Id_Modulo = " + texto::literal(id));
+    prueba::Sql().ejecuta_sql("Delete From prg_modulos Where Id_Modulo = " + texto::literal(id));
 }
 
 TEST(Parametros, SeCarganDeLaTablaConSuTipo) {
     REQUIERE_SERVIDOR();
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     const QString base = prueba::clave_unica("", 3);
     for (auto [sufijo, tipo, valor] : {std::tuple{"N1", "N", " 18 "}, std::tuple{"F1", "F", "31/12/2026"},
                                        std::tuple{"C1", "C", " texto "}, std::tuple{"Z1", "Z", " otro "}}) {
@@ -253,7 +254,7 @@ TEST(ErroresDePrograma, FueraDeLasPruebasSeAnotanYLaOperacionFalla) {
 TEST(LecturaPorFilas, CadaFilaLlegaSolaYOtrasOperacionesCorrenEntreTanto) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     qint64 suma = 0;
     int filas = 0, dentro = 0;
     const int r = d.llamar_por_filas("prueba_serie", {1000}, [&](const odbc::Fila& f) {
@@ -281,7 +282,7 @@ using Datos::aa_clase_base_datos_aa;
 
 TEST(Catalogo, TodaTablaTieneClavePrimaria) {
     REQUIERE_SERVIDOR();
-    const Cursor sin = aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor sin = prueba::Sql().ejecuta_sql_cursor(
         "Select t.TABLE_NAME As Tabla From information_schema.TABLES t Where t.TABLE_SCHEMA = database() "
         "And t.TABLE_TYPE = 'BASE TABLE' And t.TABLE_NAME Not Like 'prueba%' And Not Exists (Select 1 From "
         "information_schema.STATISTICS s Where s.TABLE_SCHEMA = t.TABLE_SCHEMA And s.TABLE_NAME = t.TABLE_NAME "
@@ -324,7 +325,7 @@ Valor mas_ancho(const Cursor& estructura, int i, bool unico) {
 
 TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
     REQUIERE_SERVIDOR();
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     int tablas = 0;
     for (const QString& tabla : Entidades::tablas()) {
         SCOPED_TRACE(tabla.toStdString());
@@ -402,9 +403,13 @@ TEST(ModeloCompleto, CadaTablaGuardaYDevuelveSusValoresMasAnchos) {
             const Valor& enviado = e->campo(i);
             const Valor& vuelto = leido->campo(i);
             const char* columna = e->columna(i).nombre;
-            if (enviado.es_texto()) EXPECT_EQ(vuelto.t(), enviado.t()) << columna;
-            else if (enviado.es_numero()) EXPECT_EQ(vuelto.numero(), enviado.numero()) << columna;
-            else if (enviado.es_fecha()) EXPECT_EQ(vuelto.fecha(), enviado.fecha()) << columna;
+            if (enviado.es_texto()) {
+                EXPECT_EQ(vuelto.t(), enviado.t()) << columna;
+            } else if (enviado.es_numero()) {
+                EXPECT_EQ(vuelto.numero(), enviado.numero()) << columna;
+            } else if (enviado.es_fecha()) {
+                EXPECT_EQ(vuelto.fecha(), enviado.fecha()) << columna;
+            }
         }
         d.ejecuta_sql("Delete From " + tabla + " Where " + columna_busqueda + " = ?", {Valor(valor_busqueda)});
         ++tablas;

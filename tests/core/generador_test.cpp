@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 using Datos::aa_clase_base_datos_aa;
@@ -44,7 +45,7 @@ QHash<QString, QString> comentarios_de_procedimientos() {
 }
 
 void eliminar(const std::vector<generador::Procedimiento>& procs) {
-    for (const auto& p : procs) aa_clase_base_datos_aa().ejecuta_sql("Drop Procedure If Exists " + p.nombre);
+    for (const auto& p : procs) prueba::Sql().ejecuta_sql("Drop Procedure If Exists " + p.nombre);
 }
 
 std::vector<generador::Procedimiento> basicos(const QString& tabla) {
@@ -117,7 +118,7 @@ TEST(Generador, DosPasadasSobreLasTablasDePrueba) {
     eliminar(basicos("prueba_gen_sin_clave"));
     eliminar(basicos("prueba_gen_todas"));
     // The hand-written one again, as tests/sql leaves it (a run of this test may not reach the end).
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     ASSERT_GT(d.ejecuta_sql("Create Procedure pruebagendos_modificar(pIdUno char(4),pNombre varchar(40))\n"
                             "Comment 'escrito a mano'\nBegin\n"
                             "Update prueba_gen_dos Set Nombre = pNombre Where Id_Uno = pIdUno;\nEnd"),
@@ -211,7 +212,7 @@ TEST(Generador, LaEntidadEscribeSusProcedimientos) {
     }
 
     const auto modelo = procedimientos_del_modelo();
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     for (const auto& p : procs) {
         const Cursor r = d.ejecuta_sql_cursor(
             "Select ROUTINE_DEFINITION From information_schema.ROUTINES Where ROUTINE_SCHEMA = Database() and "

@@ -13,6 +13,7 @@
 #include "operations/frm_undmedida.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
@@ -22,7 +23,7 @@ namespace {
 using Datos::aa_clase_base_datos_aa;
 
 Cursor filas(const QString& sentencia, const std::vector<Valor>& valores = {}) {
-    return aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia, valores);
+    return prueba::Sql().ejecuta_sql_cursor(sentencia, valores);
 }
 
 QString entrada(const char* lista, const QString& descripcion) {
@@ -302,7 +303,7 @@ TEST_F(Materiales, LaFilaDePreciosFallidaNoDuplicaElMaterial) {
     ASSERT_TRUE(w);
     const QString descripcion = "VALVULA " + prueba::clave_unica("Q", 8);
     llenar(w.get(), descripcion);
-    ASSERT_GT(aa_clase_base_datos_aa().ejecuta_sql("Insert Into prueba_falla_precios (Desc_Larga) Values (?)", {descripcion}), 0);
+    ASSERT_GT(prueba::Sql().ejecuta_sql("Insert Into prueba_falla_precios (Desc_Larga) Values (?)", {descripcion}), 0);
     EXPECT_FALSE(w->grabar());
     const QStringList tras_fallo = mostrados();
     EXPECT_FALSE(tras_fallo.contains("Datos de material grabado / actualizado"));
@@ -313,7 +314,7 @@ TEST_F(Materiales, LaFilaDePreciosFallidaNoDuplicaElMaterial) {
     EXPECT_EQ(clave.size(), 6);
     EXPECT_EQ(w->retorno, QVariant(QString("X")));
 
-    aa_clase_base_datos_aa().ejecuta_sql("Delete From prueba_falla_precios Where Desc_Larga = ?", {descripcion});
+    prueba::Sql().ejecuta_sql("Delete From prueba_falla_precios Where Desc_Larga = ?", {descripcion});
     ASSERT_TRUE(w->grabar());
     EXPECT_EQ(mostrados(), QStringList({"Datos de material grabado / actualizado"}));
     EXPECT_EQ(w->retorno, QVariant(clave));

@@ -15,6 +15,7 @@
 #include "operations/frm_set_precios_material.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 
@@ -25,7 +26,7 @@ using Datos::aa_clase_base_datos_aa;
 Decimal d(const char* t) { return Decimal::leer(QString::fromLatin1(t)).value(); }
 
 Cursor filas(const QString& sentencia, const std::vector<Valor>& valores = {}) {
-    return aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia, valores);
+    return prueba::Sql().ejecuta_sql_cursor(sentencia, valores);
 }
 
 class PreciosMaterial : public prueba_ui::VentanaConUsuario {
@@ -125,7 +126,7 @@ TEST_F(PreciosMaterial, UnMaterialQueNoSeVendeDejaLaVentaComoEstaba) {
 TEST_F(PreciosMaterial, GrabarEscribeElHistorialDeLoCambiado) {
     const QString m = material(true);
     // Prices as the window leaves them: 10 taxable at 18 %, sold at factor 1.
-    aa_clase_base_datos_aa().ejecuta_sql(
+    prueba::Sql().ejecuta_sql(
         "Update log_precios Set Compra_Afecto = 10, Compra_Inafecto = 0, Compra_Exonerado = 0, Compra_Gratuito = 0, "
         "Compra_Igv = 1.8, Compra_Total = 11.8, Venta_Afecto = 10, Venta_Inafecto = 0, Venta_Exonerado = 0, "
         "Venta_Gratuito = 0, Venta_Igv = 1.8, Venta_Total = 11.8 Where Id_Material = ?", {Valor(m)});
@@ -184,12 +185,12 @@ TEST_F(PreciosMaterial, SinFilaDePrecios) {
     EXPECT_EQ(w->TxtCompraAfecto->valor(), Decimal(0));
 
     const QString otro = material(true, false);
-    ASSERT_GT(aa_clase_base_datos_aa().ejecuta_sql("Insert Into prueba_falla_precios (Desc_Larga) Values (?)",
+    ASSERT_GT(prueba::Sql().ejecuta_sql("Insert Into prueba_falla_precios (Desc_Larga) Values (?)",
                                                    {Valor("TUBERIA " + otro)}), 0);
     g_.guion.mostrados.clear();
     EXPECT_FALSE(abrir(otro));
     EXPECT_TRUE(g_.guion.textos().contains("El material no tiene registro de precios")) << g_.guion.textos().join(" | ").toStdString();
-    aa_clase_base_datos_aa().ejecuta_sql("Delete From prueba_falla_precios Where Desc_Larga = ?", {Valor("TUBERIA " + otro)});
+    prueba::Sql().ejecuta_sql("Delete From prueba_falla_precios Where Desc_Larga = ?", {Valor("TUBERIA " + otro)});
 }
 
 }  // namespace

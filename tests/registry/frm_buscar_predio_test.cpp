@@ -9,7 +9,7 @@
 #include "core/mensajes.h"
 #include "registry/frm_buscar_predio.h"
 #include "tests/comun/ayuda_ui.h"
-#include "tests/registry/mundo_predios.h"
+#include "tests/comun/mundo_predios.h"
 #include "ui/base/ventanas.h"
 
 namespace {

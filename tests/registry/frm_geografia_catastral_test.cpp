@@ -17,19 +17,20 @@
 #include "registry/frm_geografia_catastral.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
 
-Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 
 // A covered district of its own, 96 and four digits, under its department and
 // province; cases running at once share the department, so a row that is
 // already there is left as it is (a read-then-insert raced).
 QString distrito() {
     const QString codigo = "96" + QString::number(prueba::numero_unico() % 9000 + 1000);
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     for (const auto& [id, desc, tipo] : std::vector<std::tuple<QString, QString, QString>>{
              {codigo.left(2), "DEPTO CATASTRO", "DP"}, {codigo.left(4), "PROV CATASTRO", "PV"}, {codigo, "DIST CATASTRO", "DT"}})
         d.ejecuta_sql("Insert Ignore Into gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) Values (?, ?, ?, ?)",
@@ -44,7 +45,7 @@ struct Ramas {
 Ramas ramas() {
     Entidades::snt_zonas t;
     t.Id_Zona() = "0000000001", t.Cod_Sunat() = "01", t.Desc_Larga() = "URBANIZACION", t.Desc_Corta() = "URB.", t.Estado() = 1;
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     if (!d.cargar<Entidades::snt_zonas>("0000000001").Valido) d.insertar(t);  // another case may have written it
     Ramas r{distrito(), prueba::clave_unica("S", 5), prueba::clave_unica("Z", 10), prueba::clave_unica("M", 10),
             prueba::clave_unica("V", 10), prueba::clave_unica("V", 10)};
@@ -204,7 +205,7 @@ TEST_F(GeografiaCatastral, CadaNivelNuevoSeAuditaConSuCodigo) {
     };
     Entidades::snt_vias v;
     v.Id_Via() = "0000000001", v.Cod_Sunat() = "01", v.Desc_Larga() = "AVENIDA", v.Desc_Corta() = "AV.", v.Estado() = 1;
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     if (!d.cargar<Entidades::snt_vias>("0000000001").Valido) d.insertar(v);
     struct Caso {
         const char* ventana;
@@ -249,7 +250,7 @@ TEST_F(GeografiaCatastral, CadaNivelNuevoSeAuditaConSuCodigo) {
         ASSERT_FALSE(clave.isEmpty() || clave == "X");
         const Cursor a = filas("Select Id_Accion, Id_Tabla From seg_bitacora Where Id_RegAfecto = " + texto::literal(clave));
         ASSERT_EQ(a.filas(), c.codigo.isEmpty() ? 0 : 1);
-        if (!c.codigo.isEmpty()) EXPECT_EQ(a.texto(0, "Id_Tabla"), c.codigo);
+        if (!c.codigo.isEmpty()) { EXPECT_EQ(a.texto(0, "Id_Tabla"), c.codigo); }
     }
 }
 

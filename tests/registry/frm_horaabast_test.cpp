@@ -16,13 +16,14 @@
 #include "registry/frm_horaabast.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 #include "ui/listas/listas.h"
 
 namespace {
 
-Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 
 void esperar() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -43,7 +44,7 @@ void teclear_horas(frm_horaabast_datos* w, const Horas& h) {
 // already there is left as it is.
 QString distrito() {
     const QString codigo = "97" + QString::number(prueba::numero_unico() % 9000 + 1000);
-    Datos::aa_clase_base_datos_aa d;
+    prueba::Sql d;
     for (const auto& [id, desc, tipo] : std::vector<std::tuple<QString, QString, QString>>{
              {codigo.left(2), "DEPTO RESERVORIO", "DP"}, {codigo.left(4), "PROV RESERVORIO", "PV"}, {codigo, "DIST RESERVORIO", "DT"}})
         d.ejecuta_sql("Insert Ignore Into gen_ubigeo (Id_Ubigeo, Descripcion, Tipo, Cobertura) Values (?, ?, ?, 0)",
@@ -150,18 +151,13 @@ TEST_F(Abastecimiento, LaCajaDeHoraRechazaVeinticuatro) {
     auto* w = horario(v);
     w->TxtDescripcion->setText("HORARIO");
     w->TxtTdFin->setText("24:00");
-    QString aviso;
-    prueba_ui::cuando_abra([&](QWidget* m) {
-        if (auto* caja = qobject_cast<QMessageBox*>(m)) {
-            aviso = caja->text();
-            caja->accept();
-        }
-    });
     EXPECT_FALSE(w->grabar());
-    EXPECT_EQ(aviso, "Hora fuera de rango (00:00 - 23:59).");
+    // The time box's notice, under its title, is the only one shown.
+    ASSERT_EQ(g_.guion.mostrados.size(), 1u);
+    EXPECT_EQ(g_.guion.mostrados[0].texto, "Hora fuera de rango (00:00 - 23:59).");
+    EXPECT_EQ(g_.guion.mostrados[0].tipo, "Error");
     EXPECT_EQ(w->TxtTdFin->text(), "00:00");
     EXPECT_TRUE(w->TxtIdHorario->text().isEmpty());
-    EXPECT_TRUE(g_.guion.mostrados.empty());
 }
 
 // F4 on the schedule drop-down creates a schedule, which the list then holds chosen.

@@ -9,6 +9,7 @@
 #include "registry/frm_lotes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/modelo_cursor.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
+prueba::Sql bd() { return {}; }
 
 void lote(const char* clave, const char* texto, int estado) {
     Entidades::cat_lotes e;

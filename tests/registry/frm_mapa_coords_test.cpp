@@ -295,6 +295,7 @@ TEST_F(MapaCoords, MostrarAntesDeCargarYDespues) {
 }
 
 TEST_F(MapaCoords, ValidacionDeMostrar) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     ASSERT_NE(abrir(), nullptr);
     ASSERT_TRUE(cargada());
     struct Caso {
@@ -436,6 +437,7 @@ TEST_F(MapaCoords, LetrasPidenLaDireccionDeCero) {
 }
 
 TEST_F(MapaCoords, SinControlDelNavegador) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     const QByteArray antes = qgetenv("QTWEBENGINEPROCESS_PATH");
     qputenv("QTWEBENGINEPROCESS_PATH", "/no/existe/QtWebEngineProcess");
     QString titulo, texto;

@@ -17,12 +17,13 @@
 #include "registry/frm_medidores.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
 namespace {
 
-Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 
 QString entrada(const char* lista, const QString& larga, const QString& corta, int estado = 1) {
     Entidades::cat_tcomun e;

@@ -18,6 +18,7 @@
 #include "registry/frm_sel_persona.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
@@ -62,7 +63,7 @@ QString persona(const QString& tipo_doc, const QString& numero, const QString& p
 }
 
 int personas_con(const QString& tipo, const QString& numero) {
-    return Datos::aa_clase_base_datos_aa()
+    return prueba::Sql()
         .ejecuta_sql_cursor("Select Id_Persona From gen_personas Where Id_DocIdentidad = ? And NumDocumento = ?",
                             {Valor(tipo), Valor(numero)})
         .filas();

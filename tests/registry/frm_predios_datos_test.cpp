@@ -8,9 +8,9 @@
 #include "core/mensajes.h"
 #include "registry/frm_predios_datos.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/mundo_predios.h"
 #include "tests/comun/ventana_prueba.h"
 #include "tests/registry/conduccion_predios.h"
-#include "tests/registry/mundo_predios.h"
 
 namespace {
 using namespace prueba_predios;

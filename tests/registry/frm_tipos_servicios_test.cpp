@@ -11,6 +11,7 @@
 #include "registry/frm_tipos_servicios.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
@@ -18,9 +19,9 @@
 #include "ui/listas/listas.h"
 
 namespace {
-using prueba_tarifas::items;
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
+prueba::Sql bd() { return {}; }
+using prueba_tarifas::items;
 
 void teclear(QWidget* w, const QString& texto) {
     for (const QChar c : texto) {
@@ -51,7 +52,7 @@ protected:
         REQUIERE_SERVIDOR();
         prueba::usar_base_aislada();
         Datos::Catastro d;
-        ASSERT_GE(d.ejecuta_sql("Delete From cat_tservic"), 0);
+        ASSERT_GE(bd().ejecuta_sql("Delete From cat_tservic"), 0);
         struct Fila {
             const char* clave;
             const char* larga;

@@ -12,6 +12,7 @@
 #include "registry/frm_usospredios.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/tarifas_prueba.h"
 #include "tests/comun/usos_prueba.h"
@@ -22,7 +23,7 @@ namespace {
 using controles_base::treew;
 using prueba_tarifas::items;
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
+prueba::Sql bd() { return {}; }
 
 QString elegido(const treew* t) {
     const auto s = t->selectedItems();
@@ -252,7 +253,7 @@ TEST_F(UsosDePredio, LasNegativasDejanSinGrabarYUnaDescripcionVaciaCierraElDialo
         auto d = prueba_ui::crear<frm_uso_datos>(ventana);
         ASSERT_TRUE(d);
         d->show();
-        if (auto* c = d->findChild<cntrs_especificos::lista_catalogo*>("CmbClase")) ASSERT_TRUE(c->poner_valor("801"));
+        if (auto* c = d->findChild<cntrs_especificos::lista_catalogo*>("CmbClase")) { ASSERT_TRUE(c->poner_valor("801")); }
         d->TxtDescripcion->setText("CLAVE LARGA");
         g_.guion.mostrados.clear();
         EXPECT_FALSE(d->grabar());

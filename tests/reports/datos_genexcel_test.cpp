@@ -15,6 +15,7 @@
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/escritorio_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -225,7 +226,7 @@ struct Facturado {
     QString recibo(const QString& suministro, int periodo, const QString& medida, const std::vector<Linea>& lineas) {
         using namespace Entidades;
         const QString d = k + "D" + QString::number(++n);
-        const QString persona = Datos::aa_clase_base_datos_aa()
+        const QString persona = prueba::Sql()
                                     .ejecuta_sql_cursor("Select Id_Titular From gen_suministros Where Id_Suministro = ?",
                                                         {suministro})
                                     .texto(0, "Id_Titular");

@@ -19,13 +19,14 @@
 #include "reports/renderizador.h"
 #include "tests/comun/ayuda_reportes.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 using prueba::clave_unica;
 
 namespace {
 
-Datos::aa_clase_base_datos_aa& bd() {
-    static Datos::aa_clase_base_datos_aa d;
+prueba::Sql& bd() {
+    static prueba::Sql d;
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "reports/libro_xlsx.h"
 #include "tests/comun/ayuda_reportes.h"
@@ -90,12 +91,25 @@ namespace {
 
 QString padron() { return QStringLiteral(VIRL_FUENTES "/recursos/Plantillas/Pln_Padron_Suministros.xlsx"); }
 
-// The worksheet part of a saved workbook, as the spreadsheet application reads it.
+// The worksheet part of a saved workbook, as the spreadsheet application reads
+// it: straight from the archive, whatever programs the machine has.
 QString xml_hoja(const QString& ruta) {
-    QProcess p;
-    p.start("unzip", {"-p", ruta, "xl/worksheets/sheet1.xml"});
-    EXPECT_TRUE(p.waitForFinished(10000));
-    return QString::fromUtf8(p.readAllStandardOutput());
+    int codigo = 0;
+    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &codigo);
+    if (!z) {
+        ADD_FAILURE() << "no se abre " << ruta.toStdString();
+        return {};
+    }
+    QByteArray xml;
+    if (zip_file_t* f = zip_fopen(z, "xl/worksheets/sheet1.xml", 0)) {
+        char trozo[8192];
+        for (zip_int64_t n; (n = zip_fread(f, trozo, sizeof trozo)) > 0;) xml.append(trozo, qsizetype(n));
+        zip_fclose(f);
+    } else {
+        ADD_FAILURE() << "sin hoja en " << ruta.toStdString();
+    }
+    zip_close(z);
+    return QString::fromUtf8(xml);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
@@ -35,7 +36,7 @@ void alta(std::initializer_list<std::pair<const char*, Valor>> campos) {
 }
 
 QString primer_valor(const QString& sql, const QString& clave) {
-    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sql, {Valor(clave)});
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(sql, {Valor(clave)});
     return c.filas() ? c.texto(0, c.columna(0).nombre) : QString();
 }
 
@@ -144,7 +145,7 @@ TEST_F(Solicitudes, TipoNuevoActivoYSusDosRevisiones) {
     EXPECT_EQ(l->windowTitle(), "Listado de Tipo de Solicitudes");
     l->cargar(clave);
     EXPECT_EQ(l->clave_actual(), clave);
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("DELETE FROM psp_tiposolicitud WHERE Id_Tipo = ?", {Valor(clave)});
+    prueba::Sql().ejecuta_sql("DELETE FROM psp_tiposolicitud WHERE Id_Tipo = ?", {Valor(clave)});
 }
 
 // ---- The request window
@@ -255,7 +256,7 @@ TEST_F(Solicitudes, EdicionYVisualizacion) {
                          {"Descripcion", "PERSONAL"}, {"Id_MContac", "0000000001"}, {"Valor", "987000111"},
                          {"Estado", 1}});
     const QString registrada = solicitud("E", "01");
-    ASSERT_GT(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+    ASSERT_GT(prueba::Sql().ejecuta_sql(
                   "UPDATE psp_solicitudes SET Id_Correo = ?, Id_Celular = ? WHERE Id_Solicitud = ?",
                   {Valor(correo), Valor(celular), Valor(registrada)}),
               0);

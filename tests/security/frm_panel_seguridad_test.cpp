@@ -9,8 +9,8 @@
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/conductor.h"
 #include "tests/comun/entorno.h"
-#include "tests/comun/inicio_sesion.h"
 #include "tests/comun/ventana_prueba.h"
+#include "tests/security/inicio_sesion.h"
 #include "ui/base/ventanas.h"
 
 namespace {

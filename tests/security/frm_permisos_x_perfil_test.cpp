@@ -8,8 +8,8 @@
 #include "security/frm_permisos_x_perfil.h"
 #include "tests/comun/ayuda_seguridad.h"
 #include "tests/comun/entorno.h"
-#include "tests/comun/inicio_sesion.h"
 #include "tests/comun/ventana_prueba.h"
+#include "tests/security/inicio_sesion.h"
 #include "ui/base/ventanas.h"
 #include "ui/pantalla/pantalla.h"
 

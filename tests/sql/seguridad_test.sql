@@ -100,13 +100,15 @@ CALL prueba_afirmar((SELECT Correlativo FROM atc_interacc_correlativos
                     AND (SELECT Correlativo FROM atc_interacc_correlativos
                           WHERE Id_Interaccion = 'Z02' AND Id_Sucursal = 'Z01') = 1,
                     'cada tipo y sucursal numera aparte, desde 1');
--- A second counter row of a pair (made at 0 by the window that fills the
--- missing ones): the highest counter moves on.
-INSERT INTO atc_interacc_correlativos VALUES ('ZC00000001', 'Z01', 'Z01', 0);
+-- A pair has one counter row: the insert of the program that fills the
+-- missing ones at 0 passes over a pair that has one, which keeps its value.
+CALL atcinteracccorrelativos_insertar('ZC00000001', 'Z01', 'Z01', 0);
 CALL atc_genera_correlativo_interaccion('Z01', 'Z01');
-CALL prueba_afirmar((SELECT MAX(Correlativo) FROM atc_interacc_correlativos
-                      WHERE Id_Interaccion = 'Z01' AND Id_Sucursal = 'Z01') = 3,
-                    'el contador más alto del par sigue');
+CALL prueba_afirmar((SELECT COUNT(*) FROM atc_interacc_correlativos
+                      WHERE Id_Interaccion = 'Z01' AND Id_Sucursal = 'Z01') = 1
+                    AND (SELECT Correlativo FROM atc_interacc_correlativos
+                          WHERE Id_Interaccion = 'Z01' AND Id_Sucursal = 'Z01') = 3,
+                    'el contador del par sigue, sin otra fila');
 DELETE FROM atc_interacc_correlativos WHERE Id_Interaccion IN ('Z01', 'Z02');
 
 -- Fixture: a profile, users, staff, branches, attributes, a module with menus.

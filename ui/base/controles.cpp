@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -89,6 +88,34 @@ void txt::poner_mayusculas(bool si) {
 
 // ---------------------------------------------------------------- txtdecimal
 
+namespace {
+
+// The decimal box's pattern, with one rule of its own: a comma typed where
+// it cannot group thousands is the decimal mark, and the box shows it as
+// the point at once (never dropped, never silently a group).
+class ValidadorDecimal : public QRegularExpressionValidator {
+public:
+    ValidadorDecimal(const QString& patron, bool miles, QObject* padre)
+        : QRegularExpressionValidator(QRegularExpression(patron), padre), miles_(miles) {}
+
+    State validate(QString& texto, int& pos) const override {
+        const State estado = QRegularExpressionValidator::validate(texto, pos);
+        const qsizetype coma = texto.lastIndexOf(QLatin1Char(','));
+        if (coma < 0 || texto.contains(QLatin1Char('.'))) return estado;
+        if (miles_ && estado != Invalid) return estado;  // still a group
+        QString punto = texto;
+        punto[coma] = QLatin1Char('.');
+        if (QRegularExpressionValidator::validate(punto, pos) == Invalid) return estado;
+        texto = punto;
+        return QRegularExpressionValidator::validate(texto, pos);
+    }
+
+private:
+    bool miles_;
+};
+
+}  // namespace
+
 txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales, bool miles)
     : txt(padre), enteros_(std::max(enteros, 1)), decimales_(std::max(decimales, 0)), miles_(miles) {
     poner_mayusculas(false);
@@ -97,17 +124,29 @@ txtdecimal::txtdecimal(QWidget* padre, int enteros, int decimales, bool miles)
     QString patron = miles_ ? QStringLiteral("(?=(\\d,?){0,%1}(\\.|$))(\\d{1,3}(,\\d{3})*,?|\\d*)").arg(enteros_)
                             : QStringLiteral("\\d{0,%1}").arg(enteros_);
     if (decimales_ > 0) patron += QStringLiteral("(\\.\\d{0,%1})?").arg(decimales_);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(patron), this));
+    setValidator(new ValidadorDecimal(patron, miles_, this));
     setAlignment(Qt::AlignRight);
     poner_valor(Decimal(0));
 }
 
-Decimal txtdecimal::valor() const {
+std::optional<Decimal> txtdecimal::leido() const {
     QString t = text().trimmed();
+    if (t.isEmpty()) return Decimal(0);
+    int pos = 0;
+    if (miles_ && validator()->validate(t, pos) != QValidator::Acceptable && !t.contains('.') && t.count(',') == 1) {
+        // Typed as "12,5": the comma cannot group thousands, so it marks the decimals.
+        QString punto = t;
+        punto.replace(',', '.');
+        if (validator()->validate(punto, pos) == QValidator::Acceptable) t = punto;
+    }
+    if (validator()->validate(t, pos) != QValidator::Acceptable) return std::nullopt;
     if (miles_) t.remove(',');
     const auto d = Decimal::leer(t);
-    return d && d->valido() ? *d : Decimal(0);
+    if (!d || !d->valido()) return std::nullopt;
+    return d;
 }
+
+Decimal txtdecimal::valor() const { return leido().value_or(Decimal(0)); }
 
 void txtdecimal::poner_valor(const Decimal& d) {
     const Decimal v = d.valido() ? d : Decimal(0);
@@ -122,7 +161,15 @@ void txtdecimal::poner_valor(const Decimal& d) {
 
 void txtdecimal::focusOutEvent(QFocusEvent* e) {
     txt::focusOutEvent(e);
-    if (miles_ && deja_el_control(e)) poner_valor(valor());
+    if (!deja_el_control(e) || avisando_) return;
+    if (!leido()) {
+        // Nothing typed is replaced by a number the user did not write.
+        avisando_ = true;
+        decir(QString::fromUtf8("El valor %1 no es un número válido").arg(text().trimmed()));
+        avisando_ = false;
+        return;
+    }
+    if (miles_ || text().contains(',')) poner_valor(valor());
 }
 
 // ---------------------------------------------------------------- txthora
@@ -158,9 +205,8 @@ bool txthora::validar() {
     const int horas = numero(s.mid(0, 2)), minutos = numero(s.mid(3, 2));
     if (horas > 23 || minutos > 59) {
         validando_ = true;
-        QMessageBox aviso(QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("Hora fuera de rango (00:00 - 23:59)."),
-                          QMessageBox::Ok, window());
-        aviso.exec();
+        mensajes::actual().aviso_titulado(QStringLiteral("Hora fuera de rango (00:00 - 23:59)."), QStringLiteral("Error"),
+                                          mensajes::Mensajero::Icono::Advertencia);
         setText(QStringLiteral("00:00"));
         setFocus(Qt::OtherFocusReason);
         validando_ = false;
@@ -599,6 +645,24 @@ void treew::cambio(QTreeWidgetItem* n, int columna) {
     n->setData(0, kRolMarca, ahora);
     marcando_ = false;
     emit nodo_check(n, ahora == Qt::Checked);
+}
+
+int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar o) {
+    const QString buscado = texto.trimmed();
+    const Cursor& filas = grilla->cursor();
+    const int c = filas.indice(columna);
+    const Qt::CaseSensitivity caso = o.caso == Localizar::Caso::Ignora ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    int fila = -1;
+    for (int i = 0; c >= 0 && i < filas.filas() && fila < 0; ++i)
+        if (filas.valor(i, c).t().startsWith(buscado, caso)) fila = i;
+    caja->marcar_busqueda(buscado.isEmpty() || fila >= 0);
+    if (fila < 0 && o.al_fallar == Localizar::Fallo::Primera && filas.filas() > 0) fila = 0;
+    if (fila < 0) return -1;
+    // Rows reach the grid a block at a time: the row must have arrived.
+    while (grilla->model()->rowCount() <= fila && grilla->model()->canFetchMore({})) grilla->model()->fetchMore({});
+    grilla->selectRow(fila);
+    grilla->scrollTo(grilla->model()->index(fila, 0));
+    return fila;
 }
 
 void decir(const QString& texto) {

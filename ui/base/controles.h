@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVector>
+#include <optional>
 
 #include "core/cursor.h"
 #include "core/decimal.h"
@@ -66,14 +67,19 @@ inline constexpr int kSinCoincidenciaRojo = 178, kSinCoincidenciaVerde = 10, kSi
 // `decimales` after it, so that nothing typed is rounded when it is stored.
 // Shown with its places ("0.000"); an empty box reads as 0.
 // With `miles` the integer part is shown in groups of three ("999,999,999.99"),
-// may be typed so, and is grouped again when the box is left.
+// may be typed so, and is grouped again when the box is left. A comma that
+// cannot group thousands ("12,5") is the decimal mark; a text that is no
+// number is refused with a message when the box is left, and kept.
 class txtdecimal : public txt {
     Q_OBJECT
 public:
     explicit txtdecimal(QWidget* padre = nullptr, int enteros = 9, int decimales = 2, bool miles = false);
     int enteros() const { return enteros_; }
     int decimales() const { return decimales_; }
+    // The number of the text; 0 for a text that is no number.
     Decimal valor() const;
+    // The number of the text; nothing for a text that is no number.
+    std::optional<Decimal> leido() const;
     // A value with more places than the box takes is shown whole, never rounded.
     void poner_valor(const Decimal& d);
     Valor valor_campo() const override { return valor(); }
@@ -92,6 +98,7 @@ private:
     int enteros_;
     int decimales_;
     bool miles_;
+    bool avisando_ = false;
 };
 
 // Time of day "HH:MM", checked when the box is left: an hour above 23 or
@@ -368,6 +375,17 @@ private:
     bool casillas_ = false;
     bool marcando_ = false;
 };
+
+// The locator of a grid: the first row whose column begins with the text
+// is chosen and shown, and the search box is marked (white when the text is
+// empty or a row begins with it, dark red otherwise). The row; -1 when none.
+struct Localizar {
+    // Whether upper and lower case differ.
+    enum class Caso { Distingue, Ignora } caso = Caso::Distingue;
+    // A miss (or an empty text): the choice stays as it was, or the first row is chosen.
+    enum class Fallo { Queda, Primera } al_fallar = Fallo::Queda;
+};
+int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar opciones = {});
 
 // A notice through the user-message service (kind "M").
 void decir(const QString& texto);

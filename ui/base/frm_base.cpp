@@ -6,7 +6,6 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "ui/pantalla/procesos.h"
 #include "datos/security/datos_seguridad.h"
 #include "ui/base/ventanas.h"
 
@@ -22,9 +21,19 @@ frm_base::frm_base(QWidget* padre)
 
 bool frm_base::iniciar(const QVariantList&) { return true; }
 
+namespace {
+std::function<void()>& reconstruccion_menu() {
+    static std::function<void()> f;
+    return f;
+}
+}  // namespace
+
+void frm_base::poner_reconstruccion_menu(std::function<void()> reconstruir) {
+    reconstruccion_menu() = std::move(reconstruir);
+}
+
 void frm_base::reconstruir_menu() {
-    auto& c = app();
-    if (c.oMenu) c.oMenu->construir_menu(c.pcModulo, false);
+    if (app().oMenu && reconstruccion_menu()) reconstruccion_menu()();
 }
 
 void frm_base::bitacora() {

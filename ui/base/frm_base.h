@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 #include "core/entidades/aabasent.h"
@@ -44,6 +45,9 @@ public:
     void bitacora();
     // Rebuilds the menu bar of the current module when the run holds a menu engine.
     static void reconstruir_menu();
+    // How the menu bar is rebuilt: the main screen's menu engine sets it when
+    // it is made, so that the windows need nothing of that screen.
+    static void poner_reconstruccion_menu(std::function<void()> reconstruir);
 
     // Ends the window from its own buttons; the closing step runs.
     void cerrar();

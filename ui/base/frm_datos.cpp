@@ -118,7 +118,7 @@ bool frm_datos::grabar() {
     const QString& columna_clave = edicion_.columna_clave();
     edicion_registro::Pasos pasos;
     pasos.validar = [this] { return validar(); };
-    if (!columna_clave.isEmpty()) {
+    if (!columna_clave.isEmpty() && !clave_al_escribir_) {
         pasos.clave = [&](Entidades::aabasent& r) {
             if (!conservar_clave_ || clave_tomada_.isEmpty()) clave_tomada_ = nueva_clave();
             r[columna_clave] = clave_tomada_;

@@ -121,6 +121,10 @@ protected:
     // A new record keeps the first key it took for every later attempt (by
     // default each attempt takes a new one).
     void conservar_clave() { conservar_clave_ = true; }
+    // A new record's key is drawn by the write itself (a save procedure that
+    // draws it inside its own transaction): none is asked before the write,
+    // which puts the key it got into the record.
+    void clave_al_escribir() { clave_al_escribir_ = true; }
 
     // A new blank record in mode "N", shown in the controls.
     void nuevo_registro();
@@ -138,6 +142,7 @@ private:
     bool conservar_clave_ = false;
     bool insertado_ = false;  // a stored insert turned the dialog to mode "E"
     std::unique_ptr<Entidades::aabasent> guardado_;  // the record as that insert stored it
+    bool clave_al_escribir_ = false;
     QString clave_tomada_;
 };
 

@@ -140,19 +140,7 @@ void frm_listado::editar() {
 }
 
 void frm_listado::ir_a_inicio(txt* caja, const QString& columna, const QString& texto) {
-    const QString buscado = texto.trimmed();
-    const Cursor& filas = grilla->cursor();
-    const int c = filas.indice(columna);
-    int fila = -1;
-    if (!buscado.isEmpty() && c >= 0) {
-        for (int i = 0; i < filas.filas() && fila < 0; ++i)
-            if (filas.valor(i, c).t().trimmed().startsWith(buscado, Qt::CaseInsensitive)) fila = i;
-    }
-    caja->marcar_busqueda(buscado.isEmpty() || fila >= 0);
-    if (fila < 0) fila = filas.filas() > 0 ? 0 : -1;
-    if (fila < 0) return;
-    grilla->selectRow(fila);
-    grilla->scrollTo(grilla->model()->index(fila, 0));
+    localizar(grilla, caja, columna, texto, {.caso = Localizar::Caso::Ignora, .al_fallar = Localizar::Fallo::Primera});
 }
 
 btn* frm_listado::boton_pie(const char* nombre, const QString& texto) {

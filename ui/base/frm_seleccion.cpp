@@ -73,17 +73,7 @@ void frm_seleccion::poner_localizador(const QString& columna) {
 
 void frm_seleccion::localizar() {
     if (!localizador || !grilla) return;
-    const QString buscado = localizador->text().trimmed();
-    const Cursor& filas = grilla->cursor();
-    int fila = buscado.isEmpty() && filas.filas() > 0 ? 0 : -1;
-    for (int i = 0; fila < 0 && i < filas.filas(); ++i)
-        if (filas.texto(i, columna_localizador_).trimmed().startsWith(buscado)) fila = i;
-    localizador->marcar_busqueda(fila >= 0 || filas.filas() == 0);
-    if (fila < 0) return;
-    // Rows reach the grid a block at a time: the row must have arrived.
-    while (grilla->model()->rowCount() <= fila && grilla->model()->canFetchMore({})) grilla->model()->fetchMore({});
-    grilla->selectRow(fila);
-    grilla->scrollTo(grilla->model()->index(fila, 0));
+    controles_base::localizar(grilla, localizador, columna_localizador_, localizador->text());
 }
 
 bool frm_seleccion::iniciar(const QVariantList& argumentos) {

@@ -20,6 +20,14 @@ void MensajeroVentanas::aviso_simple(const QString& texto) {
     caja.exec();
 }
 
+void MensajeroVentanas::aviso_titulado(const QString& texto, const QString& titulo, Icono icono) {
+    const QMessageBox::Icon i = icono == Icono::Error         ? QMessageBox::Critical
+                                : icono == Icono::Advertencia ? QMessageBox::Warning
+                                                              : QMessageBox::NoIcon;
+    QMessageBox caja(i, titulo, texto, QMessageBox::Ok, ventanas::padre_actual());
+    caja.exec();
+}
+
 bool MensajeroVentanas::pregunta_simple(const QString& texto) {
     QMessageBox caja(QMessageBox::NoIcon, QString(), texto, QMessageBox::Yes | QMessageBox::No, ventanas::padre_actual());
     return caja.exec() == QMessageBox::Yes;

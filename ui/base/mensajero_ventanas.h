@@ -17,6 +17,7 @@ public:
     QString mensaje(const QString& texto, const QString& tipo, const QString& titulo) override;
     void aviso_simple(const QString& texto) override;
     bool pregunta_simple(const QString& texto) override;
+    void aviso_titulado(const QString& texto, const QString& titulo, Icono icono) override;
     QString confirmar_atributo(const QString& id_atributo) override;
     void aviso_progreso(const QString& texto) override;
     void aviso_pasajero(const QString& texto, int milisegundos) override;

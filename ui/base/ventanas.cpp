@@ -17,6 +17,7 @@ struct Ventana {
     Fabrica fabrica;
     Modo modo = Modo::Modal;
     QVariantList muestra;
+    QString archivo;
 };
 
 // Function-local statics: the registrars of the window files run before main,
@@ -71,7 +72,19 @@ QWidget* padre_actual() {
 }
 
 void registrar_ventana(const QString& nombre, Fabrica fabrica, Modo modo, const QVariantList& muestra) {
-    tabla_ventanas().insert(clave(nombre), Ventana{std::move(fabrica), modo, muestra});
+    tabla_ventanas().insert(clave(nombre), Ventana{std::move(fabrica), modo, muestra, {}});
+}
+
+void poner_archivo(const QString& nombre, const char* archivo) {
+    const auto it = tabla_ventanas().find(clave(nombre));
+    if (it == tabla_ventanas().end()) return;
+    // The compiler names the file as the build gave it: under the checkout's
+    // path, or relative to a build folder inside the checkout.
+    QString ruta = QDir::fromNativeSeparators(QString::fromUtf8(archivo));
+    const QString raiz = QStringLiteral(VIRL_RAIZ "/");
+    if (ruta.startsWith(raiz)) ruta = ruta.mid(raiz.size());
+    while (ruta.startsWith(QLatin1String("../"))) ruta.remove(0, 3);
+    it->archivo = ruta;
 }
 
 void registrar_programa(const QString& nombre, Programa programa) { tabla_programas().insert(clave(nombre), std::move(programa)); }
@@ -82,6 +95,7 @@ QStringList nombres_ventanas() { return tabla_ventanas().keys(); }
 QStringList nombres_programas() { return tabla_programas().keys(); }
 Modo modo(const QString& nombre) { return tabla_ventanas().value(clave(nombre)).modo; }
 QVariantList muestra(const QString& nombre) { return tabla_ventanas().value(clave(nombre)).muestra; }
+QString archivo(const QString& nombre) { return tabla_ventanas().value(clave(nombre)).archivo; }
 
 std::unique_ptr<controles_base::frm_base> crear(const QString& nombre, const QVariantList& argumentos, QWidget* padre) {
     const auto it = tabla_ventanas().constFind(clave(nombre));
@@ -125,6 +139,12 @@ QString clave_elegida(const QVariant& resultado) {
     if (resultado.typeId() != QMetaType::QString) return {};
     const QString k = resultado.toString().trimmed();
     return k == QLatin1String("X") ? QString() : k;
+}
+
+std::optional<QString> abrir_clave(const QString& nombre, const QVariantList& argumentos) {
+    const QString k = clave_elegida(abrir(nombre, argumentos));
+    if (k.isEmpty()) return std::nullopt;
+    return k;
 }
 
 QVariant ejecutar(const QString& nombre, const QVariantList& argumentos) {

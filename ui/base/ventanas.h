@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <source_location>
 
 class QWidget;
 
@@ -35,6 +37,11 @@ QStringList nombres_ventanas();   // sorted
 QStringList nombres_programas();  // sorted
 Modo modo(const QString& nombre);
 QVariantList muestra(const QString& nombre);
+// The source file that registers the window, from the root of the checkout
+// ("registry/frm_geografia_catastral.cpp"); empty for an unknown name. One
+// file may hold a family of windows: this says where each one lives.
+QString archivo(const QString& nombre);
+void poner_archivo(const QString& nombre, const char* archivo);
 
 // Opens the named window with its arguments. A modal window is waited for
 // and its result returned; a modeless one is shown and false is returned at
@@ -46,6 +53,9 @@ QVariant abrir(const QString& nombre, const QVariantList& argumentos = {},
 // The key a chooser handed back: its trimmed text; empty for "X", for a
 // window that did not open and for any answer that is not a text.
 QString clave_elegida(const QVariant& resultado);
+// Opens a chooser and hands back the key it chose: none for "X", for an
+// empty answer and for a window that did not open.
+std::optional<QString> abrir_clave(const QString& nombre, const QVariantList& argumentos = {});
 // Runs the named program; false for an unknown name.
 QVariant ejecutar(const QString& nombre, const QVariantList& argumentos = {});
 
@@ -74,9 +84,11 @@ QString buscar_archivo(const QString& nombre);
 
 template <typename T>
 struct Registro {
-    explicit Registro(const char* nombre, Modo modo = Modo::Modal, const QVariantList& muestra = {}) {
+    explicit Registro(const char* nombre, Modo modo = Modo::Modal, const QVariantList& muestra = {},
+                      std::source_location donde = std::source_location::current()) {
         registrar_ventana(QString::fromUtf8(nombre), [] { return static_cast<controles_base::frm_base*>(new T()); }, modo,
                           muestra);
+        poner_archivo(QString::fromUtf8(nombre), donde.file_name());
     }
 };
 

@@ -1,8 +1,8 @@
 // The pre-billing as the developer runs it, for the period and cycle written
 // here: the one call (which empties the pre-billing table and fills it in
-// one transaction), then its text and its result in two plain boxes.
-#include "core/datos_base.h"
+// one transaction), then the call as text and its result in two plain boxes.
 #include "core/mensajes.h"
+#include "datos/billing/datos_facturacion.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -13,7 +13,8 @@ const char* const kCiclo = "0000000001";
 QVariant genera_prefacturacion(const QVariantList&) {
     const QString sentencia =
         QStringLiteral("Call fac_generar_prefacturacion('%1','%2')").arg(QLatin1String(kPeriodo), QLatin1String(kCiclo));
-    const int resultado = Datos::aa_clase_base_datos_aa().ejecuta_sql(sentencia);
+    const Datos::Corrida corrida{QLatin1String(kCiclo), QLatin1String(kPeriodo)};
+    const int resultado = Datos::Facturacion().generar_prefacturacion_paso_01(corrida).fallido() ? -1 : 1;
     mensajes::actual().aviso_simple(sentencia);
     mensajes::actual().aviso_simple(QString::number(resultado));
     return QVariant(resultado > 0);

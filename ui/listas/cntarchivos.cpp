@@ -5,7 +5,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/sistema.h"
-#include "datos/registry/datos_generales.h"
+#include "reports/datos_archivos.h"
 #include "ui/base/ventanas.h"
 
 namespace controles_base {
@@ -43,9 +43,7 @@ bool cntarchivos::Cargar_lista() {
     poner_foco_botones();
     if (!con_dueno()) return false;
     lstFiles->clear();
-    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
-        "SELECT Titulo_Archivo, Id_Registro FROM gen_archivos WHERE Tabla_Origen = ? AND Id_Origen = ?",
-        {Id_TabOrigen.trimmed(), Id_Vinculo.trimmed()});
+    const Cursor c = Datos::Archivos().archivos_x_origen(Id_TabOrigen, Id_Vinculo);
     if (c.fallido()) return true;
     for (int i = 0; i < c.filas(); ++i) lstFiles->agregar(c.texto(i, "Titulo_Archivo"), c.texto(i, "Id_Registro"));
     return true;
@@ -57,7 +55,7 @@ void cntarchivos::eliminar() {
     const QString pregunta = QString::fromUtf8("Se va ha eliminar el archivo: ") + '\r' + lstFiles->texto_elegido().trimmed() +
                              '\r' + QString::fromUtf8("¿Esta seguro de proceder?");
     if (app().oSistema->mensaje(pregunta, QStringLiteral("P")) != "S") return;
-    if (Datos::aa_clase_base_datos_aa().ejecuta_sql("DELETE FROM gen_archivos WHERE Id_Registro = ?", {clave}) <= 0) return;
+    if (Datos::Archivos().eliminar_archivo(clave) <= 0) return;
     app().oSistema->mensaje(QStringLiteral("El archivo ha sido eliminado"), QStringLiteral("M"));
     Cargar_lista();
 }
@@ -65,7 +63,7 @@ void cntarchivos::eliminar() {
 void cntarchivos::descargar() {
     const QString clave = lstFiles->valor();
     if (!con_dueno() || clave.isEmpty()) return;
-    Datos::Generales().descargar_archivo(clave);
+    Datos::Archivos().descargar_archivo(clave);
 }
 
 void cntarchivos::agregar() {
@@ -84,14 +82,14 @@ void cntarchivos::agregar() {
     r.Anotacion_Archivo() = campos[2];
     const QString ruta = QStringList(campos.mid(3)).join('|');
     r.Archivo() = ruta;
-    if (Datos::Generales::excede_tamano(ruta)) {
+    if (Datos::Archivos::excede_tamano(ruta)) {
         app().oSistema->mensaje(QString::fromUtf8(Datos::kArchivoExcedeTamano)
-                                    .arg(Datos::Generales::kTamanoMaximoArchivo / (1024 * 1024)),
+                                    .arg(Datos::Archivos::kTamanoMaximoArchivo / (1024 * 1024)),
                                 QStringLiteral("M"));
         return;
     }
     const bool sin_clave = r.Id_Registro().t() == "X";  // already told by the data method
-    if (Datos::Generales().agregar_archivo(r) > 0) {
+    if (Datos::Archivos().agregar_archivo(r) > 0) {
         Cargar_lista();
         return;
     }

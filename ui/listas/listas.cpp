@@ -1,11 +1,11 @@
 #include "ui/listas/listas.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "datos/billing/datos_facturacion.h"
 #include "datos/cash/datos_caja.h"
 #include "datos/cash/datos_contabilidad.h"
+#include "core/mensajes.h"
 #include "core/contexto.h"
 #include "core/parametros.h"
 #include "datos/customer_service/datos_atenclie.h"
@@ -13,11 +13,11 @@
 #include "datos/registry/datos_catastro.h"
 #include "datos/registry/datos_generales.h"
 #include "datos/requests/datos_solpsp.h"
+#include "datos/security/datos_programacion.h"
 #include "datos/security/datos_rechum.h"
 #include "datos/security/datos_seguridad.h"
 #include "datos/security/datos_sunat.h"
 #include "ui/base/ventanas.h"
-#include "ui/pantalla/procesos.h"
 
 namespace cntrs_especificos {
 namespace {
@@ -297,7 +297,7 @@ const D kDocTrib{
 };
 
 const D kModulos{
-    .operacion = [](const P&) { return Pantalla::Procesos().obtener_modulos_sistema(); },
+    .operacion = [](const P&) { return Datos::Programacion().modulo_listado(); },
     .activas = false,
     .texto = [](const Cursor& c, int f, const P&) { return c.texto(f, "Descripcion").toUpper(); },
     .columna_clave = "Id_Modulo",
@@ -389,8 +389,8 @@ cmbtarifa::cmbtarifa(QWidget* padre) : lista_catalogo(kTarifa, padre) {}
 
 cmbtcomun* cmbtcomun::crear(QWidget* padre, const QString& id_tabla) {
     if (id_tabla.trimmed().isEmpty()) {
-        QMessageBox aviso(QMessageBox::NoIcon, QString(), QString::fromUtf8(kFaltaTabla), QMessageBox::Ok, padre);
-        aviso.exec();
+        (void)padre;
+        mensajes::actual().aviso_simple(QString::fromUtf8(kFaltaTabla));
         return nullptr;
     }
     return new cmbtcomun(padre, id_tabla);

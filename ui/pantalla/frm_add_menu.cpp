@@ -183,8 +183,7 @@ QString frm_add_menu::comando() const {
 }
 
 bool frm_add_menu::siguiente_linea(QString& linea) {
-    const Cursor c = Pantalla::Procesos().ejecuta_sql_cursor(
-        QStringLiteral("Select Max(Cast(Id_Linea As Unsigned)) + 1 As Linea From prg_menu"));
+    const Cursor c = Pantalla::Procesos().siguiente_linea_menu();
     const Valor& v = c.valor(0, QStringLiteral("Linea"));
     if (v.es_nulo() || v.es_falso() || v.texto().trimmed().isEmpty()) {
         linea.clear();

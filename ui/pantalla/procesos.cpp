@@ -15,6 +15,7 @@
 #include "ui/pantalla/pantalla.h"
 #include "ui/pantalla/pantalla_objetos.h"
 #include "datos/security/datos_programacion.h"
+#include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 
 namespace Pantalla {
@@ -57,6 +58,13 @@ void insertar_en_orden(QMenu* popup, QAction* accion, int opcion) {
 }
 
 }  // namespace
+
+Procesos::Procesos() {
+    controles_base::frm_base::poner_reconstruccion_menu([] {
+        auto& c = app();
+        if (c.oMenu) c.oMenu->construir_menu(c.pcModulo, false);
+    });
+}
 
 Procesos::~Procesos() {
     if (app().oMenu == this) app().oMenu = nullptr;

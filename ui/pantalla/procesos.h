@@ -38,6 +38,8 @@ inline constexpr const char* kIconoSistema = "Sistema.ico";
 
 class Procesos : public Datos::aa_clase_base_datos_aa {
 public:
+    // The windows' rebuild of the menu bar goes to the engine of the run (app().oMenu).
+    Procesos();
     ~Procesos() override;
 
     // The name of the user menu ("MSOS" and a unique suffix), once loaded.
@@ -49,6 +51,10 @@ public:
     Cursor menu_listado();
     Cursor menu_obtener_x_id(const QString& id_registro);
     Cursor menu_x_modulo(const QString& modulo);
+    // The number after the highest menu line (Linea); null while the menu is empty.
+    Cursor siguiente_linea_menu() {
+        return ejecuta_sql_cursor(QStringLiteral("Select Max(Cast(Id_Linea As Unsigned)) + 1 As Linea From prg_menu"));
+    }
 
     // Builds the menu bar of the module; with `recargar` the side tree and
     // the toolbar are reloaded as well. Makes the module the current one.

@@ -7,6 +7,7 @@
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -260,7 +261,7 @@ struct MundoFacturacion {
         alta<fac_tarifarios_detalle_bloque>({{"Id_Registro", prueba::clave_unica("Z", 10)}, {"Id_Detalle", detalle},
                                              {"Rango_Inicio", dec("10")}, {"Rango_Fin", dec("20")},
                                              {"Agua_Potable", dec("2")}, {"Saneamiento", dec("1")}});
-        EXPECT_EQ(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+        EXPECT_EQ(prueba::Sql().ejecuta_sql(
                       "Insert Into fac_tarifarios_detalle_bloque (Id_Registro, Id_Detalle, Rango_Inicio, Rango_Fin, Agua_Potable,"
                       " Saneamiento) Values (?, ?, 0, 10, 1, 0.5)",
                       {Valor(prueba::clave_unica("Z", 10)), Valor(detalle)}),

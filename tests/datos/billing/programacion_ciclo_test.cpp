@@ -5,9 +5,10 @@
 #include "datos/billing/datos_facturacion.h"
 #include "datos/billing/programacion_ciclo.h"
 #include "core/mensajes.h"
+#include "tests/billing/otra_estacion.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
-#include "tests/comun/otra_estacion.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 using namespace facturacion;
@@ -133,7 +134,7 @@ protected:
     }
 
     Cursor corridas() {
-        return Datos::Facturacion().ejecuta_sql_cursor(
+        return prueba::Sql().ejecuta_sql_cursor(
             "Select * From fac_ciclos_programacion Where Id_Ciclo = ? Order By Id_Periodo", {Valor(id)});
     }
     QStringList periodos() {
@@ -187,7 +188,7 @@ TEST_F(ProgramacionEnBase, ProgramaCadaPeriodoYLaSegundaVezSoloLosQueFaltan) {
     EXPECT_EQ(k.texto(0, "Estado"), "P");
 
     // Two runs gone: programming again (today later) adds those two only.
-    Datos::Facturacion().ejecuta_sql("Delete From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo In ('202703', '202905')",
+    prueba::Sql().ejecuta_sql("Delete From fac_ciclos_programacion Where Id_Ciclo = ? And Id_Periodo In ('202703', '202905')",
                                      {Valor(id)});
     const plan_programacion otra = planear(c, false, d(10, 1, 2027));
     ASSERT_EQ(otra.corridas.size(), 2);
@@ -203,7 +204,7 @@ TEST_F(ProgramacionEnBase, ReprogramarRespetaLoAprobadoYLoEmitidoYConservaLasCla
     const QString emitida = agregar_corrida("202602", "P");
     const QString fraccionada = agregar_corrida("202603", "P");
     const QString libre = agregar_corrida("202604", "P");
-    Datos::Facturacion f;
+    prueba::Sql f;
     ASSERT_GT(f.ejecuta_sql("Insert Into ctb_docemitidos_cab (Id_Documento, Id_Ciclo, Id_PerFact) Values (?, ?, 202602)",
                             {Valor(prueba::clave_unica("Y", 10)), Valor(id)}),
               0);
@@ -246,13 +247,22 @@ TEST_F(ProgramacionEnBase, UnaCorridaPendienteDeUnPeriodoSinProgramarSeBorraSiNa
     // Periods past the calendar's end are no longer programmed.
     agregar_corrida("203101", "P");
     const QString fraccionada = agregar_corrida("203102", "P");
-    ASSERT_GT(Datos::Facturacion().ejecuta_sql(
+    agregar_corrida("203103", "P");
+    ASSERT_GT(prueba::Sql().ejecuta_sql(
                   "Insert Into fac_fraccionamiento_det (Id_Registro, Id_Fraccionamiento, Id_ProgCiclo) Values (?, ?, ?)",
                   {Valor(prueba::clave_unica("Y", 10)), Valor(id), Valor(fraccionada)}),
               0);
+    // The run of March 2031 already has its receipts: it stays, and the
+    // notice names it with the other runs kept.
+    ASSERT_GT(Datos::Facturacion().ejecuta_sql(
+                  "Insert Into ctb_docemitidos_cab (Id_Documento, Id_Ciclo, Id_PerFact) Values (?, ?, 203103)",
+                  {Valor(prueba::clave_unica("Y", 10)), Valor(id)}),
+              0);
     const QDate hoy = d(10, 1, 2030);
-    ASSERT_TRUE(ejecutar(planear(c, true, hoy), "U0002", hoy));
-    EXPECT_EQ(periodos(), desde_hasta(d(1, 1, 2030), d(1, 12, 2030)) + QStringList{"203102"});
+    const plan_programacion plan = planear(c, true, hoy);
+    EXPECT_EQ(plan.emitidos, QStringList{"MARZO DEL 2031"});
+    ASSERT_TRUE(ejecutar(plan, "U0002", hoy));
+    EXPECT_EQ(periodos(), desde_hasta(d(1, 1, 2030), d(1, 12, 2030)) + QStringList({"203102", "203103"}));
 }
 
 TEST_F(ProgramacionEnBase, DosProgramacionesALaVezNoDuplicanCorridas) {
@@ -264,9 +274,12 @@ TEST_F(ProgramacionEnBase, DosProgramacionesALaVezNoDuplicanCorridas) {
     ASSERT_TRUE(ejecutar(a, "U0001", hoy));
     EXPECT_FALSE(ejecutar(b, "U0002", hoy));
     EXPECT_EQ(periodos(), desde_hasta(d(1, 1, 2030), d(1, 12, 2030)));
+    // One box, ours, with the reason.
+    EXPECT_EQ(g.guion.contar("aviso"), 1) << g.guion.textos().join('|').toStdString();
     ASSERT_FALSE(g.guion.textos().isEmpty());
     EXPECT_EQ(g.guion.textos().last(), QString::fromUtf8("No se pudo grabar la programación del periodo ") +
-                                          b.corridas[0].periodo.nombre.trimmed());
+                                          b.corridas[0].periodo.nombre.trimmed() +
+                                          QString::fromUtf8(": el ciclo ya tiene una programación de ese periodo"));
 }
 
 TEST_F(ProgramacionEnBase, UnaGrabacionRechazadaDetieneLaProgramacionYLaSiguienteCompleta) {
@@ -277,8 +290,10 @@ TEST_F(ProgramacionEnBase, UnaGrabacionRechazadaDetieneLaProgramacionYLaSiguient
     prueba::OtraEstacion otra(id, "203004", plan.corridas[3].periodo.nombre.trimmed());
     EXPECT_FALSE(ejecutar(plan, "U0001", hoy));
     EXPECT_EQ(periodos(), desde_hasta(d(1, 1, 2030), d(1, 4, 2030)));
+    EXPECT_EQ(otra.contar("aviso"), 1) << otra.textos().join('|').toStdString();
     EXPECT_EQ(otra.textos().last(), QString::fromUtf8("No se pudo grabar la programación del periodo ") +
-                                        plan.corridas[3].periodo.nombre.trimmed());
+                                        plan.corridas[3].periodo.nombre.trimmed() +
+                                        QString::fromUtf8(": el ciclo ya tiene una programación de ese periodo"));
     ASSERT_TRUE(ejecutar(planear(c, false, hoy), "U0001", hoy));
     EXPECT_EQ(periodos(), desde_hasta(d(1, 1, 2030), d(1, 12, 2030)));
 }

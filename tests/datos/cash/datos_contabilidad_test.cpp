@@ -7,6 +7,7 @@
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -125,7 +126,9 @@ TEST(Contabilidad, CabeceraConNulosVuelveConCerosYFechaVacia) {
     const QString k = prueba::clave_unica("Z", 10);
     Limpieza l({"DELETE FROM ctb_docemitidos_cab WHERE Id_Documento = '" + k + "'"});
     Contabilidad c;
-    ASSERT_GT(c.ejecuta_sql("INSERT INTO ctb_docemitidos_cab (Id_Documento, Total_Saldo) VALUES (?, 12.5)", {Valor(k)}), 0);
+    ASSERT_GT(prueba::Sql().ejecuta_sql("INSERT INTO ctb_docemitidos_cab (Id_Documento, Total_Saldo) VALUES (?, 12.5)",
+                                        {Valor(k)}),
+              0);
     ctb_docemitidos_cab cab = c.cargar<ctb_docemitidos_cab>(k);
     ASSERT_TRUE(cab.Valido);
     EXPECT_TRUE(cab.Total_Afecto().es_nulo());

@@ -5,6 +5,7 @@
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST(Almacen, MedidoresDisponiblesSonLosDeEstadoUnoConStock) {
         alta<Entidades::cat_medidores>({{"Id_Medidor", prueba::clave_unica("Z", 10)}, {"Serie_Fabricante", serie},
                                         {"Id_Marca", marca}, {"Id_Modelo", modelo}, {"Estado", c.estado}});
         if (c.codigo)
-            Datos::aa_clase_base_datos_aa().ejecuta_sql(
+            prueba::Sql().ejecuta_sql(
                 "Insert Into alm_stock (Codigo, CodSerie, Id_Almacen, Cantidad) Values (?, ?, ?, ?)",
                 {QString(c.codigo), serie, almacen, dec(c.cantidad)});
     }
@@ -188,7 +189,7 @@ TEST(Almacen, UnaLecturaPorSuministroYPeriodo) {
     EXPECT_GT(lectura("203002", "11"), 0);
     EXPECT_LT(lectura("203001", "99"), 0);
     EXPECT_EQ(g.guion.contar("aviso"), 1);
-    const Cursor filas = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor filas = prueba::Sql().ejecuta_sql_cursor(
         "Select Consumo From ope_medidas Where Id_Suministro = ? Order By Id_Periodo", {suministro});
     ASSERT_EQ(filas.filas(), 2);
     EXPECT_EQ(filas.valor(0, "Consumo").numero(), dec("10"));
@@ -224,7 +225,7 @@ TEST(Almacen, SerieEnDosAlmacenes) {
         almacenes << prueba::clave_unica("Z", 10);
         alta<Entidades::alm_almacenes>({{"Id_Almacen", almacenes.last()}, {"Id_Sucursal", "S01"},
                                         {"Desc_Larga", "ALMACEN " + almacenes.last()}, {"Estado", 1}});
-        Datos::aa_clase_base_datos_aa().ejecuta_sql(
+        prueba::Sql().ejecuta_sql(
             "Insert Into alm_stock (Codigo, CodSerie, Id_Almacen, Cantidad) Values ('000387', ?, ?, ?)",
             {serie, almacenes.last(), dec(i ? "2" : "1")});
     }

@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "datos/operations/datos_logistica.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(Logistica, SincronizarDaFilaDePreciosACadaMaterialUnaVez) {
     Datos::Logistica l;
     EXPECT_GT(l.sincroniza_tabla_lista_precio_materiales(), 0);
     EXPECT_GT(l.sincroniza_tabla_lista_precio_materiales(), 0);
-    const Cursor filas = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor filas = prueba::Sql().ejecuta_sql_cursor(
         "Select Venta_Total From log_precios Where Id_Material = ?", {material});
     ASSERT_EQ(filas.filas(), 1);
     EXPECT_EQ(filas.valor(0, "Venta_Total").numero(), dec("0"));
@@ -41,13 +42,13 @@ TEST(Logistica, FactorDeUtilidadNoveno) {
     prueba::llenar_por_nombre(p);
     p.Id_Material() = material;
     ASSERT_GT(Datos::Logistica().logprecios_insertar(p), 0);
-    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(
         "Select Venta_Afecto, Factor_Utilid, Venta_Inafecto From log_precios Where Id_Material = ?", {material});
     ASSERT_EQ(c.filas(), 1);
     EXPECT_EQ(c.valor(0, "Venta_Afecto").numero(), dec("8.5"));
     EXPECT_EQ(c.valor(0, "Factor_Utilid").numero(), dec("9.125"));
     EXPECT_EQ(c.valor(0, "Venta_Inafecto").numero(), dec("10.5"));
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("Delete From log_precios Where Id_Material = ?", {material});
+    prueba::Sql().ejecuta_sql("Delete From log_precios Where Id_Material = ?", {material});
 }
 
 // A requisition's lines; "X", one not saved yet, gives no row and the same columns.
@@ -65,7 +66,7 @@ TEST(Logistica, LineasDeRequerimiento) {
     alta<Entidades::alm_materiales>({{"Id_Material", material}, {"Desc_Larga", "CEMENTO " + material}, {"Estado", 1}});
     alta<Entidades::log_servicios>({{"Id_Servicio", servicio}, {"Desc_Larga", "ALQUILER " + servicio}, {"Estado", 1}});
     for (const auto& [clave, tipo, item] : {std::tuple{"0001", "M", material}, std::tuple{"0002", "S", servicio}})
-        Datos::aa_clase_base_datos_aa().ejecuta_sql(
+        prueba::Sql().ejecuta_sql(
             "Insert Into log_requerimiento_det (Id_Registro, Id_Requerimiento, Tipo_Item, Id_Item, Anotacion, "
             "Cntd_Solicitada) Values (?, ?, ?, ?, 'URGENTE', 3)",
             {req.left(6) + QString(clave), req, QString(tipo), item});
@@ -97,7 +98,7 @@ Entidades::log_precios precios_de(const QString& material) {
 }
 
 Cursor historial(const QString& material) {
-    return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    return prueba::Sql().ejecuta_sql_cursor(
         "Select * From log_historial_precios Where Id_Material = ? Order By Id_Registro", {material});
 }
 
@@ -153,7 +154,7 @@ TEST(Logistica, ActualizarPreciosFallaEnteraSiFallaUnHistorial) {
         "Select prg_formatear_indice(Pre_Indice, Ancho_Indice, IFNULL(Valor_Indice, 0) + 3) From prg_tablas "
         "Where Id_Tabla = 'LOG02'");
     ASSERT_FALSE(tercera.isEmpty());
-    Datos::aa_clase_base_datos_aa().ejecuta_sql(
+    prueba::Sql().ejecuta_sql(
         "Insert Into log_historial_precios (Id_Registro, Id_Material, Tipo_Precio) Values (?, 'XXXXXX', 'CA')", {tercera});
 
     Entidades::log_precios p = precios_de(material);
@@ -170,7 +171,7 @@ TEST(Logistica, ActualizarPreciosFallaEnteraSiFallaUnHistorial) {
     EXPECT_EQ(historial(material).filas(), 0);
     EXPECT_EQ(prueba::primer_valor("Select IFNULL(Valor_Indice, 0) From prg_tablas Where Id_Tabla = 'LOG02'"),
               contador_antes);
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("Delete From log_historial_precios Where Id_Registro = ?", {tercera});
+    prueba::Sql().ejecuta_sql("Delete From log_historial_precios Where Id_Registro = ?", {tercera});
 }
 
 // A material without a price row is refused with its own text.

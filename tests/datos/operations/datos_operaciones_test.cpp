@@ -6,14 +6,15 @@
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
 using prueba::alta;
 using prueba::dec;
 
-Datos::aa_clase_base_datos_aa& bd() {
-    static Datos::aa_clase_base_datos_aa b;
+prueba::Sql& bd() {
+    static prueba::Sql b;
     return b;
 }
 

@@ -13,6 +13,7 @@
 #include "datos/registry/datos_generales.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -29,7 +30,7 @@ QStringList filas_distrito() {
     return filas;
 }
 
-void sql(const QString& s) { EXPECT_TRUE(Datos::aa_clase_base_datos_aa().ejecuta_sql(s)) << s.toStdString(); }
+void sql(const QString& s) { EXPECT_TRUE(prueba::Sql().ejecuta_sql(s)) << s.toStdString(); }
 
 TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
     REQUIERE_SERVIDOR();

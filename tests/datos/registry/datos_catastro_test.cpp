@@ -257,4 +257,50 @@ TEST(Catastro, LecturasEspecialesSobreUnPequenoCatastro) {
     }
 }
 
+// The cadastre browser's levels: the elements under their parent only,
+// one element's description by its key, and a level code it does not know.
+TEST(Catastro, NivelesDelNavegadorDelCatastro) {
+    REQUIERE_SERVIDOR();
+    using namespace Entidades;
+    Catastro c;
+    const QString ubigeo = "998877";  // a district code no seed uses
+    const QString sector = prueba::clave_unica("Z", 10), otro_sector = prueba::clave_unica("Z", 10);
+    const QStringList zonas = {prueba::clave_unica("Z", 10), prueba::clave_unica("Z", 10)};
+    // Cleans now and once more at the end.
+    prueba::Limpieza l({"Delete From cat_zonas Where Id_Zona In ('" + zonas.join("', '") + "')",
+                        "Delete From cat_sectores Where Id_Sector = '" + sector + "'"});
+    cat_sectores se;
+    se.Id_Sector() = sector;
+    se.Id_Ubigeo() = ubigeo;
+    se.Desc_Larga() = "SECTOR DEL NAVEGADOR";
+    se.Estado() = 1;
+    ASSERT_GT(c.sectores_insertar(se), 0);
+    for (int i = 0; i < 2; ++i) {
+        cat_zonas z;
+        z.Id_Zona() = zonas[i];
+        z.Id_Sector() = i == 0 ? sector : otro_sector;
+        z.Descripcion() = i == 0 ? "ZONA PROPIA" : "ZONA DE OTRO SECTOR";
+        z.Estado() = 1;
+        ASSERT_GT(c.catzona_insertar(z), 0);
+    }
+
+    const Cursor sectores = c.elementos_nivel("SEC", ubigeo);
+    EXPECT_EQ(prueba::columnas(sectores), QStringList({"Codigo", "Descripcion"}));
+    const int fila = prueba::fila_de(sectores, "Codigo", sector);
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(sectores.texto(fila, "Descripcion"), "SECTOR DEL NAVEGADOR");
+    EXPECT_TRUE(c.elementos_nivel("SEC", "998878").vacio()) << "los de otro distrito no";
+    const Cursor de_la_zona = c.elementos_nivel("ZON", sector);
+    ASSERT_EQ(de_la_zona.filas(), 1) << "la zona de otro sector no";
+    EXPECT_EQ(de_la_zona.texto(0, "Descripcion"), "ZONA PROPIA");
+
+    EXPECT_EQ(c.descripcion_elemento("ZON", zonas[1]).texto(0, "Descripcion"), "ZONA DE OTRO SECTOR");
+    EXPECT_EQ(c.descripcion_elemento("SEC", sector).texto(0, "Descripcion"), "SECTOR DEL NAVEGADOR");
+    const Cursor ninguno = c.descripcion_elemento("DEP", ubigeo);
+    EXPECT_FALSE(ninguno.fallido());
+    EXPECT_TRUE(ninguno.vacio()) << "ningún departamento tiene esa clave";
+    EXPECT_TRUE(c.elementos_nivel("XYZ", ubigeo).fallido());
+    EXPECT_TRUE(c.descripcion_elemento("XYZ", ubigeo).fallido());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/odbc.h"
 #include "datos/registry/datos_generales.h"
 #include "tests/comun/a_la_vez.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/suministros_prueba.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(Suministros, FilaDeStockQueBaja) {
         EXPECT_EQ(w.estado_medidor(m), 2);
         EXPECT_EQ(w.cantidad(serie, w.alm), c.queda_en_su_almacen);
         EXPECT_EQ(w.cantidad(serie, w.alm2), c.queda_en_otro);
-        EXPECT_EQ(Datos::aa_clase_base_datos_aa()
+        EXPECT_EQ(prueba::Sql()
                       .ejecuta_sql_cursor("Select Cantidad From alm_stock Where Codigo = '000388' And CodSerie = ?", {Valor(serie)})
                       .texto(0, "Cantidad"),
                   "5.000");

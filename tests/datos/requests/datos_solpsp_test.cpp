@@ -8,6 +8,7 @@
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/llamadas_prueba.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST(Solicitudes, TextoDeGrabadoViajaEntero) {
     QString texto;
     while (texto.size() < 5000) texto += "L|0000000001|O'NEIL\\|12.50\r";
     texto.truncate(5000);
-    const Cursor eco = SolPsp().llamar_con_texto("prueba_eco_texto", texto);
+    const Cursor eco = SolPsp().llamar_cursor("prueba_eco_texto", {Datos::Argumento::texto_entero(texto)});
     ASSERT_EQ(eco.filas(), 1);
     EXPECT_EQ(eco.texto(0, "Largo"), "5000");
     EXPECT_EQ(eco.texto(0, "Texto"), texto);
@@ -215,7 +216,7 @@ struct MundoSolicitudes {
     }
     // "kind/result/state" of each study of the request, in key order.
     QStringList estudios(const QString& id) const {
-        const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        const Cursor c = prueba::Sql().ejecuta_sql_cursor(
             "SELECT Id_Factibilidad, Resultado, Estado, Fec_Emision, Id_Registro FROM psp_factibilidades_solictudes "
             "WHERE Id_Solicitud = ? ORDER BY Id_Registro", {Valor(id)});
         QStringList r;
@@ -257,7 +258,7 @@ TEST(Solicitudes, AdmisionYRechazo) {
     }
     // Each study its own key, drawn from PSP03; the verdict fields empty.
     const QString id = m.k + "0";
-    const Cursor e = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor e = prueba::Sql().ejecuta_sql_cursor(
         "SELECT COUNT(DISTINCT Id_Registro) AS N, MIN(Fec_Emision) AS F, MAX(CONCAT(Anotacion, Id_User_Genera, "
         "Id_Archivo, Id_Documento, CodDocumento)) AS V FROM psp_factibilidades_solictudes WHERE Id_Solicitud = ?",
         {Valor(id)});
@@ -350,10 +351,10 @@ TEST(Solicitudes, ListasDeLaSucursal) {
     ASSERT_GT(s.admitir_solicitud(vieja, 1), 0);
     ASSERT_GT(s.admitir_solicitud(presup, 1), 0);
     // The legal verdict of the old request, registered.
-    ASSERT_TRUE(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+    ASSERT_TRUE(prueba::Sql().ejecuta_sql(
         "UPDATE psp_factibilidades_solictudes SET Resultado = 2, Estado = '02', Fec_Emision = '2026-01-09' "
         "WHERE Id_Solicitud = ? AND Id_Factibilidad = 'LG'", {Valor(vieja)}) > 0);
-    ASSERT_TRUE(Datos::aa_clase_base_datos_aa().ejecuta_sql(
+    ASSERT_TRUE(prueba::Sql().ejecuta_sql(
         "UPDATE psp_solicitudes SET Estado = '03' WHERE Id_Solicitud = ?", {Valor(vieja)}) > 0);
 
     const Cursor l = s.solicitud_listado_x_sucursal(m.sucursal);

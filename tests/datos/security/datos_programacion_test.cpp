@@ -16,12 +16,13 @@
 #include "datos/security/datos_programacion.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace {
 using Datos::aa_clase_base_datos_aa;
 
-aa_clase_base_datos_aa& bd() {
-    static aa_clase_base_datos_aa d;
+prueba::Sql& bd() {
+    static prueba::Sql d;
     return d;
 }
 

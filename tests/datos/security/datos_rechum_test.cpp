@@ -9,6 +9,7 @@
 #include "datos/security/datos_rechum.h"
 #include "tests/comun/a_la_vez.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST(RecursosHumanos, ContratosDeUnMiembroConSusTextos) {
     EXPECT_EQ(c.valor(1, "Estado").entero(), 1);
 
     // The empty dates are stored as 1900-01-01.
-    const Cursor fechas = RecHum().ejecuta_sql_cursor(
+    const Cursor fechas = prueba::Sql().ejecuta_sql_cursor(
         "Select Fec_Fin = '1900-01-01' As Fin, Fec_Termino_Adela = '1900-01-01' As Adelantado From rhs_contratos "
         "Where Id_Contrato = ?",
         {vigente.Id_Contrato().t()});
@@ -216,7 +217,7 @@ TEST(RecursosHumanos, ContratosDeUnMiembroConSusTextos) {
 }
 
 int activos(const QString& personal) {
-    const Cursor c = RecHum().ejecuta_sql_cursor(
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(
         "Select Count(*) As N From rhs_contratos Where Id_Personal = ? And Estado = 1", {personal});
     return int(c.valor(0, "N").entero());
 }
@@ -303,7 +304,7 @@ TEST(RecursosHumanos, PersonalActivoPorAreaSucursalYCargo) {
     EXPECT_TRUE(RecHum().personal_x_sucursal_cargo(pl.cargo, pl.sucursal).vacio());
 
     // Crews of a kind of work come from the positions paired with the kind.
-    RecHum().ejecuta_sql("Insert Into rhs_cargos_operaciones (Tipo, Id_Cargo) Values ('CHF', ?)", {otro_cargo});
+    prueba::Sql().ejecuta_sql("Insert Into rhs_cargos_operaciones (Tipo, Id_Cargo) Values ('CHF', ?)", {otro_cargo});
     const Cursor choferes = RecHum().personal_por_trabajo(pl.sucursal, "CHF");
     EXPECT_EQ(columnas(choferes).mid(0, 3), QStringList({"ApeNom", "Cargo", "Id_Personal"}));
     ASSERT_EQ(choferes.filas(), 1);

@@ -11,6 +11,7 @@
 #include "tests/comun/a_la_vez.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -40,7 +41,7 @@ QString nuevo_perfil() {
 }
 
 QStringList permisos_guardados(const QString& perfil) {
-    const Cursor c = Seguridad().ejecuta_sql_cursor("Select Id_Registro From seg_perfil_menu Where Id_Perfil = " +
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor("Select Id_Registro From seg_perfil_menu Where Id_Perfil = " +
                                                     texto::literal(perfil) + " Order By Id_Registro");
     QStringList l;
     for (int i = 0; i < c.filas(); ++i) l << c.texto(i, "Id_Registro");
@@ -68,7 +69,7 @@ TEST(SeguridadDatos, SucursalesAutorizadasALaVezDesdeDosEstaciones) {
     const QString suc = prueba::clave_libre("gen_sucursal", "Q", 3);
     prueba::Limpieza sin_ella({"DELETE FROM seg_suc_user WHERE Id_Sucursal = '" + suc + "'",
                                "DELETE FROM gen_sucursal WHERE Id_Sucursal = '" + suc + "'"});
-    Seguridad().ejecuta_sql("INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES (?, 'SUCURSAL A LA VEZ', 1)",
+    prueba::Sql().ejecuta_sql("INSERT INTO gen_sucursal (Id_Sucursal, Desc_Larga, Estado) VALUES (?, 'SUCURSAL A LA VEZ', 1)",
                             {suc});
     const auto otorgar = [&](const QString& u) { return "CALL seg_autoriza_user_sucursal('" + suc + "', '" + u + "')"; };
     QStringList usuarios;
@@ -81,7 +82,7 @@ TEST(SeguridadDatos, SucursalesAutorizadasALaVezDesdeDosEstaciones) {
             EXPECT_TRUE(ry.ok) << ry.error.toStdString();
         }
     }
-    const Cursor c = Seguridad().ejecuta_sql_cursor(
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(
         "SELECT COUNT(*) AS filas, COUNT(DISTINCT Id_User) AS usuarios FROM seg_suc_user WHERE Id_Sucursal = ?", {suc});
     EXPECT_EQ(c.texto(0, "filas"), QString::number(usuarios.size()));
     EXPECT_EQ(c.texto(0, "usuarios"), QString::number(usuarios.size()));
@@ -129,7 +130,7 @@ TEST(SeguridadDatos, ListasDePermisosYBarraDeCualquierLargo) {
 
     const QString usuario = nuevo_usuario(prueba::clave_unica("BARRA", 12));
     EXPECT_GT(s.actualizar_barra_usuario(usuario, lista_larga), 0);
-    const Cursor barra = s.ejecuta_sql_cursor("Select Count(*) As N From prg_barra Where Id_User = " + texto::literal(usuario));
+    const Cursor barra = prueba::Sql().ejecuta_sql_cursor("Select Count(*) As N From prg_barra Where Id_User = " + texto::literal(usuario));
     EXPECT_EQ(barra.valor(0, "N").numero(), Decimal(enteros));
     EXPECT_GT(s.actualizar_barra_usuario(usuario, ""), 0);
 }
@@ -213,7 +214,7 @@ TEST(Servicios, EntradaDeBitacoraSinTablaNiRegistro) {
     REQUIERE_SERVIDOR();
     auto& s = *app().oSistema;
     EXPECT_GT(s.bitacora("0003", "Cambio de Clave"), 0);
-    const Cursor c = Seguridad().ejecuta_sql_cursor(
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(
         "Select Id_Tabla, Id_RegAfecto, Hora From seg_bitacora Where Anotacion = 'Cambio de Clave' Order By Id_Registro Desc");
     ASSERT_GE(c.filas(), 1);
     EXPECT_EQ(c.texto(0, "Id_Tabla"), "XXXXX");

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "core/mensajes.h"
 #include "tests/comun/ayuda_ui.h"
 #include "ui/base/controles.h"
 #include "ui/base/modelo_cursor.h"
@@ -44,6 +45,7 @@ void salir_de(QWidget* w) {
 }
 
 TEST(CajaDeHora, AlSalirValidaYReescribe) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     struct Caso {
         const char* contenido;
         const char* queda;
@@ -95,6 +97,7 @@ TEST(CajaDeHora, AlSalirValidaYReescribe) {
 }
 
 TEST(CajaDeHora, SeValidaAlDejarlaNoAlCambiarDeVentana) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     auto* hora = new txthora;
     Ventana v(hora);
     EXPECT_EQ(hora->text(), "00:00");
@@ -172,6 +175,39 @@ TEST(CajaDecimal, AgrupadaPorMilesValorExactoYTextoAlSalir) {
     QString coma = "1,000";
     int pos = 0;
     EXPECT_NE(sin_miles.validator()->validate(coma, pos), QValidator::Acceptable);
+}
+
+// A comma typed into a decimal box never vanishes: where it cannot group
+// thousands it is the decimal mark, shown as the point; a text that is no
+// number is refused when the box is left and stays as typed.
+TEST(CajaDecimal, UnaComaQueNoAgrupaMilesEsLaMarcaDecimal) {
+    struct Caso {
+        bool miles;
+        const char* tecleado;
+        const char* valor;
+        const char* al_salir;   // the text once the box is left
+        bool avisa;
+    };
+    for (const Caso& c : {Caso{false, "12,5", "12.5", "12.5", false}, Caso{false, "0,75", "0.75", "0.75", false},
+                          Caso{false, "1,000", "1", "1.00", false},   // the third place does not fit: "1.00" typed
+                          Caso{true, "12,5", "12.5", "12.50", false}, Caso{true, "1234,5", "1234.5", "1,234.50", false},
+                          Caso{true, "12,500", "12500", "12,500.00", false}, Caso{true, "1,234.5", "1234.5", "1,234.50", false},
+                          Caso{true, "1,234,5", "0", "1,234,5", true}}) {
+        SCOPED_TRACE(std::string(c.miles ? "agrupada " : "") + c.tecleado);
+        mensajes::GuionActivo g;
+        auto* n = new txtdecimal(nullptr, 9, 2, c.miles);
+        Ventana v(n);
+        n->clear();
+        n->setFocus();
+        teclear(n, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(n->valor(), Decimal::leer(QString::fromLatin1(c.valor)).value()) << n->text().toStdString();
+        salir_de(n);
+        EXPECT_EQ(n->text(), QString::fromLatin1(c.al_salir));
+        EXPECT_EQ(g.guion.mostrados.size(), c.avisa ? 1u : 0u);
+        if (c.avisa && !g.guion.mostrados.empty()) {
+            EXPECT_EQ(g.guion.mostrados[0].texto, QString::fromUtf8("El valor %1 no es un número válido").arg(c.al_salir));
+        }
+    }
 }
 
 TEST(Listas, MuestranElTextoYGuardanElCodigo) {
@@ -343,6 +379,46 @@ TEST(Controles, UnaOpcionPorDefectoYRangos) {
     EXPECT_EQ(c.text(), "Chk");
     c.poner_valor(1);
     EXPECT_EQ(c.valor(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid locator: the first row beginning with the text, its case rule and
+// its miss rule, and the search box white or dark red.
+TEST(Localizador, PrimeraFilaQueEmpiezaConElTextoSegunSusReglas) {
+    using controles_base::Localizar;
+    struct Caso {
+        const char* texto;
+        Localizar opciones;
+        int fila;      // the row answered
+        int elegida;   // the row chosen afterwards
+        bool blanca;   // the box's mark
+    };
+    const Localizar distingue{}, ignora{.caso = Localizar::Caso::Ignora};
+    const Localizar primera{.al_fallar = Localizar::Fallo::Primera};
+    const Caso casos[] = {
+        {"ROSA", distingue, 1, 1, true},
+        {"rosa", distingue, -1, 2, false},  // a miss leaves the row chosen before
+        {"rosa", ignora, 1, 1, true},
+        {"ZZ", primera, 0, 0, false},       // a miss chooses the first row
+        {"", distingue, 0, 0, true},
+        {"  LUI", distingue, 2, 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Cursor filas("NCA_PRUEBA");
+        filas.columnas() = {{"Nombre"}};
+        for (const char* n : {"ANA", "ROSA MARIA", "LUIS"}) filas.filas_mut().push_back({Valor(n)});
+        grd g;
+        g.enlazar(std::move(filas));
+        g.selectRow(2);
+        txt caja;
+        EXPECT_EQ(controles_base::localizar(&g, &caja, "Nombre", c.texto, c.opciones), c.fila);
+        EXPECT_EQ(g.fila_actual(), c.elegida);
+        EXPECT_EQ(caja.palette().color(QPalette::Base) == QColor(Qt::white), c.blanca);
+    }
 }
 
 }  // namespace

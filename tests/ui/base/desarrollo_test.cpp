@@ -12,6 +12,7 @@
 #include "datos/security/datos_seguridad.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/desarrollo.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(Desarrollo, CargaElContratoVigenteConSuAreaYCargo) {
 
 TEST_F(Desarrollo, ArranqueConElUsuarioFijo) {
     // The fixed user, with an active contract, and a calendar row for today.
-    aa_clase_base_datos_aa d;
+    prueba::Sql d;
     auto fijo = d.cargar<Entidades::seg_usuarios>(kUsuarioDesarrollo);
     if (!fijo.Valido) {
         usuario(kUsuarioDesarrollo, personal({1}));

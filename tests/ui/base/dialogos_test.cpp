@@ -14,6 +14,7 @@
 #include "datos/security/datos_seguridad.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/controles.h"
 #include "ui/base/dialogos.h"
 #include "ui/base/mensajero_ventanas.h"
@@ -296,7 +297,7 @@ protected:
     }
 
     static Cursor entradas_del_usuario() {
-        return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        return prueba::Sql().ejecuta_sql_cursor(
             "Select Id_Accion, Anotacion, Id_Tabla, Id_RegAfecto from seg_bitacora Where Id_RegAfecto = " +
             texto::literal(app().oUser->Id_User().t()));
     }

@@ -82,7 +82,7 @@ TEST(Estilo, CadaRolSePintaDesdeLaHojaDeLaAplicacion) {
         QLabel l("ACTIVA");
         estilo::poner_rol(&l, c.rol);
         EXPECT_EQ(l.palette().color(QPalette::WindowText), c.letra);
-        if (c.fondo.isValid()) EXPECT_EQ(l.palette().color(QPalette::Window), c.fondo);
+        if (c.fondo.isValid()) { EXPECT_EQ(l.palette().color(QPalette::Window), c.fondo); }
     }
     // A role taken away gives the widget its plain look again.
     QLabel l("X");

@@ -11,8 +11,9 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "core/texto.h"
-#include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/frm_base.h"
 #include "ui/pantalla/procesos.h"
 #include "ui/base/ventanas.h"
@@ -84,6 +85,14 @@ TEST(Registro, AbreVentanasYProgramasPorNombre) {
     EXPECT_EQ(ventanas::ejecutar("prg_prueba_suma", {2, 3}), QVariant(5));
     EXPECT_EQ(ventanas::ejecutar("prg_no_registrado"), QVariant(false));
     EXPECT_TRUE(ventanas::nombres_ventanas().contains("frm_mensaje"));
+}
+
+// Each window names the file that registers it, from the checkout's root,
+// whichever way the build named the file to the compiler.
+TEST(Registro, CadaVentanaNombraSuArchivo) {
+    EXPECT_EQ(ventanas::archivo("FRM_PRUEBA_MODAL"), "tests/ui/base/frm_base_test.cpp");
+    EXPECT_EQ(ventanas::archivo("frm_mensaje"), "ui/base/frm_mensaje.cpp");
+    EXPECT_EQ(ventanas::archivo("frm_no_registrada"), "");
 }
 
 TEST(Registro, ArchivosSinCarpetaSeBuscanEnLasCarpetasDelPrograma) {
@@ -189,7 +198,7 @@ protected:
     }
 
     static Cursor entradas(const QString& clave) {
-        return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+        return prueba::Sql().ejecuta_sql_cursor(
             "Select Id_Accion, Anotacion, Id_Tabla, Id_RegAfecto from seg_bitacora Where Id_RegAfecto = " + texto::literal(clave));
     }
 

@@ -5,9 +5,10 @@
 
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "tests/comun/dialogo_prueba.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
+#include "tests/ui/base/dialogo_prueba.h"
 
 namespace {
 using prueba_ui::frm_vehiculo_prueba;
@@ -16,7 +17,7 @@ std::unique_ptr<frm_vehiculo_prueba> dialogo(const QVariantList& argumentos) {
     return prueba_ui::crear<frm_vehiculo_prueba>("frm_vehiculo_prueba", argumentos);
 }
 
-Cursor filas(const QString& sentencia) { return Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia); }
+Cursor filas(const QString& sentencia) { return prueba::Sql().ejecuta_sql_cursor(sentencia); }
 
 Cursor entradas(const QString& clave) {
     return filas("Select Id_Accion, Id_Tabla from seg_bitacora Where Id_RegAfecto = " + texto::literal(clave) +

@@ -7,8 +7,8 @@
 
 #include "core/mensajes.h"
 #include "core/texto.h"
-#include "tests/comun/dialogo_prueba.h"
 #include "tests/comun/entorno.h"
+#include "tests/ui/base/dialogo_prueba.h"
 #include "ui/base/frm_listado.h"
 
 namespace {

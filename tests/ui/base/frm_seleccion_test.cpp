@@ -59,7 +59,7 @@ TEST(Seleccion, DobleClicOEnterDevuelvenLaClaveYCerrarDevuelveX) {
         EXPECT_EQ(w.retorno, QVariant(QString("X")));
         QAbstractItemView* v = w.lista ? static_cast<QAbstractItemView*>(w.lista) : w.grilla;
         ASSERT_EQ(v->model()->rowCount(), 3);
-        if (w.lista) EXPECT_EQ(w.lista->item(1)->text(), "FILA 1");
+        if (w.lista) { EXPECT_EQ(w.lista->item(1)->text(), "FILA 1"); }
 
         // Nothing chosen: nothing handed back, the window stays.
         tecla(v, Qt::Key_Return);

@@ -47,4 +47,44 @@ TEST(Modal, LaVentanaDestruidaConSuPadreDuranteSuEsperaNoRompeNada) {
     }
 }
 
+// A chooser that hands back what the test sets, or refuses to open.
+struct frm_elige_prueba : frm_base {
+    static inline QVariant respuesta;
+    static inline bool abre = true;
+    bool iniciar(const QVariantList&) override {
+        if (!abre) return false;
+        retorno = respuesta;
+        QTimer::singleShot(0, this, [this] { cerrar(); });
+        return true;
+    }
+};
+ventanas::Registro<frm_elige_prueba> registro_elige("frm_elige_prueba");
+
+// The key a chooser chose, trimmed; none for "X", an empty or non-text
+// answer, a window that did not open and an unknown name.
+TEST(AbrirClave, LaClaveElegidaONinguna) {
+    struct Caso {
+        const char* ventana;
+        bool abre;
+        QVariant respuesta;
+        std::optional<QString> clave;
+    };
+    const Caso casos[] = {
+        {"frm_elige_prueba", true, QStringLiteral(" K0007 "), QStringLiteral("K0007")},
+        {"frm_elige_prueba", true, QStringLiteral("X"), std::nullopt},
+        {"frm_elige_prueba", true, QStringLiteral(" X "), std::nullopt},
+        {"frm_elige_prueba", true, QStringLiteral("  "), std::nullopt},
+        {"frm_elige_prueba", true, QVariant(false), std::nullopt},
+        {"frm_elige_prueba", false, QStringLiteral("K0007"), std::nullopt},
+        {"frm_que_no_existe", true, QStringLiteral("K0007"), std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta.toString().toStdString() + (c.abre ? "" : " (no abre)"));
+        frm_elige_prueba::abre = c.abre;
+        frm_elige_prueba::respuesta = c.respuesta;
+        EXPECT_EQ(ventanas::abrir_clave(QString::fromLatin1(c.ventana)), c.clave);
+    }
+    frm_elige_prueba::abre = true;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/datos_base.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/modelo_cursor.h"
 #include "ui/base/ventanas.h"
 #include "ui/desarrollo/frm_panel_basedatos.h"
@@ -19,7 +20,7 @@ TEST(PanelBaseDatos, TablasSuTotalYLosCodigosDeLaTablaElegida) {
     auto* panel = static_cast<frm_panel_basedatos*>(w.get());
     EXPECT_EQ(panel->windowTitle(), "Formulario Base");
 
-    Datos::aa_clase_base_datos_aa bd;
+    prueba::Sql bd;
     const Cursor tablas = bd.ejecuta_sql_cursor(
         "Select Table_Name As T From information_schema.Tables Where Table_Schema = Database() And Table_Type = 'BASE TABLE'");
     ASSERT_GT(tablas.filas(), 0);
@@ -45,7 +46,7 @@ TEST(PanelBaseDatos, TablasSuTotalYLosCodigosDeLaTablaElegida) {
         QStringList vistos;
         for (int i = 0; i < mostrado.filas(); ++i) vistos << mostrado.texto(i, "Id_Tabla");
         EXPECT_EQ(vistos, codigos(tabla));
-        if (QByteArray(tabla) != "prg_menu") EXPECT_FALSE(vistos.isEmpty());
+        if (QByteArray(tabla) != "prg_menu") { EXPECT_FALSE(vistos.isEmpty()); }
         EXPECT_EQ(panel->grddetalle->modelo()->rowCount(), mostrado.filas());
     }
 }

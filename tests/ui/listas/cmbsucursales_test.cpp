@@ -9,6 +9,7 @@
 #include "core/texto.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/ayuda_ui.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/listas/listas.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
         sucursal("JULIACA", 1);
     }
     void TearDown() override {
-        for (const QString& id : ids_) Datos::aa_clase_base_datos_aa().ejecuta_sql("Delete From gen_sucursal Where Id_Sucursal = " + texto::literal(id));
+        for (const QString& id : ids_) prueba::Sql().ejecuta_sql("Delete From gen_sucursal Where Id_Sucursal = " + texto::literal(id));
     }
 
     void sucursal(const QString& nombre, int estado) {

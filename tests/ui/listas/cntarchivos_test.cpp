@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "core/mensajes.h"
-#include "datos/registry/datos_generales.h"
+#include "reports/datos_archivos.h"
 #include "registry/frm_load_file.h"
 #include "registry/frm_seltipofile.h"
 #include "reports/escritorio.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "ui/listas/cntarchivos.h"
 
@@ -57,7 +58,7 @@ struct Dueno {
         r.Anotacion_Archivo() = "NOTA";
         r.Id_TipoArc() = tipo;
         r.Archivo() = archivo(titulo + ".txt");
-        EXPECT_GT(Datos::Generales().agregar_archivo(r), 0);
+        EXPECT_GT(Datos::Archivos().agregar_archivo(r), 0);
     }
 };
 
@@ -119,7 +120,7 @@ TEST(PanelArchivos, BorrarAgregarYFallo) {
     cargar_con(d.tipo, "nuevo");
     p.agregar();
     EXPECT_EQ(titulos(p), QStringList({"PRIMERO", "TERCERO", "NUEVO"}));
-    const Cursor c = Datos::aa_clase_base_datos_aa().ejecuta_sql_cursor(
+    const Cursor c = prueba::Sql().ejecuta_sql_cursor(
         "Select Archivo, Anotacion_Archivo From gen_archivos Where Id_Origen = ? And Titulo_Archivo = 'NUEVO'", {d.vinculo});
     ASSERT_EQ(c.filas(), 1);
     EXPECT_EQ(c.valor(0, "Archivo").contenido(), QByteArray("contenido")) << "a path holding | is read whole";

@@ -19,6 +19,7 @@
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "ui/base/frm_base.h"
 #include "ui/base/ventanas.h"
 #include "ui/listas/listas.h"
@@ -27,7 +28,7 @@ namespace {
 using namespace cntrs_especificos;
 using Columnas = std::map<QString, Valor>;
 
-Datos::aa_clase_base_datos_aa bd() { return {}; }
+prueba::Sql bd() { return {}; }
 
 // A row written straight into the table: the catalogue's own procedures
 // are not what is looked at here.
@@ -599,6 +600,7 @@ TEST_F(ListasDeCatalogo, F4AgregaUnHorario) {
 }
 
 TEST_F(ListasDeCatalogo, UnaListaComunSinTablaNoSeCrea) {
+    prueba_ui::MensajeroDeVentanas ventanas;
     QString mostrado;
     prueba_ui::cuando_abra([&](QWidget* w) {
         if (auto* m = qobject_cast<QMessageBox*>(w)) {

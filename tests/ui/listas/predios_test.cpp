@@ -10,7 +10,7 @@
 #include "core/mensajes.h"
 #include "registry/frm_buscar_predio.h"
 #include "tests/comun/ayuda_ui.h"
-#include "tests/registry/mundo_predios.h"
+#include "tests/comun/mundo_predios.h"
 #include "ui/listas/predios.h"
 
 namespace {

@@ -3,23 +3,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "reports/datos_archivos.h"
+
 #include "core/ajustes.h"
 #include "core/mensajes.h"
-#include "datos/registry/datos_generales.h"
+#include "reports/datos_reportes.h"
 #include "reports/escritorio.h"
 
 namespace Datos {
 
-QString Generales::nombre_seguro(const QString& texto) {
-    QString s;
-    for (QChar c : texto.trimmed())
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_') s += c;
-    return s;
-}
+bool Archivos::excede_tamano(const QString& ruta) { return QFileInfo(ruta).size() > kTamanoMaximoArchivo; }
 
-bool Generales::excede_tamano(const QString& ruta) { return QFileInfo(ruta).size() > kTamanoMaximoArchivo; }
-
-int Generales::agregar_archivo(const Entidades::gen_archivos& r) {
+int Archivos::agregar_archivo(const Entidades::gen_archivos& r) {
     if (r.Id_Registro().t() == "X") {
         mensajes::actual().mensaje(QString::fromUtf8(kSinClave), "M", QString());
         return -1;
@@ -39,7 +34,7 @@ int Generales::agregar_archivo(const Entidades::gen_archivos& r) {
          r.Anotacion_Archivo().texto(), r.Id_TipoArc().texto(), Valor::bytes(contenido)});
 }
 
-QString Generales::descargar_archivo(const QString& clave, const QString& accion) {
+QString Archivos::descargar_archivo(const QString& clave, const QString& accion) {
     const Cursor c = llamar_cursor("gen_descargararchivo", {clave});
     if (c.fallido()) return {};
     if (c.vacio()) {
@@ -47,7 +42,7 @@ QString Generales::descargar_archivo(const QString& clave, const QString& accion
         return {};
     }
     const QString extension = c.texto(0, "Extencion");
-    const QString nombre = nombre_seguro(clave), ext = nombre_seguro(extension);
+    const QString nombre = Reportes::nombre_seguro(clave), ext = Reportes::nombre_seguro(extension);
     QDir().mkpath(ajustes::ruta("TmpFiles"));
     const QString ruta = QDir(ajustes::ruta("TmpFiles")).absoluteFilePath(nombre + "." + ext);
     // Written under a temporary name and renamed over the older copy, so the
@@ -69,6 +64,15 @@ QString Generales::descargar_archivo(const QString& clave, const QString& accion
         !ejecuta_sql_cursor("SELECT Id_TArchivo FROM gen_extenc_archivos WHERE TRIM(Extencion) = ?", {ext}).vacio();
     if (registrado) reportes::escritorio().abrir_archivo(ruta);
     return {};
+}
+
+Cursor Archivos::archivos_x_origen(const QString& tabla_origen, const QString& id_origen) {
+    return ejecuta_sql_cursor("SELECT Titulo_Archivo, Id_Registro FROM gen_archivos WHERE Tabla_Origen = ? AND Id_Origen = ?",
+                              {tabla_origen.trimmed(), id_origen.trimmed()});
+}
+
+int Archivos::eliminar_archivo(const QString& clave) {
+    return ejecuta_sql("DELETE FROM gen_archivos WHERE Id_Registro = ?", {clave});
 }
 
 }  // namespace Datos

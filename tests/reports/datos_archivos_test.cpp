@@ -8,11 +8,12 @@
 
 #include "core/ajustes.h"
 #include "core/mensajes.h"
-#include "datos/registry/datos_generales.h"
+#include "reports/datos_archivos.h"
 #include "reports/escritorio.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/escritorio_prueba.h"
 #include "tests/comun/limpieza.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(ArchivosAdjuntos, LosBytesVuelvenIgualesYLaCopiaSeReemplaza) {
     tipo_con(tipo, "pdf");
     QByteArray contenido(1024 * 1024, '\0');
     for (int i = 0; i < contenido.size(); ++i) contenido[i] = char(i % 7 == 0 ? 0xFF : i % 3 == 0 ? 0 : i * 31);
-    Datos::Generales g;
+    Datos::Archivos g;
     ASSERT_GT(g.agregar_archivo(registro(clave, tipo, escribir(dir.filePath("a.pdf"), contenido))), 0);
 
     const QString ruta = g.descargar_archivo(clave, "R");
@@ -94,7 +95,7 @@ TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
     prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = '" + origen() + "'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo In ('" + tipo + "', '" + tipo_raro + "')"});
     tipo_con(tipo, "pdf");
-    Datos::aa_clase_base_datos_aa bd;
+    prueba::Sql bd;
     ASSERT_GT(bd.ejecuta_sql("Insert Into gen_extenc_archivos Values (?, 'RARO', '../sh', 1)", {tipo_raro}), 0);
     struct Caso {
         QString clave, tipo, nombre;
@@ -112,8 +113,8 @@ TEST(ArchivosAdjuntos, NombresDeLaBaseReducidosYSoloTiposRegistradosSeAbren) {
                   0);
         escritorio.abiertos.clear();
         const QString esperada = QDir(ajustes::ruta("TmpFiles")).absoluteFilePath(c.nombre);
-        EXPECT_EQ(Datos::Generales().descargar_archivo(c.clave, "R"), esperada) << c.clave.toStdString();
-        Datos::Generales().descargar_archivo(c.clave, "V");
+        EXPECT_EQ(Datos::Archivos().descargar_archivo(c.clave, "R"), esperada) << c.clave.toStdString();
+        Datos::Archivos().descargar_archivo(c.clave, "V");
         EXPECT_EQ(escritorio.abiertos, c.abierto ? QStringList({esperada}) : QStringList()) << c.clave.toStdString();
         EXPECT_FALSE(QFileInfo(esperada).isExecutable());
         bd.ejecuta_sql("Delete From gen_archivos Where Id_Registro = ?", {c.clave});
@@ -131,18 +132,18 @@ TEST(ArchivosAdjuntos, Rechazos) {
     prueba::Limpieza l({"Delete From gen_archivos Where Id_Origen = '" + origen() + "'",
                         "Delete From gen_extenc_archivos Where Id_TArchivo = '" + tipo + "'"});
     tipo_con(tipo, "pdf");
-    Datos::Generales g;
+    Datos::Archivos g;
     const auto filas = [] {
-        return Datos::aa_clase_base_datos_aa()
+        return prueba::Sql()
             .ejecuta_sql_cursor("Select Id_Registro From gen_archivos Where Id_Origen = ?", {origen()})
             .filas();
     };
     // Larger than the server takes: refused from its size alone (a sparse file).
     QFile grande(dir.filePath("grande.pdf"));
     ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(grande.resize(Datos::Generales::kTamanoMaximoArchivo + 1));
+    ASSERT_TRUE(grande.resize(Datos::Archivos::kTamanoMaximoArchivo + 1));
     grande.close();
-    EXPECT_TRUE(Datos::Generales::excede_tamano(grande.fileName()));
+    EXPECT_TRUE(Datos::Archivos::excede_tamano(grande.fileName()));
     EXPECT_LT(g.agregar_archivo(registro(clave, tipo, grande.fileName())), 0);
     EXPECT_LT(g.agregar_archivo(registro(clave, tipo, dir.filePath("no_existe.pdf"))), 0);
     EXPECT_TRUE(m.guion.mostrados.empty()) << "a failed insert shows nothing";

@@ -5,6 +5,7 @@
 #include "core/datos_base.h"
 #include "core/mensajes.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 
 namespace prueba {
 
@@ -20,7 +21,7 @@ public:
         MensajeroGuion::aviso_progreso(texto);
         if (escrita_ || nombre_.isEmpty() || !texto.endsWith(nombre_)) return;
         escrita_ = true;
-        Datos::aa_clase_base_datos_aa().ejecuta_sql(
+        prueba::Sql().ejecuta_sql(
             "Insert Into fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Estado) Values (?, ?, ?, 'P')",
             {Valor(clave_unica("Y", 10)), Valor(ciclo_), Valor(periodo_)});
     }
