@@ -15,6 +15,7 @@
 #include "requests/frm_trabajos.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/entorno.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/ventanas.h"
 
@@ -23,7 +24,7 @@ namespace {
 using Datos::aa_clase_base_datos_aa;
 
 Cursor filas(const QString& sentencia, const std::vector<Valor>& valores = {}) {
-    return aa_clase_base_datos_aa().ejecuta_sql_cursor(sentencia, valores);
+    return prueba::Sql().ejecuta_sql_cursor(sentencia, valores);
 }
 
 QString tipo_trabajo() {
@@ -302,7 +303,7 @@ TEST_F(Trabajos, MaterialesDeTrabajoGrabanSoloLasLineasNuevasYQuitanAlInstante) 
     });
     r->agregar_item();
     ASSERT_EQ(r->lineas->filas(), 7);
-    ASSERT_GT(aa_clase_base_datos_aa().ejecuta_sql("Delete From alm_materiales Where Id_Material = ?", {ida}), 0);
+    ASSERT_GT(prueba::Sql().ejecuta_sql("Delete From alm_materiales Where Id_Material = ?", {ida}), 0);
     mostrados();
     EXPECT_FALSE(r->grabar());
     EXPECT_EQ(mostrados(), QStringList({QString::fromUtf8("No se pudo grabar la información")}));
@@ -354,7 +355,7 @@ TEST_F(Trabajos, PlantillaGuardaCadaLineaAlAgregarlaYElSelectorSoloOfreceActivas
     cab->TxtDescripcion->setText("AAA PLANTILLA " + prueba::clave_unica("Q", 6));
     ASSERT_TRUE(cab->grabar());
     const QString p = cab->retorno.toString();
-    aa_clase_base_datos_aa().ejecuta_sql("Update psp_plantilla_cab Set Fec_Creacion = '2020-01-02', Fec_Actualiza = '2020-01-02', "
+    prueba::Sql().ejecuta_sql("Update psp_plantilla_cab Set Fec_Creacion = '2020-01-02', Fec_Actualiza = '2020-01-02', "
           "User_Actutaliza = 'ZZZZZ' Where Id_Plantilla = ?", {p});
     const QString creador = filas("Select User_Crea From psp_plantilla_cab Where Id_Plantilla = ?", {p}).texto(0, "User_Crea");
     EXPECT_EQ(creador.trimmed(), app().id_usuario());
@@ -419,7 +420,7 @@ TEST_F(Trabajos, PlantillaGuardaCadaLineaAlAgregarlaYElSelectorSoloOfreceActivas
         return false;
     };
     EXPECT_TRUE(en_selector());
-    aa_clase_base_datos_aa().ejecuta_sql("Update psp_plantilla_cab Set Estado = 0 Where Id_Plantilla = ?", {p});
+    prueba::Sql().ejecuta_sql("Update psp_plantilla_cab Set Estado = 0 Where Id_Plantilla = ?", {p});
     s = prueba_ui::crear<frm_selplantilla_psp>("frm_selplantilla_psp");
     ASSERT_TRUE(s);
     EXPECT_FALSE(en_selector());
