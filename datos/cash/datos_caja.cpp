@@ -1,6 +1,11 @@
 #include "datos/cash/datos_caja.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "core/contexto.h"
+#include "core/mensajes.h"
 
 namespace Datos {
 
@@ -44,5 +49,33 @@ Cursor Caja::doc_x_cobrar_x_serie_numero(const QString& serie, const QString& co
 }
 
 Cursor Caja::series_recmensual_activos() { return llamar_cursor("cja_series_recmensual_activos"); }
+
+QString Caja::registrar_cobro(const QString& caja, const QString& documento, const std::vector<linea_cobro>& lineas,
+                              const std::vector<pago_cobro>& pagos) {
+    Decimal total, recibido;
+    QJsonArray jl, jp;
+    for (const linea_cobro& l : lineas) {
+        total = total + l.pago;
+        jl.append(QJsonObject{{"Id_Registro", l.id_registro.trimmed()}, {"Pago", l.pago.con_escala(2).texto()}});
+    }
+    for (const pago_cobro& p : pagos) {
+        recibido = recibido + p.monto;
+        jp.append(QJsonObject{{"Id_Medio", p.medio.trimmed()},
+                              {"Id_EntFinac", p.entidad.trimmed().isEmpty() ? QStringLiteral("XXXX") : p.entidad.trimmed()},
+                              {"NumOperacion", p.operacion},
+                              {"Monto", p.monto.con_escala(2).texto()}});
+    }
+    // Amounts are compared at two decimals.
+    if (total.con_escala(2).texto() != recibido.con_escala(2).texto()) {
+        mensajes::actual().mensaje(QStringLiteral("El Monto a pagar no coincide con lo recibido, verifique información"), QStringLiteral("M"), QString());
+        return {};
+    }
+    const Cursor r = llamar_cursor(
+        "cja_registrar_cobro",
+        {caja, documento, Argumento::texto_entero(QString::fromUtf8(QJsonDocument(jl).toJson(QJsonDocument::Compact))),
+         Argumento::texto_entero(QString::fromUtf8(QJsonDocument(jp).toJson(QJsonDocument::Compact)))});
+    if (r.fallido() || r.vacio()) return {};
+    return r.texto(0, "Id_Movimiento").trimmed();
+}
 
 }  // namespace Datos

@@ -2,10 +2,27 @@
 // Data access of the cash desk: one method per stored procedure. Keys and
 // codes are text; a record's null fields travel as the defaults of their
 // column kinds, its unset ones as empty text.
+#include <vector>
+
 #include "core/datos_base.h"
+#include "core/decimal.h"
 #include "core/entidades/entidades.h"
 
 namespace Datos {
+
+// A line of the document paid now and the amount taken off its balance.
+struct linea_cobro {
+    QString id_registro;
+    Decimal pago;
+};
+// One means of payment received: its key, the financial entity ("XXXX" for
+// none), the operation number as typed, the amount.
+struct pago_cobro {
+    QString medio;
+    QString entidad;
+    QString operacion;
+    Decimal monto;
+};
 
 class Caja : public aa_clase_base_datos_aa {
 public:
@@ -88,6 +105,15 @@ public:
     Cursor documentos_x_cobrar();
     Cursor doc_x_cobrar_x_serie_numero(const QString& serie, const QString& correlativo);
     Cursor series_recmensual_activos();
+
+    // ---- The payment
+    // Pays the chosen lines of a document with the means received, all or
+    // nothing, in one call: the means must add up exactly to the lines
+    // (else the cashier is told and nothing is sent), and the database
+    // checks the same against the balances it locks. The movement's key;
+    // empty when refused (the refusal's text was shown, nothing written).
+    QString registrar_cobro(const QString& caja, const QString& documento, const std::vector<linea_cobro>& lineas,
+                            const std::vector<pago_cobro>& pagos);
 };
 
 }  // namespace Datos

@@ -38,6 +38,13 @@ Cursor Contabilidad::obtener_iddocumento_x_serie_correlativo(const QString& seri
     return llamar_cursor("cbt_obtener_iddocumento_x_serie_correlativo", {serie, correlativo});
 }
 
+QString Contabilidad::id_documento_x_serie_numero(const QString& serie, const QString& correlativo) {
+    const Cursor c = ejecuta_sql_cursor(
+        QStringLiteral("SELECT Id_Documento FROM ctb_docemitidos_cab WHERE Id_Serie = ? AND Correlativo = ?"),
+        {Valor(serie.trimmed()), Valor(correlativo.trimmed())});
+    return c.fallido() || c.vacio() ? QString() : c.texto(0, "Id_Documento").trimmed();
+}
+
 Cursor Contabilidad::documentos_emitidos(const QString& sucursal, const QDate& hasta) {
     return llamar_cursor("ctb_documentos_emitidos", {sucursal, hasta});
 }

@@ -69,6 +69,9 @@ public:
 
     // ---- Issued documents
     Cursor obtener_iddocumento_x_serie_correlativo(const QString& serie, const QString& correlativo);
+    // The key of the document of a series (its key) and number, paid or
+    // not; empty when there is none. Both values are bound to the statement.
+    QString id_documento_x_serie_numero(const QString& serie, const QString& correlativo);
     // A branch's documents issued up to a date: Desc_Larga, Fec_Emision,
     // SerNum, Cliente, Total_Afecto, Total_IGV, Total_Documento, then
     // Total_Saldo, Pagado ("1" paid, "0" a balance left), Id_DocTrib.

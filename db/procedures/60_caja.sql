@@ -316,4 +316,119 @@ BEGIN
    ORDER BY s.Serie, s.Id_Serie;
 END
 //
+-- ---- The payment of a document
+
+-- A payment at the desk: the chosen lines of the document (a JSON array of
+-- {"Id_Registro", "Pago"}) and the means of payment received (a JSON array
+-- of {"Id_Medio", "Id_EntFinac", "NumOperacion", "Monto"}, in the order
+-- taken). All of it or nothing: the balances of the header and of each
+-- line go down, the movement and one movement line per means are written,
+-- and what each line gave is recorded for the annulment. The desk, the
+-- header and the lines are locked in that order (the order of the run
+-- deletion), so two desks paying one document take turns, and each checks
+-- against the balances it locked: a payment that no longer fits is refused
+-- and writes nothing. The movement's key is the one row answered.
+DROP PROCEDURE IF EXISTS cja_registrar_cobro//
+CREATE PROCEDURE cja_registrar_cobro(pIdCaja CHAR(10), pIdDocumento CHAR(10), pLineas LONGTEXT, pPagos LONGTEXT)
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vClave, vLinea VARCHAR(64);
+  DECLARE vI INT DEFAULT 0;
+  DECLARE vSaldo DECIMAL(18,6);
+  DECLARE vTotal, vRecibido DECIMAL(14,2) DEFAULT 0;
+  DECLARE vLineas, vHalladas, vDistintas, vFueraDeSaldo, vBloqueadas INT DEFAULT 0;
+  DECLARE vDeudaAnterior VARCHAR(20) DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF JSON_VALID(IFNULL(pLineas, '')) = 0 OR JSON_VALID(IFNULL(pPagos, '')) = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No fue posible grabar el registro de pago';
+  END IF;
+  SELECT TRIM(Valor_Parametro) INTO vDeudaAnterior FROM prg_parametros WHERE Id_Parametro = 'FAC08';
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+
+  CALL cja_bloquear_caja(pIdCaja);
+  SELECT Total_Saldo INTO vSaldo FROM ctb_docemitidos_cab WHERE Id_Documento = TRIM(pIdDocumento) FOR UPDATE;
+  IF vSaldo IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El Documento no esta registrado';
+  END IF;
+  -- Every line of the document, in key order, whether paid now or not.
+  SELECT COUNT(*) INTO vBloqueadas FROM ctb_docemitidos_det WHERE Id_Documento = TRIM(pIdDocumento) FOR UPDATE;
+
+  -- The checks, against what is locked now.
+  SELECT COUNT(*), COUNT(DISTINCT TRIM(l.Id_Registro)), IFNULL(SUM(l.Pago), 0)
+    INTO vLineas, vDistintas, vTotal
+    FROM JSON_TABLE(pLineas, '$[*]' COLUMNS (Id_Registro CHAR(10) PATH '$.Id_Registro',
+                                             Pago DECIMAL(14,2) PATH '$.Pago')) l;
+  SELECT COUNT(*),
+         IFNULL(SUM(l.Pago <= 0 OR l.Pago > d.Saldo
+                    OR (COALESCE(NULLIF(TRIM(d.Id_ItemVinc), ''), d.Id_Concepto) = vDeudaAnterior
+                        AND l.Pago <> d.Saldo)), 0)
+    INTO vHalladas, vFueraDeSaldo
+    FROM JSON_TABLE(pLineas, '$[*]' COLUMNS (Id_Registro CHAR(10) PATH '$.Id_Registro',
+                                             Pago DECIMAL(14,2) PATH '$.Pago')) l
+    JOIN ctb_docemitidos_det d ON d.Id_Registro = TRIM(l.Id_Registro) AND d.Id_Documento = TRIM(pIdDocumento);
+  IF vLineas = 0 OR vTotal <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No fue posible grabar el registro de pago';
+  END IF;
+  IF vHalladas <> vLineas OR vDistintas <> vLineas OR vFueraDeSaldo > 0 OR vTotal > vSaldo THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El saldo del documento ha cambiado, vuelva a cargar el documento';
+  END IF;
+  SELECT IFNULL(SUM(p.Monto), 0), IFNULL(SUM(p.Monto < 0), 0) INTO vRecibido, vI
+    FROM JSON_TABLE(pPagos, '$[*]' COLUMNS (Monto DECIMAL(14,2) PATH '$.Monto')) p;
+  IF vRecibido <> vTotal OR vI > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El Monto a pagar no coincide con lo recibido, verifique información';
+  END IF;
+
+  CALL prg_tomar_indice('CJA06', vClave);
+  IF vClave IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+  END IF;
+
+  -- Only balances are written, each lowered from its locked value.
+  UPDATE ctb_docemitidos_cab SET Total_Saldo = Total_Saldo - vTotal WHERE Id_Documento = TRIM(pIdDocumento);
+  UPDATE ctb_docemitidos_det d
+    JOIN JSON_TABLE(pLineas, '$[*]' COLUMNS (Id_Registro CHAR(10) PATH '$.Id_Registro',
+                                             Pago DECIMAL(14,2) PATH '$.Pago')) l
+      ON d.Id_Registro = TRIM(l.Id_Registro)
+     SET d.Saldo = d.Saldo - l.Pago
+   WHERE d.Id_Documento = TRIM(pIdDocumento);
+
+  INSERT INTO cja_movimientos_cabecera_caja (Id_Movimiento, Id_Caja, Tipo_Movimiento, Fecha, Hora, Id_Documento,
+                                             Tipo_Pago, Monto, Monto_Recibido, Monto_Vuelto, Id_User_AutEgreso,
+                                             Sust_Egreso, Estado)
+  VALUES (vClave, TRIM(pIdCaja), 'I', CURDATE(), HOUR(CURTIME()) * 60 + MINUTE(CURTIME()), TRIM(pIdDocumento),
+          'P', vTotal, vTotal, 0, '', '', 1);
+
+  SET vI = 0;
+  WHILE vI < JSON_LENGTH(pPagos) DO
+    CALL prg_tomar_indice('CJA07', vLinea);
+    IF vLinea IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+    END IF;
+    INSERT INTO cja_movimientos_detalle_caja (Id_Pago, Id_Caja, Id_Transaccion, Id_Medio, Id_EntFinac, NumOperacion,
+                                              Id_DocRefrecnia, Monto, Monto_Recibido, Monto_Vuelto, Susten_Salida,
+                                              IdUser_AutEgreso)
+    SELECT vLinea, TRIM(pIdCaja), vClave, TRIM(p.Id_Medio), IFNULL(NULLIF(TRIM(p.Id_EntFinac), ''), 'XXXX'),
+           IFNULL(p.NumOperacion, ''), '', p.Monto, p.Monto, 0, '', ''
+      FROM JSON_TABLE(JSON_EXTRACT(pPagos, CONCAT('$[', vI, ']')), '$' COLUMNS (
+             Id_Medio CHAR(4) PATH '$.Id_Medio', Id_EntFinac CHAR(4) PATH '$.Id_EntFinac',
+             NumOperacion VARCHAR(20) PATH '$.NumOperacion', Monto DECIMAL(14,2) PATH '$.Monto')) p;
+    SET vI = vI + 1;
+  END WHILE;
+
+  INSERT INTO cja_movimientos_aplicacion (Id_Movimiento, Id_Registro, Monto)
+  SELECT vClave, TRIM(l.Id_Registro), l.Pago
+    FROM JSON_TABLE(pLineas, '$[*]' COLUMNS (Id_Registro CHAR(10) PATH '$.Id_Registro',
+                                             Pago DECIMAL(14,2) PATH '$.Pago')) l;
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT vClave AS Id_Movimiento;
+END
+//
 DELIMITER ;

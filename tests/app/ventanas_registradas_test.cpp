@@ -35,11 +35,13 @@ TEST_F(VentanasRegistradas, CadaUnaAbreConSusArgumentosDeMuestra) {
         w->hide();
     }
     // Their samples name a parent (a zone, a sector, a detail, a material
-    // with its price row) the test database does not hold.
+    // with its price row, a receipt line) or need an open cash desk, which the
+    // test database does not hold.
     const QStringList esperadas{"frm_add_calle",         "frm_add_catmanzana",       "frm_add_catzona",
                                 "frm_datos_recibo",      "frm_detalle_tarifario_datos", "frm_elem_catastro",
-                                "frm_programacion_x_ciclo", "frm_sectores_datos",    "frm_set_precios_material",
-                                "frm_sublote_datos",     "frm_zonas_datos"};
+                                "frm_modif_item_recibo", "frm_movs_caja",            "frm_programacion_x_ciclo",
+                                "frm_sectores_datos",    "frm_set_precios_material", "frm_sublote_datos",
+                                "frm_zonas_datos"};
     EXPECT_EQ(no_abren, esperadas);
 }
 

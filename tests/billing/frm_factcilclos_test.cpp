@@ -158,7 +158,7 @@ TEST_F(Ciclos, LaProgramacionAvisaYLaReprogramacionCambiaElBoton) {
 
     // A pending run of a period the calendar no longer has, already emitted:
     // reprogramming keeps it and its notice names it.
-    Datos::Facturacion f;
+    prueba::Sql f;
     const QString documento = prueba::clave_unica("Y", 10);
     prueba::Limpieza sin_recibo({"Delete From ctb_docemitidos_cab Where Id_Documento = '" + documento + "'"});
     ASSERT_GT(f.ejecuta_sql("Insert Into fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Estado) Values (?, ?, '203103', 'P')",

@@ -9,6 +9,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "datos/cash/datos_contabilidad.h"
+#include "tests/comun/sql_prueba.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/limpieza.h"
 #include "tests/comun/tablas_prueba.h"
@@ -40,7 +41,7 @@ protected:
         VentanaConUsuario::SetUp();
         // Other cases write types under keys of their own choosing ("001"):
         // the counter starts past any of them.
-        Datos::aa_clase_base_datos_aa().ejecuta_sql(
+        prueba::Sql().ejecuta_sql(
             "UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 100,"
             " (SELECT IFNULL(MAX(CAST(Id_DocTrib AS UNSIGNED)), 0) FROM ctb_doctributario WHERE Id_DocTrib REGEXP '^[0-9]+$'))"
             " WHERE Id_Tabla = 'CTB01'");
@@ -49,7 +50,7 @@ protected:
         alta<gen_sucursal>({{"Id_Sucursal", otra_suc_}, {"Desc_Larga", "SUCURSAL " + otra_suc_}, {"Estado", 1}});
     }
     void TearDown() override {
-        Datos::aa_clase_base_datos_aa d;
+        prueba::Sql d;
         for (const QString& t : creados_) {
             d.ejecuta_sql("DELETE FROM ctb_series WHERE Id_Documento = ?", {t});
             d.ejecuta_sql("DELETE FROM ctb_docident_doctrib WHERE Id_DocTrib = ?", {t});
@@ -285,7 +286,7 @@ TEST_F(Series, UnaEdicionCompruebaElTextoYConservaElCorrelativo) {
 
     auto a = serie(k_ + "A");
     ASSERT_TRUE(a);
-    Datos::aa_clase_base_datos_aa().ejecuta_sql("UPDATE ctb_series SET Correlativo = 42 WHERE Id_Serie = ?", {k_ + "A"});
+    prueba::Sql().ejecuta_sql("UPDATE ctb_series SET Correlativo = 42 WHERE Id_Serie = ?", {k_ + "A"});
     a->EdtDescripcion->poner_valor("SERIE A CAMBIADA");
     ASSERT_TRUE(a->grabar()) << ultimo().toStdString();
     const ctb_series s = guardada(k_ + "A");

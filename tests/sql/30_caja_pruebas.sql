@@ -65,3 +65,19 @@ BEGIN
 END
 //
 DELIMITER ;
+
+-- A payment made to fail at its second movement line: while a desk is named
+-- here, the second line of any of its movements is refused.
+CREATE TABLE prueba_caja_falla_linea (Id_Caja CHAR(10) PRIMARY KEY) ENGINE=InnoDB;
+
+DELIMITER //
+DROP TRIGGER IF EXISTS prueba_cobro_falla_segunda_linea//
+CREATE TRIGGER prueba_cobro_falla_segunda_linea BEFORE INSERT ON cja_movimientos_detalle_caja FOR EACH ROW
+BEGIN
+  IF EXISTS (SELECT 1 FROM prueba_caja_falla_linea WHERE Id_Caja = NEW.Id_Caja)
+     AND EXISTS (SELECT 1 FROM cja_movimientos_detalle_caja WHERE Id_Transaccion = NEW.Id_Transaccion) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Falla de prueba en la segunda linea del movimiento';
+  END IF;
+END
+//
+DELIMITER ;

@@ -22,7 +22,8 @@ QString hoja() {
                "*[rol=\"titulo\"] { color: %1; background: transparent; }\n"
                "*[rol=\"alerta\"] { color: rgb(178,10,10); }\n"
                "*[rol=\"tenue\"] { color: gray; }\n"
-               "*[rol=\"fondo_blanco\"] { background: white; }\n")
+               "*[rol=\"fondo_blanco\"] { background: white; }\n"
+               "*[rol=\"movimiento\"] { color: rgb(0,128,192); }\n")
         .arg(azul);
 }
 
@@ -40,5 +41,12 @@ void poner_rol(QWidget* w, const char* nombre) {
 }
 
 QString rol(const QWidget* w) { return w ? w->property("rol").toString() : QString(); }
+
+QColor color(const char* nombre) {
+    const QString r = QString::fromLatin1(nombre ? nombre : "");
+    if (r == QLatin1String(kMovimiento)) return QColor(0, 128, 192);
+    if (r == QLatin1String(kResaltado)) return QColor(Qt::blue);
+    return {};
+}
 
 }  // namespace estilo

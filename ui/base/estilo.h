@@ -2,6 +2,7 @@
 // The application style sheet: windows give a widget a named role and the
 // sheet holds what the role looks like, so that no colour is typed on a
 // single widget.
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -17,6 +18,7 @@ inline constexpr const char* kTitulo = "titulo";          // captions in the hou
 inline constexpr const char* kAlerta = "alerta";          // a heading that warns: dark red
 inline constexpr const char* kTenue = "tenue";            // secondary text: grey
 inline constexpr const char* kFondoBlanco = "fondo_blanco";
+inline constexpr const char* kMovimiento = "movimiento";  // an entry that takes movements: sea blue
 
 // The sheet itself.
 QString hoja();
@@ -25,5 +27,8 @@ void aplicar();
 // Gives the widget a role (an empty one takes it away) and redraws it.
 void poner_rol(QWidget* w, const char* rol);
 QString rol(const QWidget* w);
+// The text colour of a role, for what is drawn without a widget of its own
+// (a tree's node); invalid for a role without one.
+QColor color(const char* rol);
 
 }  // namespace estilo

@@ -18,6 +18,27 @@ frm_arbol::frm_arbol(const char* nombre, QList<nivel> niveles, QWidget* padre)
     connect(btneditar, &QPushButton::clicked, this, &frm_arbol::editar_seleccionado);
 }
 
+frm_arbol::frm_arbol(const char* nombre, const QString& dialogo, QWidget* padre) : frm_base(padre), dialogo_(dialogo) {
+    formulario f(this);
+    arbol = f.control<treew>(nombre);
+    arbol->setHeaderHidden(true);
+    arbol->setMinimumSize(440, 420);
+    imagenes = new imgtw(this);
+    arbol->poner_imagenes(imagenes);
+    f.fila_entera(arbol, true);
+    auto boton = [this](const char* nombre_boton, const char* imagen, const char* ayuda) {
+        auto* b = new btnimg(this, QString::fromLatin1(imagen), QString::fromLatin1(ayuda));
+        b->setObjectName(QString::fromLatin1(nombre_boton));
+        b->setFixedSize(40, 36);
+        return b;
+    };
+    btnagregar = boton("btnagregar", "add.png", "Agregar");
+    btneditar = boton("btneditar", "editar.png", "Editar");
+    pie_ = f.pie({btnagregar, btneditar});
+    connect(btnagregar, &QPushButton::clicked, this, [this] { abrir_dialogo({}, {}); });
+    connect(btneditar, &QPushButton::clicked, this, &frm_arbol::editar_seleccionado);
+}
+
 bool frm_arbol::iniciar(const QVariantList&) {
     construir();
     return true;
@@ -37,11 +58,12 @@ void frm_arbol::editar_seleccionado() {
     const QList<QTreeWidgetItem*> elegidos = arbol->selectedItems();
     if (elegidos.isEmpty()) return;
     const QString etiqueta = treew::etiqueta(elegidos.first());
+    if (!dialogo_.isEmpty()) return abrir_dialogo({}, etiqueta);
     abrir_dialogo(etiqueta.section('|', 0, 0), etiqueta.section('|', 1));
 }
 
 void frm_arbol::abrir_dialogo(const QString& tipo, const QString& clave) {
-    QString ventana;
+    QString ventana = dialogo_;
     for (const nivel& n : niveles_)
         if (n.tipo == tipo) ventana = n.dialogo;
     if (ventana.isEmpty()) return;

@@ -4,6 +4,10 @@
 // Seleccionado", which opens the dialog of the selected node's kind on its
 // key. Each node's tag is its kind, "|" and the key its dialog opens with.
 // When a dialog hands back a key the tree is built again.
+//
+// A tree of one kind of entry (a catalogue whose entries nest) has one
+// dialog: each node's tag is the key alone, and the footer holds the two
+// picture buttons "add.png" (a new entry) and "editar.png" (the selected one).
 #include <QList>
 
 #include "ui/base/controles.h"
@@ -22,6 +26,8 @@ public:
 
     // `nombre`: the tree's object name.
     frm_arbol(const char* nombre, QList<nivel> niveles, QWidget* padre = nullptr);
+    // The tree of one kind of entry, edited in `dialogo`.
+    frm_arbol(const char* nombre, const QString& dialogo, QWidget* padre = nullptr);
 
     bool iniciar(const QVariantList& argumentos) override;
 
@@ -32,6 +38,8 @@ public:
 
     treew* arbol;
     imgtw* imagenes;
+    // The tree of one kind: the add button ("add.png"); null otherwise.
+    btn* btnagregar = nullptr;
     btn* btneditar;
 
 protected:
@@ -45,6 +53,7 @@ private:
     void abrir_dialogo(const QString& tipo, const QString& clave);
 
     QList<nivel> niveles_;
+    QString dialogo_;  // the tree of one kind
     QHBoxLayout* pie_;
 };
 

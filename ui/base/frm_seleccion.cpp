@@ -51,7 +51,7 @@ void frm_seleccion::poner_fuente(Fuente fuente, const QString& columna_clave, QL
 QVBoxLayout* frm_seleccion::capa() const { return static_cast<QVBoxLayout*>(layout()); }
 
 void frm_seleccion::poner_filtro(const char* texto, int minimo, bool marcar) {
-    minimo_ = std::max(1, minimo);
+    minimo_ = std::max(0, minimo);
     marcar_ = marcar;
     filtro = new txt(this);
     filtro->setObjectName(QStringLiteral("txtfiltro"));
@@ -88,7 +88,8 @@ bool frm_seleccion::iniciar(const QVariantList& argumentos) {
 }
 
 Cursor frm_seleccion::leer(const QVariantList&) {
-    if (filtro || !fuente_) return Cursor();
+    // A filter of no minimum shows the rows of the empty text from the opening on.
+    if (!fuente_ || (filtro && minimo_ > 0)) return Cursor();
     return fuente_(QString());
 }
 

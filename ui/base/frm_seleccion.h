@@ -57,8 +57,9 @@ protected:
     void poner_fuente(Fuente fuente, const QString& columna_clave, const QString& columna_texto);
     void poner_fuente(Fuente fuente, const QString& columna_clave, QList<columna_grilla> columnas);
     // A filter box above the rows: a call once the text has `minimo`
-    // characters; below that the view stays empty. With `marcar` the box
-    // turns red when a text of that length brings no row, white otherwise.
+    // characters; below that the view stays empty. With 0, every text
+    // calls, the empty one too (at the opening as well). With `marcar` the
+    // box turns red when a text of that length brings no row, white otherwise.
     void poner_filtro(const char* texto, int minimo, bool marcar = false);
     // A locator box above the rows of a grid, over the result-set column `columna`.
     void poner_localizador(const QString& columna);

@@ -254,7 +254,7 @@ TEST_F(ProgramacionEnBase, UnaCorridaPendienteDeUnPeriodoSinProgramarSeBorraSiNa
               0);
     // The run of March 2031 already has its receipts: it stays, and the
     // notice names it with the other runs kept.
-    ASSERT_GT(Datos::Facturacion().ejecuta_sql(
+    ASSERT_GT(prueba::Sql().ejecuta_sql(
                   "Insert Into ctb_docemitidos_cab (Id_Documento, Id_Ciclo, Id_PerFact) Values (?, ?, 203103)",
                   {Valor(prueba::clave_unica("Y", 10)), Valor(id)}),
               0);
