@@ -105,6 +105,8 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
             auto* lista = w->findChild<controles_base::cmb*>(paso.objeto);
             auto* caja_lista = lista ? nullptr : w->findChild<controles_base::lst*>(paso.objeto);
             const bool puesto = lista ? lista->poner_valor(paso.valor) : caja_lista && caja_lista->poner_valor(paso.valor);
+            // Chosen as a user chooses: the list's choice action runs (the next level of a cascade).
+            if (lista && puesto) emit lista->activated(lista->currentIndex());
             for (int i = 0; i < 5; ++i) QApplication::processEvents();
             if (!puesto) {
                 std::fprintf(stderr, "%s: la lista %s no tiene %s\n", qPrintable(nombre), qPrintable(paso.objeto),

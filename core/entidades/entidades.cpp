@@ -1326,7 +1326,7 @@ const Columna psp_plantilla_det::kColumnas[] = {
     {"Id_Plantilla", TipoCol::Texto, 0, false},
     {"Tipo_Item", TipoCol::Texto, 0, false},
     {"Id_Item", TipoCol::Texto, 0, false},
-    {"Cantd", TipoCol::Entero, 0, false},
+    {"Cantd", TipoCol::Dec2, 0, false},
     {"Id_UndMed", TipoCol::Texto, 0, false},
     {"TipoUM", TipoCol::Texto, 0, false},
 };

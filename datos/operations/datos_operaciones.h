@@ -24,6 +24,11 @@ public:
     // text OK is "1" when they were stored. The text travels whole, however
     // long, as one bound value.
     Cursor actualiza_detalle_trabajo(const QString& texto);
+    // Deletes one stored material line of a work by its key, at once (the
+    // materials window's removal, which stands whether or not it saves).
+    int trabajo_detalle_eliminar(const QString& registro) {
+        return eliminar_fila(QStringLiteral("ope_trabajos_detalle"), QStringLiteral("Id_Registro"), registro);
+    }
     Cursor datos_doc_para_orden(const QString& tipo_documento);
 
     // Operating routes and their sublots.

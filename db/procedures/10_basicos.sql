@@ -3043,14 +3043,14 @@ End;
 //
 
 DROP PROCEDURE IF EXISTS pspplantilladet_insertar//
-Create Procedure pspplantilladet_insertar(pIdRegistro char(10),pIdPlantilla char(10),pTipoItem char(1),pIdItem char(10),pCantd int(11),pIdUndMed char(10),pTipoUM char(1))
+Create Procedure pspplantilladet_insertar(pIdRegistro char(10),pIdPlantilla char(10),pTipoItem char(1),pIdItem char(10),pCantd decimal(14,2),pIdUndMed char(10),pTipoUM char(1))
 Begin
 Insert Into psp_plantilla_det(Id_Registro,Id_Plantilla,Tipo_Item,Id_Item,Cantd,Id_UndMed,TipoUM) Values (pIdRegistro,pIdPlantilla,pTipoItem,pIdItem,pCantd,pIdUndMed,pTipoUM);
 End;
 //
 
 DROP PROCEDURE IF EXISTS pspplantilladet_modificar//
-Create Procedure pspplantilladet_modificar(pIdRegistro char(10),pIdPlantilla char(10),pTipoItem char(1),pIdItem char(10),pCantd int(11),pIdUndMed char(10),pTipoUM char(1))
+Create Procedure pspplantilladet_modificar(pIdRegistro char(10),pIdPlantilla char(10),pTipoItem char(1),pIdItem char(10),pCantd decimal(14,2),pIdUndMed char(10),pTipoUM char(1))
 Begin
 Update psp_plantilla_det Set 
 Id_Plantilla = pIdPlantilla,

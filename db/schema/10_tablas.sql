@@ -1457,7 +1457,7 @@ CREATE TABLE psp_plantilla_det (
   Id_Plantilla char(10) NULL,
   Tipo_Item char(1) NULL,
   Id_Item char(10) NULL,
-  Cantd int(11) NULL,
+  Cantd decimal(14,2) NULL,
   Id_UndMed char(10) NULL,
   TipoUM char(1) NULL,
   PRIMARY KEY (Id_Registro)

@@ -216,6 +216,25 @@ bool txthora::validar() {
     return true;
 }
 
+Valor txthora::valor_campo() const {
+    if (!minutos_) return txt::valor_campo();
+    if (campo_vacio()) return QString();
+    return Proc_Sistema::Sistema::horas_a_numeros(displayText().replace(' ', '0'));
+}
+
+bool txthora::poner_campo(const Valor& v) {
+    if (!minutos_) return txt::poner_campo(v);
+    setText(Proc_Sistema::Sistema::numeros_a_hora(v.numero()));
+    return true;
+}
+
+bool txthora::campo_vacio() const {
+    if (!minutos_) return txt::campo_vacio();
+    for (const QChar c : text())
+        if (c.isDigit()) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- edt
 
 edt::edt(QWidget* padre) : QPlainTextEdit(padre) {

@@ -110,6 +110,12 @@ public:
     explicit txthora(QWidget* padre = nullptr);
     // The leaving check; false when the time was out of range.
     bool validar();
+    // The box edits a duration stored as whole minutes: "01:30" is 90, and a
+    // stored 90 shows "01:30". A box with no digit is empty.
+    void en_minutos() { minutos_ = true; }
+    Valor valor_campo() const override;
+    bool poner_campo(const Valor& v) override;
+    bool campo_vacio() const override;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -117,6 +123,7 @@ protected:
 
 private:
     bool validando_ = false;
+    bool minutos_ = false;
 };
 
 // Multi-line text of at most 240 characters, trimmed and upper-cased when it

@@ -133,7 +133,11 @@ void lineas_documento::modificar(int fila, const Campos& campos) {
 
 bool lineas_documento::quitar(int fila) {
     if (fila < 0 || fila >= filas()) return false;
-    if (guardada(fila) && Datos::aa_clase_base_datos_aa().eliminar_fila(tabla_, columna_clave_, clave(fila)) < 0) return false;
+    if (guardada(fila)) {
+        const int r = eliminar_ ? eliminar_(clave(fila))
+                                : Datos::aa_clase_base_datos_aa().eliminar_fila(tabla_, columna_clave_, clave(fila));
+        if (r < 0) return false;
+    }
     Cursor filas = grilla_->cursor();
     filas.filas_mut().erase(filas.filas_mut().begin() + fila);
     const int queda = std::min(fila, filas.filas() - 1);
@@ -187,10 +191,11 @@ frm_documento::frm_documento(QWidget* padre) : frm_base(padre), forma_(this) {}
 
 lineas_documento* frm_documento::agregar_lineas(const char* nombre, QList<columna_grilla> columnas, const QString& tabla,
                                                 const QString& columna_clave, lineas_documento::Fuente fuente,
-                                                QSize minimo, std::initializer_list<QWidget*> botones) {
+                                                QSize minimo, std::initializer_list<QWidget*> botones,
+                                                const QString& provisional) {
     auto* grilla = forma_.control<grd>(nombre);
     grilla->setMinimumSize(minimo);
-    auto* l = new lineas_documento(grilla, std::move(columnas), tabla, columna_clave, std::move(fuente));
+    auto* l = new lineas_documento(grilla, std::move(columnas), tabla, columna_clave, std::move(fuente), provisional);
     lineas_.push_back(l);
     connect(l, &lineas_documento::cambiadas, this, [this, l] { totalizar(l); });
     if (botones.size() == 0) {

@@ -43,6 +43,9 @@ public:
 
     grd* grilla() const { return grilla_; }
     void poner_fuente(Fuente fuente) { fuente_ = std::move(fuente); }
+    // The deletion of a saved line by its key, a data operation of the
+    // document's own in place of the generic one; its result code.
+    void poner_eliminacion(std::function<int(const QString& clave)> eliminar) { eliminar_ = std::move(eliminar); }
     // Loaded lines show without a current line until the user picks one
     // (by default a load makes a line current).
     void sin_linea_actual() { sin_actual_ = true; }
@@ -97,6 +100,7 @@ private:
     QString tabla_;
     QString columna_clave_;
     Fuente fuente_;
+    std::function<int(const QString&)> eliminar_;
     QString provisional_;
     bool sin_actual_ = false;
     bool enlazando_ = false;
@@ -144,10 +148,12 @@ protected:
     // becomes the document's.
     void mostrar_cabecera(const Entidades::aabasent& registro);
     // A grid of lines across the next row of the layout, with `botones`
-    // standing at its right, from the top.
+    // standing at its right, from the top; `provisional`: the key its
+    // unsaved lines carry.
     lineas_documento* agregar_lineas(const char* nombre, QList<columna_grilla> columnas, const QString& tabla,
                                      const QString& columna_clave, lineas_documento::Fuente fuente, QSize minimo,
-                                     std::initializer_list<QWidget*> botones = {});
+                                     std::initializer_list<QWidget*> botones = {},
+                                     const QString& provisional = QString::fromLatin1(kLineaNueva));
     // A box showing the sum of a column of the lines, with those places;
     // written again whenever the lines change.
     void total(QLineEdit* caja, lineas_documento* lineas, const QString& columna, int decimales);

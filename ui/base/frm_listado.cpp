@@ -113,6 +113,8 @@ btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
     return b;
 }
 
+void frm_listado::poner_a_la_derecha(QWidget* control) { static_cast<QBoxLayout*>(layout())->addWidget(control, 1); }
+
 void frm_listado::poner_al_lado(QWidget* control) {
     lado_->layout()->addWidget(control);
     lado_->show();

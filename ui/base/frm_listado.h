@@ -61,6 +61,9 @@ public:
     // A widget of the window's own at the left of the grid (a list the
     // grid's rows depend on).
     void poner_al_lado(QWidget* control);
+    // A widget of the window's own at the right of the grid (what the
+    // current row holds).
+    void poner_a_la_derecha(QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;

@@ -50,8 +50,9 @@ void frm_seleccion::poner_fuente(Fuente fuente, const QString& columna_clave, QL
 
 QVBoxLayout* frm_seleccion::capa() const { return static_cast<QVBoxLayout*>(layout()); }
 
-void frm_seleccion::poner_filtro(const char* texto, int minimo) {
+void frm_seleccion::poner_filtro(const char* texto, int minimo, bool marcar) {
     minimo_ = std::max(0, minimo);
+    marcar_ = marcar;
     filtro = new txt(this);
     filtro->setObjectName(QStringLiteral("txtfiltro"));
     auto* fila = new QHBoxLayout;
@@ -96,7 +97,10 @@ void frm_seleccion::filtrar() {
     espera_.stop();
     if (!filtro) return;
     const QString texto = filtro->text().trimmed();
-    llenar(texto.size() >= minimo_ && fuente_ ? fuente_(texto) : Cursor());
+    const bool buscar = texto.size() >= minimo_ && fuente_;
+    Cursor filas = buscar ? fuente_(texto) : Cursor();
+    if (marcar_) filtro->marcar_busqueda(!buscar || filas.filas() > 0);
+    llenar(std::move(filas));
 }
 
 void frm_seleccion::llenar(Cursor filas) {

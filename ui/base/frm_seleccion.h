@@ -58,8 +58,9 @@ protected:
     void poner_fuente(Fuente fuente, const QString& columna_clave, QList<columna_grilla> columnas);
     // A filter box above the rows: a call once the text has `minimo`
     // characters; below that the view stays empty. With 0, every text
-    // calls, the empty one too (at the opening as well).
-    void poner_filtro(const char* texto, int minimo);
+    // calls, the empty one too (at the opening as well). With `marcar` the
+    // box turns red when a text of that length brings no row, white otherwise.
+    void poner_filtro(const char* texto, int minimo, bool marcar = false);
     // A locator box above the rows of a grid, over the result-set column `columna`.
     void poner_localizador(const QString& columna);
     // The window's layout: the rows' view, below the filter box; a window
@@ -77,6 +78,7 @@ private:
     QString columna_clave_, columna_texto_;
     QList<columna_grilla> columnas_;
     int minimo_ = 0;
+    bool marcar_ = false;
     QString columna_localizador_;
     QTimer espera_;
 };
