@@ -192,6 +192,18 @@ END
 -- A document is receivable while its balance is above 0. The period of a
 -- monthly receipt is its billing period; another document's is its month of
 -- issue.
+DROP VIEW IF EXISTS cja_vista_documentos_x_cobrar//
+CREATE VIEW cja_vista_documentos_x_cobrar AS
+  SELECT IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Periodo,
+         IFNULL(t.Desc_Larga, '') AS Documento, CONCAT(TRIM(d.Serie), '-', TRIM(d.Correlativo)) AS SerNum,
+         IFNULL(gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial), '') AS Cliente,
+         IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Id_Periodo,
+         d.Id_Documento, d.Id_DocTrib, d.Id_Serie, d.Serie, d.Correlativo, d.Id_Suministro,
+         d.Fec_Emision, d.FecVenc, d.Total_Saldo
+    FROM ctb_docemitidos_cab d
+    LEFT JOIN ctb_doctributario t ON t.Id_DocTrib = d.Id_DocTrib
+    LEFT JOIN gen_personas p ON p.Id_Persona = d.Id_Persona
+   WHERE d.Total_Saldo > 0//
 
 -- The receivable documents of a service connection (its eight digits; a
 -- shorter code is filled with "0" on the left, as the finder fills it).
@@ -202,17 +214,9 @@ BEGIN
   IF CHAR_LENGTH(vSuministro) < 8 THEN
     SET vSuministro = LPAD(vSuministro, 8, '0');
   END IF;
-  SELECT IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Periodo,
-         IFNULL(t.Desc_Larga, '') AS Documento, CONCAT(TRIM(d.Serie), '-', TRIM(d.Correlativo)) AS SerNum,
-         IFNULL(gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial), '') AS Cliente,
-         IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Id_Periodo,
-         d.Id_Documento, d.Id_DocTrib, d.Id_Serie, d.Serie, d.Correlativo, d.Id_Suministro,
-         d.Fec_Emision, d.FecVenc, d.Total_Saldo
-    FROM ctb_docemitidos_cab d
-    LEFT JOIN ctb_doctributario t ON t.Id_DocTrib = d.Id_DocTrib
-    LEFT JOIN gen_personas p ON p.Id_Persona = d.Id_Persona
-   WHERE d.Id_Suministro = vSuministro AND d.Total_Saldo > 0
-   ORDER BY Id_Periodo, Cliente, d.Id_Documento;
+  SELECT * FROM cja_vista_documentos_x_cobrar
+   WHERE Id_Suministro = vSuministro
+   ORDER BY Id_Periodo, Cliente, Id_Documento;
 END
 //
 
@@ -224,19 +228,9 @@ CREATE PROCEDURE cja_buscar_comprobante_x_cliente(pCliente VARCHAR(240))
 BEGIN
   DECLARE vTexto VARCHAR(480) DEFAULT
     REPLACE(REPLACE(REPLACE(TRIM(IFNULL(pCliente, '')), '\\', '\\\\'), '%', '\\%'), '_', '\\_');
-  SELECT IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Periodo,
-         IFNULL(t.Desc_Larga, '') AS Documento, CONCAT(TRIM(d.Serie), '-', TRIM(d.Correlativo)) AS SerNum,
-         c.Cliente,
-         IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Id_Periodo,
-         d.Id_Documento, d.Id_DocTrib, d.Id_Serie, d.Serie, d.Correlativo, d.Id_Suministro,
-         d.Fec_Emision, d.FecVenc, d.Total_Saldo
-    FROM (SELECT p.Id_Persona,
-                 gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial) AS Cliente
-            FROM gen_personas p) c
-    JOIN ctb_docemitidos_cab d ON d.Id_Persona = c.Id_Persona
-    LEFT JOIN ctb_doctributario t ON t.Id_DocTrib = d.Id_DocTrib
-   WHERE vTexto <> '' AND c.Cliente LIKE CONCAT('%', vTexto, '%') AND d.Total_Saldo > 0
-   ORDER BY Id_Periodo, c.Cliente, d.Id_Documento;
+  SELECT * FROM cja_vista_documentos_x_cobrar
+   WHERE vTexto <> '' AND Cliente LIKE CONCAT('%', vTexto, '%')
+   ORDER BY Id_Periodo, Cliente, Id_Documento;
 END
 //
 
@@ -244,17 +238,8 @@ END
 DROP PROCEDURE IF EXISTS fac_documentos_x_cobrar//
 CREATE PROCEDURE fac_documentos_x_cobrar()
 BEGIN
-  SELECT IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Periodo,
-         IFNULL(t.Desc_Larga, '') AS Documento, CONCAT(TRIM(d.Serie), '-', TRIM(d.Correlativo)) AS SerNum,
-         IFNULL(gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial), '') AS Cliente,
-         IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Id_Periodo,
-         d.Id_Documento, d.Id_DocTrib, d.Id_Serie, d.Serie, d.Correlativo, d.Id_Suministro,
-         d.Fec_Emision, d.FecVenc, d.Total_Saldo
-    FROM ctb_docemitidos_cab d
-    LEFT JOIN ctb_doctributario t ON t.Id_DocTrib = d.Id_DocTrib
-    LEFT JOIN gen_personas p ON p.Id_Persona = d.Id_Persona
-   WHERE d.Total_Saldo > 0
-   ORDER BY Id_Periodo, Cliente, d.Id_Documento;
+  SELECT * FROM cja_vista_documentos_x_cobrar
+   ORDER BY Id_Periodo, Cliente, Id_Documento;
 END
 //
 
@@ -268,16 +253,8 @@ BEGIN
   IF CHAR_LENGTH(vNumero) < 8 THEN
     SET vNumero = LPAD(vNumero, 8, '0');
   END IF;
-  SELECT IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Periodo,
-         IFNULL(t.Desc_Larga, '') AS Documento, CONCAT(TRIM(d.Serie), '-', TRIM(d.Correlativo)) AS SerNum,
-         IFNULL(gen_nombre_persona(p.Tipo_Personeria, p.ApePat, p.ApeMat, p.Nombres, p.RazSocial), '') AS Cliente,
-         IFNULL(CAST(d.Id_PerFact AS CHAR), DATE_FORMAT(d.Fec_Emision, '%Y%m')) AS Id_Periodo,
-         d.Id_Documento, d.Id_DocTrib, d.Id_Serie, d.Serie, d.Correlativo, d.Id_Suministro,
-         d.Fec_Emision, d.FecVenc, d.Total_Saldo
-    FROM ctb_docemitidos_cab d
-    LEFT JOIN ctb_doctributario t ON t.Id_DocTrib = d.Id_DocTrib
-    LEFT JOIN gen_personas p ON p.Id_Persona = d.Id_Persona
-   WHERE d.Id_Serie = TRIM(pIdSerie) AND d.Correlativo = vNumero AND d.Total_Saldo > 0;
+  SELECT * FROM cja_vista_documentos_x_cobrar
+   WHERE Id_Serie = TRIM(pIdSerie) AND Correlativo = vNumero;
 END
 //
 
