@@ -19,6 +19,7 @@
 #include "core/parametros.h"
 #include "datos/cash/datos_caja.h"
 #include "datos/security/acceso_usuario.h"
+#include "reports/datos_reportes.h"
 #include "reports/impresion.h"
 #include "reports/renderizador.h"
 #include "tests/comun/a_la_vez.h"
@@ -474,6 +475,11 @@ TEST_F(Cierre, UnCobroEntreElResumenYElCierreHaceRepetirElCierre) {
     cerrar(k250);
     EXPECT_EQ(ultimo(), "La Caja se cerro satisfactoriamente");
     EXPECT_EQ(estado_caja(m->caja), "C 360.00");
+    // The detailed report names the customer of the paid receipt.
+    const Cursor detalle = Datos::Reportes::conjunto("qRptDetCierre");
+    EXPECT_EQ(detalle.filas(), 3);
+    EXPECT_TRUE(prueba::valores(detalle, "Cliente").contains("QUISPE " + m->k + " MAMANI ROSA"))
+        << prueba::valores(detalle, "Cliente").join('|').toStdString();
 }
 
 // ---- The annulment
