@@ -39,6 +39,7 @@ frm_detalle_cuadre::frm_detalle_cuadre() : frm_datos("cja_cuadre_cab", "CJA09", 
         auto* s = f.control<spn>((QStringLiteral("Spn") + QString::fromLatin1(d.codigo)).toLatin1().constData());
         s->setRange(0, Datos::kCantidadMaxima);
         s->setFixedWidth(80);
+        s->setAlignment(Qt::AlignRight);
         SpnCantidades.push_back(campo(f, s, {.rotulo = d.rotulo}));
     }
     boton_unico(QStringLiteral("&Registrar"), "BtnRegistrar");
@@ -135,11 +136,20 @@ void frm_detalle_cuadre::completar() {
 int frm_detalle_cuadre::escribir() {
     Datos::Caja datos;
     const auto lineas = Datos::lineas_cuadre(cantidades());
-    if (tipo_ == "C") return datos.registrar_cuadre_ciego(registro<Entidades::cja_cuadre_cab>(), lineas);
-    const std::optional<Decimal> suma = datos.registrar_cuadre_final(caja_, lineas);
-    if (!suma) return -1;
-    contado_ = suma->con_escala(2);
-    return 1;
+    int r = 1;
+    if (tipo_ == "C") {
+        r = datos.registrar_cuadre_ciego(registro<Entidades::cja_cuadre_cab>(), lineas);
+    } else if (const std::optional<Decimal> suma = datos.registrar_cuadre_final(caja_, lineas)) {
+        contado_ = suma->con_escala(2);
+    } else {
+        r = -1;
+    }
+    // A desk closed meanwhile (the cashier's other session) takes no count:
+    // the window, which has no close box, ends without an amount instead of
+    // refusing for ever.
+    if (r <= 0 && datos.cargar<Entidades::cja_cajas>(caja_).Estado().t().trimmed() != "A")
+        QMetaObject::invokeMethod(this, [this] { cerrar(); }, Qt::QueuedConnection);
+    return r;
 }
 
 void frm_detalle_cuadre::grabado() { retorno = QVariant::fromValue(contado_.aproximado()); }

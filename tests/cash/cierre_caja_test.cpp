@@ -437,6 +437,31 @@ TEST_F(Cierre, UnaDiferenciaPreguntaYConNoLaCajaSigueAbiertaSinConteo) {
     EXPECT_TRUE(impresiones.corridas.isEmpty());
 }
 
+// A count on a desk that the cashier's other session closed meanwhile is
+// refused, and its window (which has no close box) ends without an amount.
+TEST_F(CuadreYCierre, UnConteoSobreUnaCajaYaCerradaTerminaSinMonto) {
+    for (const char* tipo : {"F", "C"}) {
+        SCOPED_TRACE(tipo);
+        prueba::Sql().ejecuta_sql("UPDATE cja_cajas SET Estado = 'A' WHERE Id_Caja = ?", {Valor(m->caja)});
+        auto w = crear<frm_detalle_cuadre>("frm_detalle_cuadre", {m->caja, tipo});
+        ASSERT_TRUE(w);
+        contar(*w, k250);
+        prueba::Sql().ejecuta_sql("UPDATE cja_cajas SET Estado = 'C' WHERE Id_Caja = ?", {Valor(m->caja)});
+        if (QString(tipo) == "C") firmar(supervisor_, "conteo de medio dia en ventanilla");
+        w->show();
+        g_.guion.mostrados.clear();
+        EXPECT_FALSE(w->grabar());
+        EXPECT_EQ(ultimo(), "La caja no se encuentra aperturada");
+        for (int i = 0; i < 5 && w->isVisible(); ++i) QApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->retorno.toString(), "X");
+        EXPECT_EQ(primer_valor("SELECT COUNT(*) FROM cja_cuadre_det d LEFT JOIN cja_cuadre_cab c ON c.Id_Cuadre = d.Id_Cuadre"
+                               " WHERE d.Id_Cuadre = ? OR c.Id_Caja = ?",
+                               {m->caja, m->caja}),
+                  "0");
+    }
+}
+
 // A closing whose desk update fails leaves its final count behind; the next
 // closing counts again and compares that count alone.
 TEST_F(Cierre, UnCierreQueFallaSeRepiteConUnSoloConteo) {
@@ -480,6 +505,8 @@ TEST_F(Cierre, UnCobroEntreElResumenYElCierreHaceRepetirElCierre) {
     EXPECT_EQ(detalle.filas(), 3);
     EXPECT_TRUE(prueba::valores(detalle, "Cliente").contains("QUISPE " + m->k + " MAMANI ROSA"))
         << prueba::valores(detalle, "Cliente").join('|').toStdString();
+    ASSERT_EQ(impresiones.corridas.size(), 2);
+    for (const QString& pdf : impresiones.corridas) prueba_reportes::guardar_muestra(pdf);
 }
 
 // ---- The annulment
