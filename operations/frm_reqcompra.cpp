@@ -25,6 +25,8 @@ frm_reqcompra::frm_reqcompra() {
     TxtFecha = f.fila("Fecha", f.fecha("TxtFecha"));
     TxtFecha->setFixedWidth(100);
     CntSolicitante = f.fila("Datos Solicitante", f.control<cntrs_especificos::cntareacargopers>("CntSolicitante"));
+    CntPrioridad = f.fila("Prioridad del Requerimiento",
+                          cntrs_especificos::cnttcomun::crear(this, QStringLiteral("CntPrioridad"), QStringLiteral("LOG03")));
     TxtFecAtencion = f.fila("Fec. Atención", f.fecha("TxtFecAtencion"));
     TxtFecAtencion->setFixedWidth(100);
     EdtAnotacion = f.fila("Anotación ", f.nota("EdtAnotacion", 52));

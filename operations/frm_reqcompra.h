@@ -3,6 +3,7 @@
 // with its requester, priority, dates, note, justification and an empty grid
 // of lines. It stores nothing: its line buttons and "Grabar" do nothing.
 #include "ui/base/frm_documento.h"
+#include "ui/listas/cnttcomun.h"
 #include "ui/listas/lugares.h"
 
 class frm_reqcompra : public controles_base::frm_documento {
@@ -15,6 +16,7 @@ public:
     controles_base::txt* TxtSucursal;
     controles_base::txt* TxtFecha;
     cntrs_especificos::cntareacargopers* CntSolicitante;
+    cntrs_especificos::cnttcomun* CntPrioridad;
     controles_base::txt* TxtFecAtencion;
     controles_base::edt* EdtAnotacion;
     controles_base::edt* EdtJustificacion;

@@ -48,6 +48,7 @@ frm_rutas_operativas::frm_rutas_operativas()
     btnnuevo->setText(QStringLiteral("Agregar Ruta"));
     btneditar->setText(QStringLiteral("Editar Ruta"));
     editar_sin_fila_es_nuevo = true;
+    grilla->setMinimumSize(480, 340);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panelsublotes"));

@@ -347,6 +347,20 @@ TEST_F(LogisticaVentanas, RequerimientoSeLlenaYSeCierraSinGrabarNada) {
     for (int i = 0; i < encabezados.size(); ++i)
         EXPECT_EQ(w->lineas->grilla()->model()->headerData(i, Qt::Horizontal).toString(), encabezados[i]);
 
+    ASSERT_TRUE(w->CntPrioridad);
+    EXPECT_EQ(w->CntPrioridad->Id_Tabla, "LOG03");
+    EXPECT_EQ(w->CntPrioridad->Tdesc, "L");
+    Entidades::cat_tcomun prioridad;
+    prioridad.Id_Registro() = prueba::clave_unica("Q", 10);
+    prioridad.Id_Tabla() = "LOG03";
+    prioridad.Codigo() = "9999";
+    prioridad.Desc_Larga() = "URGENTE DE PRUEBA";
+    prioridad.Desc_Corta() = "URGENTE";
+    prioridad.Estado() = 1;
+    ASSERT_GT(aa_clase_base_datos_aa().insertar(prioridad), 0);
+    w->CntPrioridad->Id_Registro = prioridad.Id_Registro().t();
+    w->CntPrioridad->cargar_valor();
+    EXPECT_EQ(w->CntPrioridad->txtDescripcion->text(), "URGENTE DE PRUEBA");
     w->TxtFecha->setText("02/01/2027");
     w->TxtFecAtencion->setText("15/01/2027");
     w->EdtAnotacion->setPlainText("TUBERIAS PARA EL SECTOR NORTE");
