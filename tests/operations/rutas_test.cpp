@@ -273,10 +273,7 @@ TEST_F(Rutas, ElSubloteQueOtraEstacionGraboEntretantoSeRechazaConElTextoDeLaVent
     Entidades::ope_rutas_det segunda = primera;
     segunda.Id_Ruta() = a;
     EXPECT_LE(Datos::Operaciones().rutasdet_insertar(segunda), 0);
-    const QStringList vistos = mostrados();
-    ASSERT_EQ(vistos.size(), 1);
-    EXPECT_TRUE(vistos[0].contains("El Registro del sublote ya esta registrado")) << vistos[0].toStdString();
-    EXPECT_FALSE(vistos[0].contains("Duplicate", Qt::CaseInsensitive)) << vistos[0].toStdString();
+    EXPECT_EQ(mostrados(), QStringList({"El Registro del sublote ya esta registrado"})) << "the procedure's text alone";
     EXPECT_EQ(ruta_de(s), b);
 
     for (int ronda = 0; ronda < 4; ++ronda) {
