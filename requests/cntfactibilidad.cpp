@@ -15,7 +15,7 @@ cntfactibilidad::cntfactibilidad(QWidget* padre) : cnt_selector(QString(), padre
     Btnimg1->setObjectName(QStringLiteral("Btnimg1"));
     Btnimg1->poner_imagen(QStringLiteral("descargar.ico"));
     Btnimg1->setToolTip(QStringLiteral("Descargar Documento"));
-    como_tarjeta("Id. Registro", 2, 110);
+    como_tarjeta("Id. Registro", 2, 140);
     TxtSolicitud = dato("Solicitud", "TxtSolicitud", 2);
     TxtTipoFact = dato("Registro", "TxtTipoFact");
     TxtFEmision = dato("Fec. Emision", "TxtFEmision");

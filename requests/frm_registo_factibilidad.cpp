@@ -16,7 +16,9 @@ using namespace cntrs_especificos;
 
 namespace {
 
-ventanas::Registro<frm_registo_factibilidad> registro("frm_registo_factibilidad");
+// The sample: the first study of a database, pending on the demonstration's.
+ventanas::Registro<frm_registo_factibilidad> registro("frm_registo_factibilidad", ventanas::Modo::Modal,
+                                                      {QStringLiteral("0000000001")});
 
 struct Clase {
     const char* tipo;

@@ -11,3 +11,11 @@ BEGIN
 END
 //
 DELIMITER ;
+
+-- The pending study the verdict dialog's sample names (the first key of
+-- PSP03, which moves past it).
+INSERT INTO psp_factibilidades_solictudes (Id_Registro, Id_Solicitud, Id_Factibilidad, Resultado, Anotacion,
+                                           Id_User_Genera, Fec_Emision, Id_Archivo, Id_Documento, CodDocumento,
+                                           Estado)
+VALUES ('0000000001', '', 'TC', 0, '', '', '1900-01-01', '', '', '', '1');
+UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 1) WHERE Id_Tabla = 'PSP03';

@@ -144,9 +144,15 @@ void frm_listado::poner_al_lado(QWidget* control) {
 void frm_listado::cabecera(const char* texto, QWidget* control) {
     auto* fila = new QHBoxLayout;
     fila->setSpacing(kEspacioColumnas);
-    fila->addWidget(new etiqueta(this, QString::fromUtf8(texto)));
+    auto* r = new etiqueta(this, QString::fromUtf8(texto));
+    fila->addWidget(r);
     fila->addWidget(control, 1);
     cabecera_->addLayout(fila);
+    // Several header rows line their controls up behind the widest label.
+    rotulos_cabecera_ << r;
+    int ancho = 0;
+    for (QWidget* e : rotulos_cabecera_) ancho = std::max(ancho, e->sizeHint().width());
+    for (QWidget* e : rotulos_cabecera_) e->setMinimumWidth(ancho);
 }
 
 void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }

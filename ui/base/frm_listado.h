@@ -110,6 +110,7 @@ private:
     QHBoxLayout* pie_ = nullptr;
     QVBoxLayout* cabecera_ = nullptr;
     QVBoxLayout* debajo_ = nullptr;
+    QList<QWidget*> rotulos_cabecera_;
     QWidget* lado_ = nullptr;
 };
 
