@@ -13,6 +13,7 @@ namespace Datos {
 namespace {
 
 bool agregar(Gestor_bd::MySql& m, const Argumento& a) {
+    if (a.ligado()) return m.add_ligado(a.valor());
     return a.entero() ? m.add_texto_entero(a.valor().t()) : m.add_parametro(a.valor(), a.tipo());
 }
 

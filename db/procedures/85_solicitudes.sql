@@ -309,4 +309,121 @@ BEGIN
   IF vPropia = 1 THEN COMMIT; END IF;
 END
 //
+
+-- ---- Feasibility verdicts (the shape of the saves that move state: the
+-- head of 60_caja.sql)
+
+-- Registers the verdict of one pending study, all or nothing: locks the
+-- request, then the study; refuses a study already decided; draws the
+-- attached file's key, stores the signed document under the owner
+-- ("PSP03", study) titled with the document kind's text and its code, writes
+-- the verdict with Estado "02" and the file's key, and puts the request in
+-- "03" while it is under study (a request decided meanwhile keeps its
+-- state). Hands back the file's key as Id_Archivo.
+DROP PROCEDURE IF EXISTS psp_registrar_factibilidad//
+CREATE PROCEDURE psp_registrar_factibilidad(pIdRegistro CHAR(10), pResultado INT, pAnotacion VARCHAR(240),
+                                            pIdUser CHAR(5), pFecEmision DATE, pIdDocumento CHAR(10),
+                                            pCodDocumento VARCHAR(30), pArchivo LONGBLOB)
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vSolicitud CHAR(10);
+  DECLARE vEstado VARCHAR(2);
+  DECLARE vTipo CHAR(10);
+  DECLARE vResultado INT;
+  DECLARE vClave VARCHAR(64);
+  DECLARE vTitulo VARCHAR(240);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF IFNULL(pResultado, 0) NOT IN (1, 2) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Seleccione Resultado';
+  END IF;
+  IF pArchivo IS NULL OR LENGTH(pArchivo) = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Debe de seleccionar un archivo';
+  END IF;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  -- A study never changes its request: read it unlocked, lock the request
+  -- first, then the study, in the order every save of a request takes.
+  -- (SELECT ... INTO reads without locking; a subquery in SET would take a
+  -- shared lock on the study before the request's, and deadlock with a
+  -- second decider.)
+  SELECT Id_Solicitud INTO vSolicitud FROM psp_factibilidades_solictudes WHERE Id_Registro = TRIM(pIdRegistro);
+  IF vSolicitud IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La factibilidad no se encuentra registrada';
+  END IF;
+  CALL psp_bloquear_solicitud(vSolicitud, vEstado, vTipo);
+  IF vEstado IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La Solicitud no se encuentra registrada';
+  END IF;
+  SELECT IFNULL(Resultado, 0) INTO vResultado
+    FROM psp_factibilidades_solictudes WHERE Id_Registro = TRIM(pIdRegistro) FOR UPDATE;
+  IF IFNULL(vResultado, 1) <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La factibilidad ya ha sido procesada';
+  END IF;
+
+  CALL prg_tomar_indice('GEN09', vClave);
+  IF vClave IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+  END IF;
+  SELECT CONCAT(TRIM(IFNULL(MAX(Desc_Larga), '')), ' ', TRIM(IFNULL(pCodDocumento, ''))) INTO vTitulo
+    FROM cat_tcomun WHERE Id_Registro = TRIM(pIdDocumento);
+  INSERT INTO gen_archivos (Id_Registro, Tabla_Origen, Id_Origen, Titulo_Archivo, Anotacion_Archivo, Id_TipoArc,
+                            Archivo)
+  VALUES (vClave, 'PSP03', TRIM(pIdRegistro), vTitulo, IFNULL(pAnotacion, ''), '01', pArchivo);
+  UPDATE psp_factibilidades_solictudes
+     SET Resultado = pResultado, Anotacion = IFNULL(pAnotacion, ''), Id_User_Genera = TRIM(IFNULL(pIdUser, '')),
+         Fec_Emision = IFNULL(pFecEmision, '1900-01-01'), Id_Documento = TRIM(IFNULL(pIdDocumento, '')),
+         CodDocumento = TRIM(IFNULL(pCodDocumento, '')), Estado = '02', Id_Archivo = vClave
+   WHERE Id_Registro = TRIM(pIdRegistro);
+  IF vEstado IN ('02', '03') THEN
+    UPDATE psp_solicitudes SET Estado = '03' WHERE Id_Solicitud = vSolicitud;
+  END IF;
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT vClave AS Id_Archivo;
+END
+//
+
+-- The state the re-evaluation of a request's studies gives it ("04" not
+-- feasible, "06" feasible with a budget, "10" without), written only while
+-- the request is still under study ("02", "03"): a request moved on
+-- meanwhile from another workstation keeps its state. Cambiado is 1 when
+-- the state was written, 0 when the request had moved on.
+DROP PROCEDURE IF EXISTS psp_estado_por_factibilidad//
+CREATE PROCEDURE psp_estado_por_factibilidad(pIdSolicitud CHAR(10), pEstado VARCHAR(2))
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vEstado VARCHAR(2);
+  DECLARE vTipo CHAR(10);
+  DECLARE vCambiado INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF TRIM(IFNULL(pEstado, '')) NOT IN ('04', '06', '10') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Estado de factibilidad no válido';
+  END IF;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  CALL psp_bloquear_solicitud(pIdSolicitud, vEstado, vTipo);
+  IF vEstado IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La Solicitud no se encuentra registrada';
+  END IF;
+  IF vEstado IN ('02', '03') THEN
+    UPDATE psp_solicitudes SET Estado = TRIM(pEstado) WHERE Id_Solicitud = TRIM(pIdSolicitud);
+    SET vCambiado = 1;
+  END IF;
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT vCambiado AS Cambiado;
+END
+//
 DELIMITER ;

@@ -30,6 +30,11 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
 // Orders the rows by the text of the column, in Spanish order; rows with
 // equal texts keep their order.
 void ordenar_filas(Cursor& filas, const QString& columna);
+// The newest first by the date of the column; rows of one date keep their order.
+void ordenar_por_fecha_reciente(Cursor& filas, const QString& columna);
+// The rows for which `pasa` (given the row's number) holds, in their order,
+// with the columns of `filas` (a list drawn from a set the window holds).
+Cursor filas_que(Cursor filas, const std::function<bool(int)>& pasa);
 // The row whose column holds the key; -1 when none.
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave);
 
@@ -64,6 +69,9 @@ public:
     // A widget of the window's own at the right of the grid (what the
     // current row holds).
     void poner_a_la_derecha(QWidget* control);
+    // A widget of the window's own below the grid, above the footer (the
+    // detail of the current row).
+    void poner_debajo(QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
@@ -101,6 +109,8 @@ private:
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
     QVBoxLayout* cabecera_ = nullptr;
+    QVBoxLayout* debajo_ = nullptr;
+    QList<QWidget*> rotulos_cabecera_;
     QWidget* lado_ = nullptr;
 };
 
