@@ -114,7 +114,7 @@ frm_presupuesto::frm_presupuesto() {
     btnagregar = new btnimg(this, QStringLiteral("add.png"), QStringLiteral("Agregar plantilla"));
     btnagregar->setObjectName(QStringLiteral("btnagregar"));
     btnagregar->setFixedSize(40, 36);
-    btneliminar = new btnimg(this, QStringLiteral("delete.png"), QStringLiteral("Quitar línea"));
+    btneliminar = new btnimg(this, QStringLiteral("cancelar.png"), QString::fromUtf8("Quitar línea"));
     btneliminar->setObjectName(QStringLiteral("btneliminar"));
     btneliminar->setFixedSize(40, 36);
     lineas = agregar_lineas("GrdLineas",
@@ -141,6 +141,7 @@ frm_presupuesto::frm_presupuesto() {
     TxtLinImpuesto = monto(f, "TxtLinImpuesto");
     f.fila("Gratuito", TxtLinGratuito, {{"Impuesto", TxtLinImpuesto}});
 
+    f.fila_entera(new QLabel(QStringLiteral("Totales"), this));
     TxtAfecto = monto(f, "TxtAfecto");
     TxtInafecto = monto(f, "TxtInafecto");
     TxtExonerado = monto(f, "TxtExonerado");
@@ -502,6 +503,8 @@ frm_seleccionar_solicitud::frm_seleccionar_solicitud() : frm_seleccion(Vista::Re
                                        {"Fec_Presenta", QStringLiteral("Fecha"), 85},
                                        {"Solicitante", QStringLiteral("Solicitante"), 260},
                                        {"Tipo_Solicitud", QStringLiteral("Tipo de Solicitud"), 260}});
+    // Every column in sight: the key, the day, the applicant and the type.
+    if (grilla) grilla->setMinimumWidth(740);
 }
 
 bool frm_seleccionar_solicitud::iniciar(const QVariantList& argumentos) {
