@@ -165,6 +165,10 @@ frm_presupuesto::frm_presupuesto() {
     campo(TxtFecEmision, {.rotulo = "Fec. Emisión", .columna = "fecCreacion"});
     campo(TxtFecVcmto, {.rotulo = "Fec. Vcmto", .columna = "Fec_Vigencia", .solo_mostrar = true});
     campo(TxtMetros, {.rotulo = "Calc. Mts", .columna = "Estimado_mtdistancia"});
+    campo(ChkSolicitud, {.rotulo = "Solicitud:", .columna = "Vinc_con_Solicitud"});
+    campo(TxtIdSolicitud, {.rotulo = "Solicitud:", .columna = "Id_Solictud"});
+    campo(ChkPredio, {.rotulo = "Predio Vinculado", .columna = "RegPredio"});
+    campo(CntPredio, {.rotulo = "Predio Vinculado", .columna = "Id_Predio"});
 
     connect(ChkSolicitud, &QCheckBox::clicked, this, [this] { marcar_solicitud(); });
     connect(ChkPredio, &QCheckBox::clicked, this, [this] { marcar_predio(); });
