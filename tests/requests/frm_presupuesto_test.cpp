@@ -99,7 +99,8 @@ protected:
         alta<alm_undmedida>({{"Id_UnidadMedida", unidad}, {"Desc_Larga", "UNIDAD " + k}, {"Desc_Corta", "UND"}, {"Estado", 1}});
         con_precio = material("AAA MATERIAL DE PLANTILLA", "8.000000");
         en_obra = material("AAA MATERIAL DE TRABAJO", "12.500000");
-        suelto = material("AAA MATERIAL SIN PRECIO", nullptr);
+        // A material without a price row: a key no material and no price row holds.
+        suelto = prueba::clave_unica("Z", 6);
         trabajo(obra, "AAA INSTALACION", 90, 2, 0, 1);
         trabajo(metraje, "AAA TENDIDO POR METRO", 30, 1, 1, 0);
         alta<ope_trabajos_detalle>({{"Id_Registro", k + "D1"}, {"Id_Trabajo", obra}, {"Id_Material", en_obra},
@@ -122,12 +123,13 @@ protected:
         app().oSuc.reset();
     }
 
+    // The price row goes in first: the materials window of another test
+    // gives every material without one a row of zeros at any moment.
     QString material(const QString& descripcion, const char* venta) {
         const QString id = app().oSistema->generar_indice(QStringLiteral("ALM06"));
+        alta<log_precios>({{"Id_Material", id}, {"Venta_Total", d(venta)}, {"Venta_Afecto", d(venta)}});
         alta<alm_materiales>({{"Id_Material", id}, {"Desc_Larga", descripcion + " " + k}, {"Desc_Corta", "AAA"},
                               {"Id_UM_Princ", unidad}, {"Id_UM_Sec", unidad}, {"Fx_Conversion", 1}, {"Estado", 1}});
-        if (venta)
-            alta<log_precios>({{"Id_Material", id}, {"Venta_Total", d(venta)}, {"Venta_Afecto", d(venta)}});
         return id;
     }
     void trabajo(const QString& id, const QString& descripcion, int minutos, int personas, int por_metros, int materiales) {
@@ -285,6 +287,7 @@ TEST_F(Presupuestos, DosVecesLaPlantillaYLaGrabacion) {
 // lines' keys; approved meanwhile, its removal is refused; once processed,
 // it is shown for viewing only.
 TEST_F(Presupuestos, ExistenteQuitaGrabaYSeVisualiza) {
+    prueba_ui::usuario_de_prueba(true);
     auto w = nuevo();
     ASSERT_TRUE(w);
     w->CmbPrioridad->poner_valor("A");
@@ -336,6 +339,10 @@ TEST_F(Presupuestos, ExistenteQuitaGrabaYSeVisualiza) {
     EXPECT_EQ(l.texto(2, "Id_Registro"), claves[3]);
     EXPECT_EQ(filas("SELECT Estimado_personal FROM psp_presupuesto_cab WHERE Id_Presupuesto = ?", {clave})
                   .valor(0, "Estimado_personal").entero(), 6);
+    // Each save closed the window with its audit entry: created, then modified.
+    EXPECT_EQ(filas("SELECT GROUP_CONCAT(Id_Accion ORDER BY Id_Accion) AS A FROM seg_bitacora "
+                    "WHERE Id_Tabla = 'PSP06' AND Id_RegAfecto = ?", {clave}).texto(0, "A"),
+              "0001,0002");
 
     // Approved from another workstation while the window is open: the removal is refused, the line stays.
     auto a = prueba_ui::crear<frm_presupuesto>("frm_presupuesto", {clave});
