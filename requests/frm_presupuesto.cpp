@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "core/contexto.h"
@@ -51,6 +52,20 @@ txt* monto(formulario& f, const char* nombre) {
     c->setAlignment(Qt::AlignRight);
     c->setFixedWidth(95);
     return c;
+}
+
+// Labelled boxes three to a row, their columns aligned from row to row.
+QGridLayout* en_columnas(std::initializer_list<std::pair<const char*, QWidget*>> cajas) {
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(kEspacioColumnas);
+    int i = 0;
+    for (const auto& [rotulo, caja] : cajas) {
+        g->addWidget(new etiqueta(caja->parentWidget(), QString::fromUtf8(rotulo)), i / 3, (i % 3) * 2);
+        g->addWidget(caja, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    for (int c = 0; c < 3; ++c) g->setColumnStretch(c * 2, 1);
+    return g;
 }
 
 Montos montos_de(const Entidades::fac_conceptos_montos& c) {
@@ -131,25 +146,25 @@ frm_presupuesto::frm_presupuesto() {
     f.fila_entera(new QLabel(QStringLiteral("Detalle de Linea "), this));
     TxtCantidad = monto(f, "TxtCantidad");
     TxtUndMed = f.solo_lectura("TxtUndMed");
+    TxtUndMed->setFixedWidth(95);
     TxtPrecioUnit = monto(f, "TxtPrecioUnit");
-    f.fila("Cantidad", TxtCantidad, {{"Und. Med.", TxtUndMed}, {"Precio Unitario", TxtPrecioUnit}});
     TxtLinAfecto = monto(f, "TxtLinAfecto");
     TxtLinInafecto = monto(f, "TxtLinInafecto");
     TxtLinExonerado = monto(f, "TxtLinExonerado");
-    f.fila("Afecto", TxtLinAfecto, {{"Inafecto", TxtLinInafecto}, {"Exonerado", TxtLinExonerado}});
     TxtLinGratuito = monto(f, "TxtLinGratuito");
     TxtLinImpuesto = monto(f, "TxtLinImpuesto");
-    f.fila("Gratuito", TxtLinGratuito, {{"Impuesto", TxtLinImpuesto}});
-
+    f.fila_entera(en_columnas({{"Cantidad", TxtCantidad}, {"Und. Med.", TxtUndMed}, {"Precio Unitario", TxtPrecioUnit},
+                               {"Afecto", TxtLinAfecto}, {"Inafecto", TxtLinInafecto}, {"Exonerado", TxtLinExonerado},
+                               {"Gratuito", TxtLinGratuito}, {"Impuesto", TxtLinImpuesto}}));
     f.fila_entera(new QLabel(QStringLiteral("Totales"), this));
     TxtAfecto = monto(f, "TxtAfecto");
     TxtInafecto = monto(f, "TxtInafecto");
     TxtExonerado = monto(f, "TxtExonerado");
-    f.fila("Afecto", TxtAfecto, {{"Inafecto", TxtInafecto}, {"Exonerado", TxtExonerado}});
     TxtGratuito = monto(f, "TxtGratuito");
     TxtImpuesto = monto(f, "TxtImpuesto");
     TxtTotal = monto(f, "TxtTotal");
-    f.fila("Gratuito", TxtGratuito, {{"Impuesto", TxtImpuesto}, {"Total", TxtTotal}});
+    f.fila_entera(en_columnas({{"Afecto", TxtAfecto}, {"Inafecto", TxtInafecto}, {"Exonerado", TxtExonerado},
+                               {"Gratuito", TxtGratuito}, {"Impuesto", TxtImpuesto}, {"Total", TxtTotal}}));
     for (const auto& [caja, columna] : {std::pair{TxtAfecto, "Afecto"}, {TxtInafecto, "Inafecto"}, {TxtExonerado, "Exonerado"},
                                         {TxtGratuito, "Gratuito"}, {TxtImpuesto, "Impuesto"}, {TxtTotal, "Total_Linea"}})
         total(caja, lineas, QString::fromLatin1(columna), 2);
