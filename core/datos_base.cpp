@@ -14,7 +14,7 @@ namespace {
 
 bool agregar(Gestor_bd::MySql& m, const Argumento& a) {
     if (a.ligado()) return m.add_ligado(a.valor());
-    return a.entero() ? m.add_texto_entero(a.valor().t()) : m.add_parametro(a.valor(), a.tipo());
+    return a.entero() ? m.add_texto_entero(a.valor().texto()) : m.add_parametro(a.valor(), a.tipo());
 }
 
 bool es_nombre(const QString& n) {

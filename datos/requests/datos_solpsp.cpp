@@ -68,6 +68,10 @@ Cursor SolPsp::insertar_modificar_presupuesto(const QString& texto) {
     return llamar_cursor("psp_insertar_modificar_presupuesto", {Argumento::texto_entero(texto)});
 }
 
+int SolPsp::eliminar_linea_presupuesto(const QString& registro) {
+    return llamar("psp_eliminar_linea_presupuesto", {registro});
+}
+
 Cursor SolPsp::listado_presupuestos() { return llamar_cursor("psp_listado_presupuestos"); }
 
 Entidades::fac_conceptos_montos SolPsp::obtener_precio_concepto(const QString& concepto) {

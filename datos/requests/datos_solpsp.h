@@ -103,6 +103,11 @@ public:
     // The budget save text whole, however long: Ok ("1" when saved) and
     // Id_Presupuesto; no row when the call failed.
     Cursor insertar_modificar_presupuesto(const QString& texto);
+    // Removes a saved line of a budget still registered ("R") and sets the
+    // header's six totals to the sum of the lines left, in one call; the
+    // estimated persons and time stay. A budget processed meanwhile is
+    // refused in words and keeps its line.
+    int eliminar_linea_presupuesto(const QString& registro);
     // Every budget: Id_Presupuesto, Prioridad, Id_Solictud, Cliente, Afecto,
     // Impuesto, Total_Final, Estado ...
     Cursor listado_presupuestos();

@@ -150,6 +150,12 @@ TEST(Solicitudes, TextoDeGrabadoViajaEntero) {
     ASSERT_EQ(eco.filas(), 1);
     EXPECT_EQ(eco.texto(0, "Largo"), "5000");
     EXPECT_EQ(eco.texto(0, "Texto"), texto);
+    // Not trimmed either: the carriage return that ends a packed text's last
+    // record arrives with it.
+    const QString con_bordes = " C|1|\rD|2|\r";
+    const Cursor bordes = SolPsp().llamar_cursor("prueba_eco_texto", {Datos::Argumento::texto_entero(con_bordes)});
+    ASSERT_EQ(bordes.filas(), 1);
+    EXPECT_EQ(bordes.valor(0, "Texto").texto(), con_bordes);
 
     mensajes::GuionActivo g;
     const Cursor r = SolPsp().insertar_modificar_presupuesto(texto);
