@@ -18,7 +18,7 @@ namespace {
 
 ventanas::Registro<frm_descripcion_problema> registro_catalogo("frm_descripcion_problema", ventanas::Modo::NoModal);
 ventanas::Registro<frm_problematica_detalle> registro_dialogo("frm_problematica_detalle", ventanas::Modo::Modal,
-                                                              {QStringLiteral("D"), QStringLiteral("00001")});
+                                                              {QStringLiteral("G")});
 
 constexpr int kLargoGrupo = 5;
 constexpr int kLargoDetalle = 10;

@@ -13,9 +13,9 @@ using Entidades::atc_opssunass;
 namespace {
 
 ventanas::Registro<frm_opciones_formato_sunass> registro_arbol("frm_opciones_formato_sunass", ventanas::Modo::NoModal);
-ventanas::Registro<frm_regformato> registro_formato("frm_regformato", ventanas::Modo::Modal, {QStringLiteral("01")});
-ventanas::Registro<frm_opcion_sunass> registro_opcion("frm_opcion_sunass", ventanas::Modo::Modal,
-                                                      {QStringLiteral("01"), QStringLiteral("01010101")});
+ventanas::Registro<frm_regformato> registro_formato("frm_regformato", ventanas::Modo::Modal);
+// The seeded no-format row is always there to open the dialog on.
+ventanas::Registro<frm_opcion_sunass> registro_opcion("frm_opcion_sunass", ventanas::Modo::Modal, {QStringLiteral("00")});
 
 // The format that stands for none: interaction kinds the regulator does not
 // supervise name it; it is not maintained here.
