@@ -74,6 +74,9 @@ TEXTO_LIBRE = "varchar(240)"
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
+    # The insert of the route lines: a second line of one sublot, which the
+    # unique index refuses, is refused with the user's text.
+    "operutasdet_insertar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",

@@ -2695,13 +2695,6 @@ Select * from ope_rutas_det;
 End;
 //
 
-DROP PROCEDURE IF EXISTS operutasdet_insertar//
-Create Procedure operutasdet_insertar(pIdRuta char(10),pIdSubLote char(10))
-Begin
-Insert Into ope_rutas_det(Id_Ruta,Id_SubLote) Values (pIdRuta,pIdSubLote);
-End;
-//
-
 DROP PROCEDURE IF EXISTS opetipoots_listado//
 Create Procedure opetipoots_listado()
 Begin

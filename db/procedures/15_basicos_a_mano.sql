@@ -48,6 +48,21 @@ Where Id_Origen = pIdOrigen;
 End;
 //
 
+-- Route lines: a sublot stands in one route (the unique index on Id_SubLote,
+-- 20_indices.sql). The routes window looks before it inserts, but another
+-- workstation may add the same sublot in between: that second line is
+-- refused with the text the window shows, not the server's, and nothing is
+-- written.
+DROP PROCEDURE IF EXISTS operutasdet_insertar//
+Create Procedure operutasdet_insertar(pIdRuta char(10),pIdSubLote char(10))
+Comment 'escrito a mano'
+Begin
+DECLARE EXIT HANDLER FOR 1062
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El Registro del sublote ya esta registrado';
+Insert Into ope_rutas_det(Id_Ruta,Id_SubLote) Values (pIdRuta,pIdSubLote);
+End;
+//
+
 -- Budget lines: 21 of the 23 columns; Gratuito and OtTibuto are not written.
 DROP PROCEDURE IF EXISTS psppresupuestodet_insertar//
 Create Procedure psppresupuestodet_insertar(pIdRegistro char(10),pIdPresupuesto char(10),pIdPlantilla char(10),pIdTrabajo char(10),pIdMaterial char(6),pIdUndMed char(10),pCantidad decimal(14,3),pPrecioUnit decimal(14,2),pAfecto decimal(14,2),pInafecto decimal(14,2),pExonerado decimal(14,2),pImpuesto decimal(14,2),pTotallinea decimal(14,2),pCostoReal decimal(14,2),pPrecUnitReal decimal(14,2),pFxTarifario decimal(14,3),pFecRegistro date,pHorRegistro char(5),pIdUserRegistro char(5),pFecActualiza date,pIdTarifario char(10))
