@@ -335,6 +335,24 @@ TEST_F(SolicitudAtencion, PresentantePorCondicion) {
         v->CntSuministro->poner_campo(Valor(segundo_));
         EXPECT_EQ(v->CntSolicitante->oPersona.Id_Persona().t(), c.presentante);
     }
+
+    // A presenter taken, then a search closed without a choice: the panel is
+    // empty but the presenter is held, so the save stops at the mobile.
+    auto v = abrir();
+    ASSERT_TRUE(v);
+    v->CntModalidad->poner_campo(Valor(modalidad_));
+    v->CntPrioridad->poner_campo(Valor(prioridad_));
+    v->CntSuministro->poner_campo(Valor(primero_));
+    v->refrescar();
+    responder({"0000000002"}, nullptr);
+    v->CntVinculo->Btnimg1->click();
+    responder({otra_condicion_, "X"}, nullptr);
+    v->CntVinculo->Btnimg1->click();
+    EXPECT_EQ(v->CntSolicitante->oPersona.Id_Persona().t(), w_.titular);
+    EXPECT_EQ(v->CntSolicitante->CmbCelular->count(), 0);
+    g_.guion.mostrados.clear();
+    EXPECT_FALSE(v->grabar());
+    EXPECT_EQ(g_.guion.textos(), QStringList{"Seleccione celular o telefono del solicitante"});
 }
 
 // The due moment through the real save: the date box plus the option's
