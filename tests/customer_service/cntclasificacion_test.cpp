@@ -21,6 +21,9 @@
 #include "tests/comun/ventana_prueba.h"
 #include "ui/base/campos.h"
 
+// Failures show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 using cntrs_especificos::cntopcsunass;

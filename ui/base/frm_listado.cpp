@@ -24,6 +24,7 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
         if (!c.encabezado.isEmpty()) grilla->encabezado(i, c.encabezado);
         if (c.casilla) grilla->modelo()->casilla(i);
         if (c.decimales >= 0) grilla->modelo()->mascara(i, c.decimales);
+        if (c.sangria) grilla->modelo()->sangria(i);
         int ancho = c.ancho;
         if (ancho <= 0) {
             // As wide as the column's characters, within reason, and never

@@ -15,14 +15,16 @@ namespace controles_base {
 
 // A column a grid shows: the result-set column, its header, its width (0:
 // from the width of the column in the result set), whether its 0/1 values
-// show as a check box, and the places its numbers show with, thousands
-// grouped (-1: as they come).
+// show as a check box, the places its numbers show with, thousands
+// grouped (-1: as they come), and whether its texts keep their leading
+// blanks (an indented outline).
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
     bool casilla = false;
     int decimales = -1;
+    bool sangria = false;
 };
 
 // Binds the grid to the rows with those columns, headers and widths.
