@@ -108,6 +108,8 @@ cnttarrifa::cnttarrifa(QWidget* padre) : cnt(padre) {
     capa->setSpacing(4);
     capa->addWidget(txtTarifa, 1);
     capa->addWidget(Btnimg1);
+    // The box only shows: a field that asks for the tariff puts the cursor on the search.
+    setFocusProxy(Btnimg1);
     connect(Btnimg1, &QPushButton::clicked, this, &cnttarrifa::buscar);
 }
 
