@@ -18,7 +18,6 @@ public:
     void eliminar();
 
     controles_base::grd*& GrdContactos{grilla};
-    controles_base::btn*& BtnAgregar{btnnuevo};
     controles_base::btn* BtnEliminar;
 
 protected:
