@@ -353,25 +353,33 @@ cntdcidt::cntdcidt(QWidget* padre) : cnt(padre) {
 }
 
 void cntdcidt::buscar() {
-    Id_Documento.clear();
+    documento_.clear();
     txtDoc->clear();
     TxtNumero->clear();
     const QVariant r = ventanas::abrir(QStringLiteral("frm_seldocident"), {Tipo});
-    Id_Documento = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
+    documento_ = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
     Cargar_datos();
 }
 
-void cntdcidt::Cargar_datos() {
-    if (Id_Documento.isEmpty() || Id_Documento == "X") {
-        Id_Documento = QStringLiteral("X");
-        return;
+bool cntdcidt::poner_campo(const Valor& v) {
+    documento_ = v.t().trimmed();
+    txtDoc->clear();
+    // A record without a type shows none (an empty key is not a cancelled search).
+    return documento_.isEmpty() || Cargar_datos();
+}
+
+bool cntdcidt::Cargar_datos() {
+    if (documento_.isEmpty() || documento_ == "X") {
+        documento_ = QStringLiteral("X");
+        return false;
     }
-    const auto doc = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_docident>(Id_Documento);
-    if (!doc.Valido) return;
+    const auto doc = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_docident>(documento_);
+    if (!doc.Valido) return false;
     txtDoc->setText(doc.Desc_Corta().t());
     const int a = doc.Ancho_Numeracion().entero();
     TxtNumero->setMaxLength(a > 0 ? a : 32767);
     TxtNumero->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 }  // namespace cntrs_especificos

@@ -136,18 +136,27 @@ private:
 };
 
 // A document type chosen through the document-type selector, and the number.
-class cntdcidt : public controles_base::cnt {
+// Bound by the type: an empty one shows none; "X" after a search that chose none.
+class cntdcidt : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntdcidt(QWidget* padre = nullptr);
+    // The kind of person whose types the selector offers.
     QString Tipo;
-    QString Id_Documento;
-    void Cargar_datos();
+    // Shows the type held; false when no type has it.
+    bool Cargar_datos();
     void buscar();
+
+    Valor valor_campo() const override { return documento_.trimmed(); }
+    bool poner_campo(const Valor& v) override;
+    bool campo_vacio() const override { return documento_.trimmed().isEmpty() || documento_.trimmed() == "X"; }
 
     controles_base::txt* txtDoc;
     controles_base::btnimg* BtnBuscar;
     controles_base::txt* TxtNumero;
+
+private:
+    QString documento_;
 };
 
 }  // namespace cntrs_especificos

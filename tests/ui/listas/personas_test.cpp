@@ -273,7 +273,7 @@ TEST_F(Personas, TarjetaYTipoPorSelectorCanceladoQuedanVacios) {
         d->BtnBuscar->click();
         esperar();
         EXPECT_EQ(frm_seldocident_prueba::recibidos, QVariantList{QStringLiteral("N")});
-        EXPECT_EQ(d->Id_Documento, "X");
+        EXPECT_EQ(d->valor_campo().t(), "X");
         EXPECT_EQ(d->txtDoc->text(), "");
         v.otro->setFocus();
         esperar();
@@ -284,7 +284,7 @@ TEST_F(Personas, TarjetaYTipoPorSelectorCanceladoQuedanVacios) {
     frm_seldocident_prueba::respuestas = {tipo};
     d->BtnBuscar->click();
     esperar();
-    EXPECT_EQ(d->Id_Documento, tipo);
+    EXPECT_EQ(d->valor_campo().t(), tipo);
     EXPECT_EQ(d->txtDoc->text(), corta);
     EXPECT_EQ(d->TxtNumero->maxLength(), 9);
 
