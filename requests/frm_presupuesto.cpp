@@ -246,8 +246,7 @@ bool frm_presupuesto::iniciar(const QVariantList& argumentos) {
         CntPredio->poner_campo(cab.Id_Predio().t());
     else
         CntPredio->limpiar();
-    CntPersona->Id_Persona = cab.Id_Persona().t();
-    CntPersona->Cargar_datos();
+    CntPersona->poner_campo(cab.Id_Persona());
     for (QWidget* w : std::initializer_list<QWidget*>{ChkSolicitud, TxtIdSolicitud, BtnBuscarSolicitud, ChkPredio, CntPredio,
                                                       CntPersona, CmbTarifario, TxtFecEmision, TxtMetros})
         w->setEnabled(false);
@@ -331,8 +330,7 @@ bool frm_presupuesto::cargar_solicitud(const QString& clave) {
     if (!s.Valido) return false;
     solicitud_ = s;
     TxtTipoSolicitud->setText(bd.cargar<Entidades::psp_tiposolicitud>(s.Id_TipoSol().t()).Desc_Larga().t());
-    CntPersona->Id_Persona = s.Id_Per_Solicita().t();
-    CntPersona->Cargar_datos();
+    CntPersona->poner_campo(s.Id_Per_Solicita());
     CntPersona->CmbCorreo->poner_valor(s.Id_Correo().t());
     CntPersona->CmbCelular->poner_valor(s.Id_Celular().t());
     const bool con_predio = s.Sin_Predio().entero() == 0;
@@ -478,7 +476,7 @@ std::optional<QString> frm_presupuesto::texto_grabacion() const {
     c.con_solicitud = ChkSolicitud->isChecked();
     c.id_solicitud = c.con_solicitud ? TxtIdSolicitud->text().trimmed() : QString();
     c.metros = TxtMetros->valor();
-    c.id_persona = CntPersona->Id_Persona.trimmed();
+    c.id_persona = CntPersona->valor_campo().t();
     c.con_predio = ChkPredio->isChecked();
     c.id_predio = c.con_predio ? CntPredio->valor_campo().t() : QString();
     c.totales = presupuesto::totales(l);

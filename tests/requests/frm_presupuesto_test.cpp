@@ -223,7 +223,7 @@ TEST_F(Presupuestos, DosVecesLaPlantillaYLaGrabacion) {
         llenar();
     }
     EXPECT_EQ(w->TxtIdSolicitud->text(), seis) << "the typed key is padded to ten";
-    EXPECT_EQ(w->CntPersona->Id_Persona, persona);
+    EXPECT_EQ(w->CntPersona->valor_campo().t(), persona);
     ASSERT_EQ(w->lineas->filas(), 4);
     // The material line before any work, the work's labour and its material, the metres work at 0 metres.
     struct Esperada {
@@ -292,8 +292,7 @@ TEST_F(Presupuestos, ExistenteQuitaGrabaYSeVisualiza) {
     ASSERT_TRUE(w);
     w->CmbPrioridad->poner_valor("A");
     w->CmbTarifario->poner_valor(tarifa);
-    w->CntPersona->Id_Persona = persona;
-    w->CntPersona->Cargar_datos();
+    w->CntPersona->poner_campo(persona);
     aplicar(w.get(), plantilla);
     ASSERT_TRUE(w->registrar());
     const QString clave = w->retorno.toString();
@@ -399,7 +398,7 @@ TEST_F(Presupuestos, SolicitudPorClaveYSelector) {
         w->solicitud_ingresada();
         EXPECT_EQ(mostrados(), c.mensaje ? QStringList({QString::fromUtf8(c.mensaje)}) : QStringList());
         EXPECT_EQ(w->TxtIdSolicitud->text(), c.mensaje ? QString() : c.clave);
-        EXPECT_EQ(w->CntPersona->Id_Persona, c.mensaje ? QString() : persona);
+        EXPECT_EQ(w->CntPersona->valor_campo().t(), c.mensaje ? QString() : persona);
     }
     EXPECT_EQ(w->TxtTipoSolicitud->text(), "CONEXION PRESUPUESTO " + k);
 
@@ -435,8 +434,7 @@ TEST_F(Presupuestos, PreciosQueFaltanYValoresDemasiadoAnchos) {
     ASSERT_TRUE(w);
     w->CmbPrioridad->poner_valor("M");
     w->CmbTarifario->poner_valor(tarifa);
-    w->CntPersona->Id_Persona = persona;
-    w->CntPersona->Cargar_datos();
+    w->CntPersona->poner_campo(persona);
 
     app().oSet->poner("PSP01", sin_precio);
     aplicar(w.get(), plantilla);

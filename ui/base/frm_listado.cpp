@@ -1,6 +1,7 @@
 #include "ui/base/frm_listado.h"
 
 #include <QFontMetrics>
+#include <QIcon>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -89,8 +90,10 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this, lado_);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
-    cabecera_ = new QVBoxLayout;
-    cabecera_->setSpacing(kEspacioFilas);
+    cabecera_ = new QGridLayout;
+    cabecera_->setHorizontalSpacing(kEspacioColumnas);
+    cabecera_->setVerticalSpacing(kEspacioFilas);
+    cabecera_->setColumnStretch(1, 1);
     f.fila_entera(cabecera_);
     f.fila_entera(grilla, true);
     debajo_ = new QVBoxLayout;
@@ -143,17 +146,16 @@ void frm_listado::poner_al_lado(QWidget* control) {
 }
 
 void frm_listado::cabecera(const char* texto, QWidget* control) {
-    auto* fila = new QHBoxLayout;
-    fila->setSpacing(kEspacioColumnas);
-    auto* r = new etiqueta(this, QString::fromUtf8(texto));
-    fila->addWidget(r);
-    fila->addWidget(control, 1);
-    cabecera_->addLayout(fila);
-    // Several header rows line their controls up behind the widest label.
-    rotulos_cabecera_ << r;
-    int ancho = 0;
-    for (QWidget* e : rotulos_cabecera_) ancho = std::max(ancho, e->sizeHint().width());
-    for (QWidget* e : rotulos_cabecera_) e->setMinimumWidth(ancho);
+    const int fila = cabecera_->rowCount() == 1 && !cabecera_->itemAtPosition(0, 1) ? 0 : cabecera_->rowCount();
+    cabecera_->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0);
+    cabecera_->addWidget(control, fila, 1);
+}
+
+void frm_listado::como_imagen(btn* boton, const QString& imagen, const QString& ayuda, int ancho, int alto) {
+    boton->setText(QString());
+    boton->setIcon(QIcon(ventanas::buscar_archivo(imagen)));
+    boton->setToolTip(ayuda);
+    boton->setFixedSize(ancho, alto);
 }
 
 void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }

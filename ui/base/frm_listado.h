@@ -2,6 +2,7 @@
 // The list window: a grid bound to one data call, with "Nuevo" and "Editar"
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QList>
@@ -63,7 +64,8 @@ public:
     btn* agregar_boton(const char* nombre, const QString& texto);
     // The footer row, for a window's own controls at its left.
     QHBoxLayout* pie() const { return pie_; }
-    // A labelled row above the grid (what the list belongs to).
+    // A labelled row above the grid (what the list belongs to, how it is
+    // shown, a search); the labels of several rows share one column.
     void cabecera(const char* texto, QWidget* control);
     // A widget of the window's own at the left of the grid (a list the
     // grid's rows depend on).
@@ -94,6 +96,11 @@ protected:
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
     // A further button at the end of the footer.
     btn* boton_pie(const char* nombre, const QString& texto);
+    // The columns the grid shows from the next reading on (a list shown in
+    // one of several ways).
+    void poner_columnas(QList<columna_grilla> columnas) { columnas_ = std::move(columnas); }
+    // A footer button shown as a picture with its tooltip, of the given size.
+    void como_imagen(btn* boton, const QString& imagen, const QString& ayuda, int ancho = 40, int alto = 36);
     // After a dialog handed back a key: by default the list is read again
     // standing on it (or on its first row).
     virtual void recargar(const QString& clave) { cargar(recargar_en_primera_fila ? QString() : clave); }
@@ -110,9 +117,8 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
-    QVBoxLayout* cabecera_ = nullptr;
+    QGridLayout* cabecera_ = nullptr;
     QVBoxLayout* debajo_ = nullptr;
-    QList<QWidget*> rotulos_cabecera_;
     QWidget* lado_ = nullptr;
 };
 
