@@ -69,8 +69,10 @@ TEXTO_LIBRE = "varchar(240)"
 # installed, the modify of the document series, which keeps the last
 # correlative the issuing procedures wrote, the list of the regulator's
 # format tree, in the order of its ids, the insert of the interaction
-# counters, which passes over a pair that already has one, and the modify of
-# the requests, which never writes "01" over a request that has left "01".
+# counters, which passes over a pair that already has one, the modify of
+# the requests, which never writes "01" over a request that has left "01",
+# and the insert of the vehicle lines of a work order, which answers a second
+# line of one vehicle or one operator in an order with the user's text.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -84,6 +86,7 @@ PROCEDIMIENTOS_A_MANO = {
     "gensuministros_insertar", "gensuministros_modificar",
     "ctbseries_modificar", "pspsolicitudes_modificar",
     "atcopssunass_listado", "atcinteracccorrelativos_insertar",
+    "opeordentrabajovehiculo_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

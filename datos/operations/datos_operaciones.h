@@ -97,6 +97,10 @@ public:
     int otvehics_modificar(const Entidades::ope_ordentrabajo_vehiculo& e) { return modificar(e); }
     Cursor otvehics_listado() { return listado<Entidades::ope_ordentrabajo_vehiculo>(); }
     Cursor otvehics_obtener_x_id(const QString& id) { return obtener_x<Entidades::ope_ordentrabajo_vehiculo>(id); }
+    // Removes one vehicle line of an order at once, by its key.
+    int otvehics_eliminar(const QString& registro) {
+        return eliminar_fila(QStringLiteral("ope_ordentrabajo_vehiculo"), QStringLiteral("Id_Registro"), registro);
+    }
 
 private:
     static QStringList columnas_tipo_ot() { return {"Id_Origen", "Descripcion", "Estado"}; }

@@ -2599,13 +2599,6 @@ Select * from ope_ordentrabajo_vehiculo;
 End;
 //
 
-DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_insertar//
-Create Procedure opeordentrabajovehiculo_insertar(pIdRegistro char(10),pIdOrden char(10),pIdVehiculo char(10),pIdOperador char(10))
-Begin
-Insert Into ope_ordentrabajo_vehiculo(Id_Registro,Id_Orden,Id_Vehiculo,Id_Operador) Values (pIdRegistro,pIdOrden,pIdVehiculo,pIdOperador);
-End;
-//
-
 DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_modificar//
 Create Procedure opeordentrabajovehiculo_modificar(pIdRegistro char(10),pIdOrden char(10),pIdVehiculo char(10),pIdOperador char(10))
 Begin
