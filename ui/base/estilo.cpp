@@ -23,7 +23,11 @@ QString hoja() {
                "*[rol=\"alerta\"] { color: rgb(178,10,10); }\n"
                "*[rol=\"tenue\"] { color: gray; }\n"
                "*[rol=\"fondo_blanco\"] { background: white; }\n"
-               "*[rol=\"movimiento\"] { color: rgb(0,128,192); }\n")
+               "*[rol=\"movimiento\"] { color: rgb(0,128,192); }\n"
+               "*[rol=\"barra_avance\"] { background: %1; }\n"
+               "*[rol=\"avance_bajo\"] { color: rgb(0,128,192); background: transparent; }\n"
+               "*[rol=\"avance_medio\"] { color: rgb(255,0,0); background: transparent; }\n"
+               "*[rol=\"avance_alto\"] { color: rgb(255,255,255); background: transparent; }\n")
         .arg(azul);
 }
 
@@ -44,7 +48,9 @@ QString rol(const QWidget* w) { return w ? w->property("rol").toString() : QStri
 
 QColor color(const char* nombre) {
     const QString r = QString::fromLatin1(nombre ? nombre : "");
-    if (r == QLatin1String(kMovimiento)) return QColor(0, 128, 192);
+    if (r == QLatin1String(kMovimiento) || r == QLatin1String(kAvanceBajo)) return QColor(0, 128, 192);
+    if (r == QLatin1String(kAvanceMedio)) return QColor(255, 0, 0);
+    if (r == QLatin1String(kAvanceAlto)) return QColor(255, 255, 255);
     if (r == QLatin1String(kResaltado)) return QColor(Qt::blue);
     return {};
 }

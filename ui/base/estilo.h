@@ -19,6 +19,13 @@ inline constexpr const char* kAlerta = "alerta";          // a heading that warn
 inline constexpr const char* kTenue = "tenue";            // secondary text: grey
 inline constexpr const char* kFondoBlanco = "fondo_blanco";
 inline constexpr const char* kMovimiento = "movimiento";  // an entry that takes movements: sea blue
+// A progress bar: its filled part, and its percentage label as the bar
+// grows under it (sea blue beside the bar, red as the bar reaches it,
+// white once it stands on the bar).
+inline constexpr const char* kBarraAvance = "barra_avance";
+inline constexpr const char* kAvanceBajo = "avance_bajo";
+inline constexpr const char* kAvanceMedio = "avance_medio";
+inline constexpr const char* kAvanceAlto = "avance_alto";
 
 // The sheet itself.
 QString hoja();

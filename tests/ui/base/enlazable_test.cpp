@@ -16,6 +16,7 @@
 #include "ui/base/controles.h"
 #include "ui/listas/cntmedidor.h"
 #include "ui/listas/cntpresum.h"
+#include "ui/listas/cnttcomun.h"
 #include "ui/listas/lugares.h"
 #include "ui/listas/personas.h"
 #include "ui/listas/predios.h"
@@ -68,6 +69,13 @@ protected:
 
 TEST_F(Enlace, CadaControlYSelectorTomaSuClaveYLaDevuelve) {
     const QString persona = persona_de_prueba();
+    Entidades::cat_tcomun comun;
+    comun.Id_Registro() = prueba::clave_unica("Q", 10);
+    comun.Id_Tabla() = "GEN14";
+    comun.Desc_Larga() = "PROPIETARIO";
+    comun.Estado() = 1;
+    ASSERT_GT(Datos::aa_clase_base_datos_aa().insertar(comun), 0);
+    const QString entrada = comun.Id_Registro().t();
     struct Caso {
         const char* nombre;
         std::function<QWidget*()> crear;
@@ -115,6 +123,8 @@ TEST_F(Enlace, CadaControlYSelectorTomaSuClaveYLaDevuelve) {
         {"cntpersona", [] { return new cntrs_especificos::cntpersona; }, true, Valor(persona), persona, true},
         {"cntperemp", [] { return new cntrs_especificos::cntperemp; }, true, Valor(persona), persona, true},
         {"cnttarrifa", [] { return new cntrs_especificos::cnttarrifa; }, true, Valor("T01"), "T01", true},
+        {"cnttcomun", [] { return cntrs_especificos::cnttcomun::crear(nullptr, "CntVinculo", "GEN14"); }, true,
+         Valor(entrada), entrada, true},
         {"cntperiodo", [] { return new cntrs_especificos::cntperiodo; }, true, Valor("209912"), "209912", true},
         {"cntareacargopers", [] { return new cntrs_especificos::cntareacargopers; }, true, Valor("P01"), "P01", true},
         {"cntusosumin sin el uso", [] { return new cntrs_especificos::cntusosumin; }, true, Valor("QQQQQQQQQ"), "", false},
