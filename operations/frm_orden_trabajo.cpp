@@ -2,6 +2,9 @@
 
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
+#include "core/reloj.h"
+#include "core/sistema.h"
+#include "core/valor.h"
 #include "datos/operations/datos_operaciones.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
@@ -11,6 +14,7 @@ using namespace controles_base;
 namespace {
 
 ventanas::Registro<listado_orden_trabajo> registro_listado("listado_orden_trabajo", ventanas::Modo::NoModal);
+ventanas::Registro<frm_orden_trabajo> registro_orden("frm_orden_trabajo");
 ventanas::Registro<frm_buscar_tipo_ot> registro_tipo("frm_buscar_tipo_ot");
 
 // The order type whose orders get a crew and property lines.
@@ -78,3 +82,79 @@ frm_buscar_tipo_ot::frm_buscar_tipo_ot() : frm_seleccion(Vista::Lista) {
     poner_fuente(tipos_activos, QStringLiteral("Id_Origen"), QStringLiteral("Descripcion"));
 }
 
+// ---------------------------------------------------------------- the new order
+
+namespace {
+
+QString de(const std::shared_ptr<Entidades::aabasent>& r, const char* columna) {
+    return r && r->tiene(QString::fromLatin1(columna)) ? (*r)[QString::fromLatin1(columna)].t().trimmed() : QString();
+}
+
+// The staff names of the current user; the position and the area; the login name.
+QString generado_por() {
+    const auto& u = app().oUser;
+    if (!u) return {};
+    QStringList nombre;
+    for (const char* parte : {"Nombres", "ApePat", "ApeMat"})
+        if (const QString t = de(u->anexo(QStringLiteral("oPersonal")), parte); !t.isEmpty()) nombre << t;
+    return nombre.join(' ') + '\n' + de(u->anexo(QStringLiteral("oCargo")), "Desc_Larga") + " - " +
+           de(u->anexo(QStringLiteral("oArea")), "Desc_Corta") + '\n' + u->Nombre_User().t().trimmed();
+}
+
+}  // namespace
+
+frm_orden_trabajo::frm_orden_trabajo() : frm_datos("ope_ordentrabajo", "OPE06", false) {
+    titulos(QStringLiteral("Nueva Orden de Trabajo"), QStringLiteral("Nueva Orden de Trabajo"));
+    mensaje_grabado(QStringLiteral("Orden de Trabajo Grabada / Actualizada"));
+    escribir_con(&Datos::Operaciones::ot_insertar);
+    formulario f(this);
+    TxtSucursal = f.fila("Sucursal", f.solo_lectura("TxtSucursal"));
+    TxtFecEmision = campo(f, f.fecha("TxtFecEmision"), {.rotulo = "Fec. Emisión", .columna = "Fec_Registro"});
+    EdtGenerado = f.fila("Generado por", f.nota("EdtGenerado", 58, true));
+    TxtIdOrden = campo(f, f.solo_lectura("TxtIdOrden"), {.rotulo = "Id. Orden", .columna = "Id_Orden", .solo_mostrar = true});
+    TxtIdOrden->setFixedWidth(110);
+    CntTipoOt = campo(f, f.control<cntrs_especificos::cnttipoot>("CntTipoOt"),
+                      {.rotulo = "Tipo", .columna = "Origen_Orden", .requerido = "Seleccione tipo de orden de trabajo"});
+    EdtAnotacion = campo(f, f.nota("EdtAnotacion", 80), {.rotulo = "Anotación", .columna = "Anota01"});
+    boton_unico(QStringLiteral("&Grabar Orden"), "BtnGrabar", 120);
+    f.pie({btngrabar});
+    f.ancho_controles(380);
+    connect(CntTipoOt, &cntrs_especificos::cnttipoot::tipo_buscado, this, &frm_orden_trabajo::tipo_elegido);
+}
+
+bool frm_orden_trabajo::preparar() {
+    accion = QStringLiteral("N");
+    TxtSucursal->setText(app().oSuc ? app().oSuc->Desc_Larga().t().trimmed() : QString());
+    TxtFecEmision->setText(reloj::hoy().toString(QString::fromLatin1(kFormatoFecha)));
+    EdtGenerado->poner_valor(generado_por());
+    TxtIdOrden->clear();
+    return true;
+}
+
+void frm_orden_trabajo::tipo_elegido() {
+    const QString tipo = CntTipoOt->Id_Tipo.trimmed();
+    if (tipo.isEmpty() || tipo == "X") return;
+    if (Datos::Operaciones().cargar<Entidades::ope_tipo_ots>(tipo).Valido) EdtAnotacion->setFocus();
+}
+
+bool frm_orden_trabajo::validar() {
+    // An emptied date passes: it is stored as the empty date.
+    const QDate fecha = fecha_de(TxtFecEmision);
+    if (fecha.isValid() && fecha > reloj::hoy()) {
+        decir(QStringLiteral("No puede generar orden de trabajo a futuro"));
+        TxtFecEmision->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frm_orden_trabajo::completar() {
+    auto& r = registro<Entidades::ope_ordentrabajo>();
+    TxtIdOrden->setText(clave());
+    if (r.Fec_Registro().t().trimmed().isEmpty()) r.Fec_Registro() = kFechaVacia;
+    r.Suc_Atencion() = sucursal_de_ingreso();
+    r.Hora_Registro() = Proc_Sistema::Sistema::horas_a_numeros(reloj::hora());
+    r.UserReg() = app().id_usuario();
+    r.Anota02() = QString();
+    r.Estado() = QStringLiteral("R");
+}

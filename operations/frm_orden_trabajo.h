@@ -30,6 +30,30 @@ private:
     QString actual(const char* columna) const;
 };
 
+// Result: the new order's key, or "X". Without a table code of its own it
+// writes no audit entry. Each attempt to save draws a key of its own.
+class frm_orden_trabajo : public controles_base::frm_datos {
+    Q_OBJECT
+public:
+    frm_orden_trabajo();
+
+    controles_base::txt* TxtSucursal;
+    controles_base::txt* TxtFecEmision;
+    controles_base::edt* EdtGenerado;
+    controles_base::txt* TxtIdOrden;
+    cntrs_especificos::cnttipoot* CntTipoOt;
+    controles_base::edt* EdtAnotacion;
+
+protected:
+    bool preparar() override;
+    bool validar() override;
+    void completar() override;
+
+private:
+    // After the type chooser: the chosen type's row; the note takes the cursor.
+    void tipo_elegido();
+};
+
 // The active work-order types by description; the answer is the type's code.
 class frm_buscar_tipo_ot : public controles_base::frm_seleccion {
     Q_OBJECT
