@@ -40,8 +40,13 @@ frm_vehiculos_x_orden::frm_vehiculos_x_orden() {
     setWindowTitle(QStringLiteral("Registro de Vehiculos en Orden de Trabajo"));
     cabecera("ope_ordentrabajo");
     formulario& f = forma();
-    TxtIdOrden = campo(f, f.solo_lectura("TxtIdOrden"), {.rotulo = "Id. Orden", .columna = "Id_Orden", .solo_mostrar = true});
+    TxtIdOrden = campo(f.solo_lectura("TxtIdOrden"), {.rotulo = "Id. Orden", .columna = "Id_Orden", .solo_mostrar = true});
     TxtIdOrden->setFixedWidth(110);
+    // The key stands by its label, however wide the grid below.
+    auto* fila_orden = new QHBoxLayout;
+    fila_orden->addWidget(TxtIdOrden);
+    fila_orden->addStretch(1);
+    f.fila("Id. Orden", fila_orden);
     lineas = agregar_lineas("GrdVehiculos",
                             {{"Placa", QStringLiteral("Placa"), 80},
                              {"Vehiculo", QString::fromUtf8("Descripción del Vehiculo"), 260},
