@@ -71,8 +71,9 @@ TEXTO_LIBRE = "varchar(240)"
 # format tree, in the order of its ids, the insert of the interaction
 # counters, which passes over a pair that already has one, the modify of
 # the requests, which never writes "01" over a request that has left "01",
-# and the insert of the vehicle lines of a work order, which answers a second
-# line of one vehicle or one operator in an order with the user's text.
+# and the inserts of the vehicle and crew lines of a work order, which answer
+# a second line of one vehicle, operator or crew member in an order with the
+# user's text.
 PROCEDIMIENTOS_A_MANO = {
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
@@ -86,7 +87,7 @@ PROCEDIMIENTOS_A_MANO = {
     "gensuministros_insertar", "gensuministros_modificar",
     "ctbseries_modificar", "pspsolicitudes_modificar",
     "atcopssunass_listado", "atcinteracccorrelativos_insertar",
-    "opeordentrabajovehiculo_insertar",
+    "opeordentrabajovehiculo_insertar", "opeordentrabajopersonal_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

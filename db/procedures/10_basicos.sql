@@ -2530,13 +2530,6 @@ Select * from ope_ordentrabajo_personal;
 End;
 //
 
-DROP PROCEDURE IF EXISTS opeordentrabajopersonal_insertar//
-Create Procedure opeordentrabajopersonal_insertar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
-Begin
-Insert Into ope_ordentrabajo_personal(Id_Registro,Id_Orden,Id_RegTrabOrd,Id_Personal,Jf_Cuadrilla) Values (pIdRegistro,pIdOrden,pIdRegTrabOrd,pIdPersonal,pJfCuadrilla);
-End;
-//
-
 DROP PROCEDURE IF EXISTS opeordentrabajopersonal_modificar//
 Create Procedure opeordentrabajopersonal_modificar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
 Begin
