@@ -124,7 +124,6 @@ QString frm_selecciona_predio_orden_corte::criterios(int nivel) const {
 
 void frm_selecciona_predio_orden_corte::vaciar_desde(int desde) {
     llenar(Cursor());
-    localizador->setEnabled(false);
     for (int n = desde; n < kNiveles; ++n) {
         TxtNivel[size_t(n)]->clear();
         claves_[size_t(n)] = kNinguno;

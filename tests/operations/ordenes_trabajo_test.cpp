@@ -222,6 +222,13 @@ TEST_F(OrdenesTrabajo, ListaDeLaSucursalYSusBotones) {
         l->BtnVehiculos->click();
         EXPECT_EQ(vigia.mostradas, std::vector<QString>{"frm_vehiculos_x_orden"});
     }
+    const QString corte = orden("CTR");
+    l->cargar(corte);
+    {
+        prueba_ui::Vigia vigia;
+        l->BtnTrabajos->click();
+        EXPECT_EQ(vigia.mostradas, std::vector<QString>{"frm_detalle_orden_corte"}) << "a service cut";
+    }
 
     prueba_ui::cuando_abra([](QWidget* d) {
         auto* o = static_cast<frm_orden_trabajo*>(d);
@@ -236,7 +243,7 @@ TEST_F(OrdenesTrabajo, ListaDeLaSucursalYSusBotones) {
                   .texto(0, "Origen_Orden"),
               "INS")
         << "the list stands on the order just made";
-    EXPECT_EQ(l->grilla->cursor().filas(), 2);
+    EXPECT_EQ(l->grilla->cursor().filas(), 3);
 }
 
 }  // namespace
