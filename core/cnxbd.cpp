@@ -57,7 +57,10 @@ QString valor_en_cadena(const QString& valor) {
 
 cnxmysql::cnxmysql() : actual_(std::make_unique<odbc::Conexion>()) { set_conexion(); }
 
-cnxmysql::~cnxmysql() { desconectar(); }
+cnxmysql::~cnxmysql() {
+    desconectar();
+    actual_->cerrar();
+}
 
 void cnxmysql::set_conexion() {
     // The settings file is copied to TmpFiles and only the copy is read.
@@ -135,9 +138,17 @@ long cnxmysql::conectar() {
     if (servidor.trimmed().isEmpty()) return 0;
     texto::usar_orden_binario();
     desconectar();
-    if (!intentar(*actual_)) {
-        cnx = -1;
-        return cnx;
+    // The one just handed back is taken again as it stands; an older one, or
+    // one of another connection text, is closed into the driver's pool, which
+    // checks it before it hands it out again.
+    const bool reciente = actual_->abierta() && actual_->cadena() == cadena && devuelta_.isValid() &&
+                          !devuelta_.hasExpired(kReusoInmediatoMs);
+    if (!reciente) {
+        actual_->cerrar();
+        if (!intentar(*actual_)) {
+            cnx = -1;
+            return cnx;
+        }
     }
     cnx = ++g_siguiente;
     g_abiertas[cnx] = actual_.get();
@@ -154,8 +165,10 @@ std::unique_ptr<odbc::Conexion> cnxmysql::conectar_aparte() {
 
 void cnxmysql::desconectar() {
     if (!hilos::comprobar_hilo_principal("desconectar")) return;
-    if (cnx > 0) g_abiertas.erase(cnx);
-    actual_->cerrar();
+    if (cnx > 0) {
+        g_abiertas.erase(cnx);
+        if (actual_->devolver()) devuelta_.start();
+    }
     cnx = 0;
 }
 

@@ -9,6 +9,7 @@
 // (conectar then opens nothing; the messenger is the quiet default). A worker thread takes the connection text (`cadena`) on the
 // GUI thread before it starts, builds its own odbc::Conexion from it, and
 // hands its results back to the GUI thread to be shown.
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -52,7 +53,15 @@ private:
     int leidos_ = 0;
     QStringList faltantes_, ilegibles_;
     std::unique_ptr<odbc::Conexion> actual_;
+    // Since the last operation handed actual_ back (clean, still open).
+    QElapsedTimer devuelta_;
 };
+
+// An operation that follows the previous one within this time takes the
+// connection it handed back as it stands. Later, the connection goes through
+// the driver manager's pool, whose check of a reused connection (a round trip
+// to the server) finds one that the server dropped meanwhile.
+inline constexpr int kReusoInmediatoMs = 5000;
 
 // A value that would break the connection text (";", "{", "}") is braced,
 // with "}" doubled; every other value goes in as it is.

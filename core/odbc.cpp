@@ -396,6 +396,7 @@ Resultado Conexion::abrir(const QString& cadena) {
     cadena_ = cadena;
     perdida_ = false;
     pudo_dejar_estado_ = false;
+    limpia_ = false;
     const std::u16string c = a_u16(cadena);
     SQLWCHAR salida[1024];
     SQLSMALLINT largo = 0;
@@ -413,9 +414,23 @@ Resultado Conexion::reabrir() {
 
 void Conexion::cerrar() {
     if (!abierta_) return;
-    if (!perdida_) limpiar_sesion();
+    if (!perdida_ && !limpia_) limpiar_sesion();
     SQLDisconnect(dbc_);
     abierta_ = false;
+    limpia_ = false;
+}
+
+bool Conexion::devolver() {
+    if (!abierta_) return false;
+    if (limpia_) return true;
+    if (perdida_ || !limpiar_sesion()) {
+        perdida_ = true;
+        cerrar();
+        return false;
+    }
+    limpia_ = true;
+    pudo_dejar_estado_ = false;
+    return true;
 }
 
 namespace {
@@ -444,27 +459,25 @@ bool puede_dejar_estado(const QString& sql) {
 // cost). Otherwise one round trip reports whether a transaction is open,
 // releases every named lock and lists the user variables that hold a value;
 // a second statement only when there is something to undo.
-void Conexion::limpiar_sesion() {
-    if (!pudo_dejar_estado_) {
-        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-        return;
-    }
+bool Conexion::limpiar_sesion() {
+    if (!pudo_dejar_estado_) return exito(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
     Cursor estado;
     const Resultado r = ejecutar(QStringLiteral(
         "SELECT @@in_transaction AS Transaccion, @@autocommit AS Automatica, RELEASE_ALL_LOCKS() AS Candados, "
         "(SELECT GROUP_CONCAT(CONCAT('@`', REPLACE(VARIABLE_NAME, '`', '``'), '`=NULL')) "
         "FROM information_schema.USER_VARIABLES WHERE VARIABLE_VALUE IS NOT NULL) AS Variables"), &estado);
-    if (!r.ok || estado.vacio()) return;
-    if (estado.valor(0, "Transaccion").entero() != 0) ejecutar(QStringLiteral("ROLLBACK"));
+    if (!r.ok || estado.vacio()) return false;
+    if (estado.valor(0, "Transaccion").entero() != 0 && !ejecutar(QStringLiteral("ROLLBACK")).ok) return false;
     QStringList ajustes;
     if (estado.valor(0, "Automatica").entero() != 1) ajustes << QStringLiteral("autocommit=1");
     const QString variables = estado.valor(0, "Variables").texto();
     if (!variables.isEmpty()) ajustes << variables;
-    if (!ajustes.isEmpty()) ejecutar("SET " + ajustes.join(','));
+    return ajustes.isEmpty() || ejecutar("SET " + ajustes.join(',')).ok;
 }
 
 Resultado Conexion::correr(const QString& sql, const std::vector<Valor>& valores, Destino& destino) {
     if (!abierta_) return fallo_propio("No hay conexión abierta");
+    limpia_ = false;
     if (!pudo_dejar_estado_ && puede_dejar_estado(sql)) pudo_dejar_estado_ = true;
     Sentencia st(dbc_);
     if (!st.h) return st.error;

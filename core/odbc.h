@@ -82,6 +82,12 @@ public:
     // named locks are released and user variables are emptied, so that the
     // next user of the pooled connection sees none of it.
     void cerrar();
+    // Hands the connection back clean as cerrar does, but keeps it open for
+    // the next operation of this process; false (and closed) when the clean-up
+    // found it broken.
+    bool devolver();
+    // The text it was opened with.
+    const QString& cadena() const { return cadena_; }
     // Closes and opens again with the same text: a fresh connection.
     Resultado reabrir();
 
@@ -100,7 +106,7 @@ public:
 private:
     struct Destino;
     Resultado correr(const QString& sql, const std::vector<Valor>& valores, Destino& destino);
-    void limpiar_sesion();
+    bool limpiar_sesion();
 
     void* dbc_ = nullptr;  // SQLHDBC
     bool abierta_ = false;
@@ -109,6 +115,8 @@ private:
     // or autocommit: the hand-back must look for what it left behind. The
     // procedures of the database never do (the check ProcedimientosSinEstado).
     bool pudo_dejar_estado_ = false;
+    // Handed back clean and not used since: closing it needs no clean-up.
+    bool limpia_ = false;
     QString cadena_;
 };
 

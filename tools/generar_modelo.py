@@ -71,12 +71,18 @@ TEXTO_LIBRE = "varchar(240)"
 # format tree, in the order of its ids, the insert of the interaction
 # counters, which passes over a pair that already has one, the modify of
 # the requests, which never writes "01" over a request that has left "01",
-# and the inserts of the vehicle and crew lines of a work order, which answer
-# a second line of one vehicle, operator or crew member in an order with the
-# user's text.
+# the insert of the cash desks, which keeps a user to one open desk and the
+# opening to cashiers, and their modify, whose closing takes the desk's lock
+# and checks the confirmed summary, and the inserts of the vehicle and crew
+# lines of a work order, which answer a second line of one vehicle, operator
+# or crew member in an order with the user's text.
 PROCEDIMIENTOS_A_MANO = {
+    "cjacajas_insertar", "cjacajas_modificar",
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
+    # The insert of the route lines: a second line of one sublot, which the
+    # unique index refuses, is refused with the user's text.
+    "operutasdet_insertar",
     "psppresupuestodet_insertar", "psppresupuestodet_modificar",
     "vehvehiculos_modificar", "segusuarios_modificar",
     "rhscontratos_insertar", "genpersonas_insertar",

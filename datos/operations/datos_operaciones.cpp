@@ -16,6 +16,16 @@ Cursor Operaciones::datos_doc_para_orden(const QString& tipo_documento) {
 
 Cursor Operaciones::sublotes_x_ruta(const QString& ruta) { return llamar_cursor("ope_sublotes_x_ruta", {ruta}); }
 
+Cursor Operaciones::rutasdet_x_sublote(const QString& sublote) {
+    return ejecuta_sql_cursor(QStringLiteral("Select Id_Ruta, Id_SubLote From ope_rutas_det Where Id_SubLote = ?"),
+                              {Valor(sublote.trimmed())});
+}
+
+int Operaciones::rutasdet_eliminar(const QString& ruta, const QString& sublote) {
+    return ejecuta_sql(QStringLiteral("Delete From ope_rutas_det Where Id_Ruta = ? And Id_SubLote = ?"),
+                       {Valor(ruta.trimmed()), Valor(sublote.trimmed())});
+}
+
 Cursor Operaciones::datos_padron_corte(const QString& sucursal) {
     return llamar_cursor("ope_datos_padron_corte", {sucursal});
 }

@@ -44,6 +44,12 @@ public:
     // The route's lines: Lote and SubLote (descriptions), then Id_Ruta,
     // Id_SubLote and Id_Lote.
     Cursor sublotes_x_ruta(const QString& ruta);
+    // The route lines of a sublot, in whatever route: Id_Ruta, Id_SubLote.
+    // The routes window asks it right before it adds the sublot.
+    Cursor rutasdet_x_sublote(const QString& sublote);
+    // Deletes the line of that route and that sublot, at once; above 0 when
+    // the statement ran.
+    int rutasdet_eliminar(const QString& ruta, const QString& sublote);
 
     // Cut candidates of a branch: Id_Suministro, Titular, Id_Ubigeo,
     // Distrito, Id_Sector, Sector, Id_Zona, Zona, Id_Via, Via, Numeracion,

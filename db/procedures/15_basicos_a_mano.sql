@@ -48,6 +48,21 @@ Where Id_Origen = pIdOrigen;
 End;
 //
 
+-- Route lines: a sublot stands in one route (the unique index on Id_SubLote,
+-- 20_indices.sql). The routes window looks before it inserts, but another
+-- workstation may add the same sublot in between: that second line is
+-- refused with the text the window shows, not the server's, and nothing is
+-- written.
+DROP PROCEDURE IF EXISTS operutasdet_insertar//
+Create Procedure operutasdet_insertar(pIdRuta char(10),pIdSubLote char(10))
+Comment 'escrito a mano'
+Begin
+DECLARE EXIT HANDLER FOR 1062
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El Registro del sublote ya esta registrado';
+Insert Into ope_rutas_det(Id_Ruta,Id_SubLote) Values (pIdRuta,pIdSubLote);
+End;
+//
+
 -- Budget lines: 21 of the 23 columns; Gratuito and OtTibuto are not written.
 DROP PROCEDURE IF EXISTS psppresupuestodet_insertar//
 Create Procedure psppresupuestodet_insertar(pIdRegistro char(10),pIdPresupuesto char(10),pIdPlantilla char(10),pIdTrabajo char(10),pIdMaterial char(6),pIdUndMed char(10),pCantidad decimal(14,3),pPrecioUnit decimal(14,2),pAfecto decimal(14,2),pInafecto decimal(14,2),pExonerado decimal(14,2),pImpuesto decimal(14,2),pTotallinea decimal(14,2),pCostoReal decimal(14,2),pPrecUnitReal decimal(14,2),pFxTarifario decimal(14,3),pFecRegistro date,pHorRegistro char(5),pIdUserRegistro char(5),pFecActualiza date,pIdTarifario char(10))
@@ -579,6 +594,90 @@ Where Id_Solicitud = pIdSolicitud;
 IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //
+
+-- Cash desks: a user has at most one open desk, and only a cashier (a grant
+-- of the attribute CJA01) opens one. The user's row is locked first, so that
+-- two openings by one user (two sessions) take turns and the second sees the
+-- first desk; the checks then read the latest committed rows. A refused
+-- opening writes nothing. A desk inserted in another state is not checked.
+DROP PROCEDURE IF EXISTS cjacajas_insertar//
+Create Procedure cjacajas_insertar(pIdCaja char(10),pIdUser char(5),pFechaApertura date,pHoraApertura int(11),pMontoApertura decimal(14,2),pFechaCierre date,pHoraCierre int(11),pMontoCierre decimal(14,2),pEstado varchar(2))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF TRIM(IFNULL(pEstado, '')) = 'A' THEN
+    SELECT COUNT(*) INTO vFilas FROM seg_usuarios WHERE Id_User = TRIM(pIdUser) FOR UPDATE;
+    IF NOT EXISTS (SELECT 1 FROM seg_atributos_usuario_det
+                    WHERE Id_Atributo = 'CJA01' AND Id_Usuario = TRIM(pIdUser)) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'EL usuario no tiene atributo de cajero, no puede aperturar caja';
+    END IF;
+    IF EXISTS (SELECT 1 FROM cja_cajas WHERE Id_User = TRIM(pIdUser) AND Estado = 'A') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El usuario actual tiene ya una caja aperturada';
+    END IF;
+  END IF;
+  Insert Into cja_cajas(Id_Caja,Id_User,Fecha_Apertura,Hora_Apertura,Monto_Apertura,Fecha_Cierre,Hora_Cierre,Monto_Cierre,Estado) Values (pIdCaja,pIdUser,pFechaApertura,pHoraApertura,pMontoApertura,pFechaCierre,pHoraCierre,pMontoCierre,pEstado);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+-- Cash desks: a closed desk is never written again. The closing (the state
+-- "C") takes the desk's lock as every payment does, so that a payment of the
+-- cashier's other session waits for it or comes after it and is refused; the
+-- closing amount must then still be the summary's total over every means of
+-- payment: when a payment came in after the cashier confirmed the summary,
+-- the desk stays open and the cashier closes again over the new summary.
+DROP PROCEDURE IF EXISTS cjacajas_modificar//
+Create Procedure cjacajas_modificar(pIdCaja char(10),pIdUser char(5),pFechaApertura date,pHoraApertura int(11),pMontoApertura decimal(14,2),pFechaCierre date,pHoraCierre int(11),pMontoCierre decimal(14,2),pEstado varchar(2))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vEstado VARCHAR(2) DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF TRIM(IFNULL(pEstado, '')) = 'C' THEN
+    CALL cja_bloquear_caja(pIdCaja);
+    IF cja_total_resumen_caja(pIdCaja) <> IFNULL(pMontoCierre, 0) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El resumen de caja ha cambiado, vuelva a realizar el cierre';
+    END IF;
+  ELSE
+    SELECT Estado INTO vEstado FROM cja_cajas WHERE Id_Caja = pIdCaja FOR UPDATE;
+    IF TRIM(IFNULL(vEstado, '')) = 'C' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La caja no se encuentra aperturada';
+    END IF;
+  END IF;
+  Update cja_cajas Set
+  Id_User = pIdUser,
+  Fecha_Apertura = pFechaApertura,
+  Hora_Apertura = pHoraApertura,
+  Monto_Apertura = pMontoApertura,
+  Fecha_Cierre = pFechaCierre,
+  Hora_Cierre = pHoraCierre,
+  Monto_Cierre = pMontoCierre,
+  Estado = pEstado
+  Where Id_Caja = pIdCaja;
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
 -- Vehicle lines of a work order. A vehicle, and an operator, stands once in
 -- an order (the unique keys of the table). The vehicle window checks its own
 -- copy of the lines first; a line another workstation added meanwhile is

@@ -24,6 +24,7 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
         if (!c.encabezado.isEmpty()) grilla->encabezado(i, c.encabezado);
         if (c.casilla) grilla->modelo()->casilla(i);
         if (c.decimales >= 0) grilla->modelo()->mascara(i, c.decimales);
+        if (c.sangria) grilla->modelo()->sangria(i);
         int ancho = c.ancho;
         if (ancho <= 0) {
             // As wide as the column's characters, within reason, and never
@@ -44,6 +45,22 @@ void ordenar_filas(Cursor& filas, const QString& columna) {
     std::stable_sort(f.begin(), f.end(), [col](const auto& a, const auto& b) {
         return texto::comparar_local(a[size_t(col)].t(), b[size_t(col)].t()) < 0;
     });
+}
+
+void ordenar_por_fecha_reciente(Cursor& filas, const QString& columna) {
+    const int col = filas.indice(columna);
+    if (col < 0) return;
+    auto& f = filas.filas_mut();
+    std::stable_sort(f.begin(), f.end(),
+                     [col](const auto& a, const auto& b) { return a[size_t(col)].fecha() > b[size_t(col)].fecha(); });
+}
+
+Cursor filas_que(Cursor filas, const std::function<bool(int)>& pasa) {
+    std::vector<std::vector<Valor>> quedan;
+    for (int i = 0; i < filas.filas(); ++i)
+        if (pasa(i)) quedan.push_back(std::move(filas.filas_mut()[size_t(i)]));
+    filas.filas_mut() = std::move(quedan);
+    return filas;
 }
 
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave) {
@@ -76,6 +93,9 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     cabecera_->setSpacing(kEspacioFilas);
     f.fila_entera(cabecera_);
     f.fila_entera(grilla, true);
+    debajo_ = new QVBoxLayout;
+    debajo_->setSpacing(kEspacioFilas);
+    f.fila_entera(debajo_);
     pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
     connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
@@ -115,6 +135,8 @@ btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
 
 void frm_listado::poner_a_la_derecha(QWidget* control) { static_cast<QBoxLayout*>(layout())->addWidget(control, 1); }
 
+void frm_listado::poner_debajo(QWidget* control) { debajo_->addWidget(control); }
+
 void frm_listado::poner_al_lado(QWidget* control) {
     lado_->layout()->addWidget(control);
     lado_->show();
@@ -123,9 +145,15 @@ void frm_listado::poner_al_lado(QWidget* control) {
 void frm_listado::cabecera(const char* texto, QWidget* control) {
     auto* fila = new QHBoxLayout;
     fila->setSpacing(kEspacioColumnas);
-    fila->addWidget(new etiqueta(this, QString::fromUtf8(texto)));
+    auto* r = new etiqueta(this, QString::fromUtf8(texto));
+    fila->addWidget(r);
     fila->addWidget(control, 1);
     cabecera_->addLayout(fila);
+    // Several header rows line their controls up behind the widest label.
+    rotulos_cabecera_ << r;
+    int ancho = 0;
+    for (QWidget* e : rotulos_cabecera_) ancho = std::max(ancho, e->sizeHint().width());
+    for (QWidget* e : rotulos_cabecera_) e->setMinimumWidth(ancho);
 }
 
 void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }

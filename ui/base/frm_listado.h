@@ -15,14 +15,16 @@ namespace controles_base {
 
 // A column a grid shows: the result-set column, its header, its width (0:
 // from the width of the column in the result set), whether its 0/1 values
-// show as a check box, and the places its numbers show with, thousands
-// grouped (-1: as they come).
+// show as a check box, the places its numbers show with, thousands
+// grouped (-1: as they come), and whether its texts keep their leading
+// blanks (an indented outline).
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
     bool casilla = false;
     int decimales = -1;
+    bool sangria = false;
 };
 
 // Binds the grid to the rows with those columns, headers and widths.
@@ -30,6 +32,11 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
 // Orders the rows by the text of the column, in Spanish order; rows with
 // equal texts keep their order.
 void ordenar_filas(Cursor& filas, const QString& columna);
+// The newest first by the date of the column; rows of one date keep their order.
+void ordenar_por_fecha_reciente(Cursor& filas, const QString& columna);
+// The rows for which `pasa` (given the row's number) holds, in their order,
+// with the columns of `filas` (a list drawn from a set the window holds).
+Cursor filas_que(Cursor filas, const std::function<bool(int)>& pasa);
 // The row whose column holds the key; -1 when none.
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave);
 
@@ -64,6 +71,9 @@ public:
     // A widget of the window's own at the right of the grid (what the
     // current row holds).
     void poner_a_la_derecha(QWidget* control);
+    // A widget of the window's own below the grid, above the footer (the
+    // detail of the current row).
+    void poner_debajo(QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
@@ -101,6 +111,8 @@ private:
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
     QVBoxLayout* cabecera_ = nullptr;
+    QVBoxLayout* debajo_ = nullptr;
+    QList<QWidget*> rotulos_cabecera_;
     QWidget* lado_ = nullptr;
 };
 
