@@ -49,10 +49,9 @@ protected:
         VentanaConUsuario::SetUp();
         if (HasFatalFailure()) return;
         k_ = prueba::clave_unica("", 5);
+        // The branch is the login branch's key alone: only the candidates
+        // window, which offers the registered branches, registers it.
         sucursal_ = prueba::clave_libre("gen_sucursal", "K", 3);
-        vacia_ = prueba::clave_libre("gen_sucursal", "K", 3);
-        for (const auto& s : {sucursal_, vacia_})
-            alta<Entidades::gen_sucursal>({{"Id_Sucursal", s}, {"Desc_Larga", "SUCURSAL DE CORTES " + s}, {"Estado", 1}});
         auto s = std::make_shared<Entidades::gen_sucursal>();
         s->Id_Sucursal() = sucursal_;
         s->Desc_Larga() = "SUCURSAL DE CORTES " + sucursal_;
@@ -116,11 +115,14 @@ protected:
         return r;
     }
 
-    QString k_, sucursal_, vacia_, anta_, bellavista_, sector_a_, sector_b_, sector_c_, zona_, via_;
+    QString k_, sucursal_, anta_, bellavista_, sector_a_, sector_b_, sector_c_, zona_, via_;
     QStringList suministros_, predios_, personal_;
 };
 
 TEST_F(OrdenesCorte, CandidatosPorDistritoYSector) {
+    const QString vacia = prueba::clave_libre("gen_sucursal", "K", 3);
+    for (const auto& s : {sucursal_, vacia})
+        alta<Entidades::gen_sucursal>({{"Id_Sucursal", s}, {"Desc_Larga", "SUCURSAL DE CORTES " + s}, {"Estado", 1}});
     auto w = prueba_ui::crear<frm_listado_x_corte>("frm_listado_x_corte");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Suministros para Corte de Servicios");
@@ -145,7 +147,7 @@ TEST_F(OrdenesCorte, CandidatosPorDistritoYSector) {
     EXPECT_EQ(celda(w->GrdSuministros, 0, 1), "CRUZ PAZ ANA");
     EXPECT_EQ(w->TxtTotal->text(), "1");
 
-    ASSERT_TRUE(w->CmbSucursal->poner_valor(vacia_));
+    ASSERT_TRUE(w->CmbSucursal->poner_valor(vacia));
     w->CmbSucursal->ejecutar_eleccion();
     EXPECT_EQ(w->LstDistritos->count(), 0);
     EXPECT_EQ(w->LstSectores->count(), 0);
