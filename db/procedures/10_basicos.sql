@@ -2507,13 +2507,6 @@ Select * from ope_ordentrabajo_personal;
 End;
 //
 
-DROP PROCEDURE IF EXISTS opeordentrabajopersonal_insertar//
-Create Procedure opeordentrabajopersonal_insertar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
-Begin
-Insert Into ope_ordentrabajo_personal(Id_Registro,Id_Orden,Id_RegTrabOrd,Id_Personal,Jf_Cuadrilla) Values (pIdRegistro,pIdOrden,pIdRegTrabOrd,pIdPersonal,pJfCuadrilla);
-End;
-//
-
 DROP PROCEDURE IF EXISTS opeordentrabajopersonal_modificar//
 Create Procedure opeordentrabajopersonal_modificar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
 Begin
@@ -2573,13 +2566,6 @@ DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_listado//
 Create Procedure opeordentrabajovehiculo_listado()
 Begin
 Select * from ope_ordentrabajo_vehiculo;
-End;
-//
-
-DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_insertar//
-Create Procedure opeordentrabajovehiculo_insertar(pIdRegistro char(10),pIdOrden char(10),pIdVehiculo char(10),pIdOperador char(10))
-Begin
-Insert Into ope_ordentrabajo_vehiculo(Id_Registro,Id_Orden,Id_Vehiculo,Id_Operador) Values (pIdRegistro,pIdOrden,pIdVehiculo,pIdOperador);
 End;
 //
 

@@ -384,6 +384,8 @@ struct Localizar {
     enum class Caso { Distingue, Ignora } caso = Caso::Distingue;
     // A miss (or an empty text): the choice stays as it was, or the first row is chosen.
     enum class Fallo { Queda, Primera } al_fallar = Fallo::Queda;
+    // An empty text: the first row is chosen, or nothing moves.
+    enum class Vacio { Primera, Queda } al_vaciar = Vacio::Primera;
 };
 int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar opciones = {});
 
