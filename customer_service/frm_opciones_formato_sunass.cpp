@@ -47,7 +47,7 @@ frm_opciones_formato_sunass::frm_opciones_formato_sunass()
     BtnAgregarFormato->setFixedWidth(130);
     LstFormatos = new lst(this);
     LstFormatos->setObjectName(QStringLiteral("LstFormatos"));
-    LstFormatos->setFixedWidth(240);
+    LstFormatos->setFixedWidth(260);
     poner_al_lado(LstFormatos);
     connect(LstFormatos, &QListWidget::currentItemChanged, this, [this] { cargar(); });
     connect(LstFormatos, &QListWidget::itemDoubleClicked, this, [this] { editar_formato(); });

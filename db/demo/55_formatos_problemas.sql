@@ -6,7 +6,7 @@
 -- row already there is left as it is.
 INSERT IGNORE INTO atc_opssunass (Id_Opcion, Formato, Mostrar, Tipo_Opcion, Descripcion, Itinerario, DiaPlazo_Solic,
                                   DiaPlazo_Recla) VALUES
-  ('01', 'F01', '', 'F', 'SOLICITUDES DE ATENCION DE PROBLEMAS', 0, 0, 0),
+  ('01', 'F01', '', 'F', 'ATENCION DE PROBLEMAS', 0, 0, 0),
   ('0101', 'F01', '', 'T', 'PROBLEMAS OPERACIONALES', 0, 0, 0),
   ('010101', 'F01', '', 'S', 'SERVICIO DE AGUA POTABLE', 0, 0, 0),
   ('01010101', 'F01', '', 'O', 'FALTA DE AGUA EN EL PREDIO', 0, 1, 15),

@@ -280,7 +280,10 @@ TEST_F(Selectores, SoloUnFormatoFijaElFormato) {
     EXPECT_EQ(p->Id_Titulo, "01Z9");
     EXPECT_EQ(p->txtTitulo->text(), "TITULO DE PRUEBA DEL 01");
 
-    // An empty record shown through the binding keeps the locked format.
+    // An option of another format is not offered; an empty record shown
+    // through the binding keeps the locked format.
+    EXPECT_FALSE(p->poner_campo(Valor(QStringLiteral("97010201"))));
+    EXPECT_EQ(estado(*p), "01||| / " + formato01 + "||| / 0");
     EXPECT_TRUE(p->poner_campo(Valor(QString())));
     EXPECT_EQ(estado(*p), "01||| / " + formato01 + "||| / 0");
     EXPECT_FALSE(p->Btnimg1->isEnabled());

@@ -84,6 +84,10 @@ void cnt_selector::nivel(const char* rotulo, const char* caja, const char* boton
         for (QWidget* w : {static_cast<QWidget*>(codigo), static_cast<QWidget*>(boton),
                            static_cast<QWidget*>(descripcion)})
             fila_codigo_->removeWidget(w);
+        // A panel of levels is never a card: the code row goes for good.
+        static_cast<QVBoxLayout*>(layout())->removeItem(fila_codigo_);
+        delete fila_codigo_;
+        fila_codigo_ = nullptr;
         codigo->hide();
         setFrameShape(QFrame::Box);
         setLineWidth(2);
@@ -159,6 +163,11 @@ void cnt_selector::elegir_nivel(int n) {
 void cnt_selector::mostrar_niveles(const QString& clave) {
     const QString k = clave.trimmed();
     vaciar_niveles(0);
+    // A panel locked to one first-level entry shows nothing of another one.
+    if (primero_fijo_ && !k.startsWith(niveles_.front().clave->trimmed())) {
+        seguir_ultimo_nivel();
+        return;
+    }
     for (size_t i = primero_fijo_ ? 1 : 0; i < niveles_.size(); ++i) {
         const Nivel& nivel = niveles_[i];
         if (k.size() < nivel.largo) break;
