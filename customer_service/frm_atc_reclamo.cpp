@@ -141,10 +141,10 @@ frm_atc_reclamo::frm_atc_reclamo() : frm_datos("atc_interaccion_registros", "ATC
     auto* columnas = new QHBoxLayout;
     columnas->setSpacing(kEspacioColumnas);
     auto* izquierda = new QVBoxLayout;
-    for (QGroupBox* g : {generales_, registrador_, presentante_}) izquierda->addWidget(g);
+    for (QGroupBox* g : {generales_, registrador_, suministro_}) izquierda->addWidget(g);
     izquierda->addStretch(1);
     auto* derecha = new QVBoxLayout;
-    for (QGroupBox* g : {suministro_, problema_, descripcion_, fundamento, archivos}) derecha->addWidget(g);
+    for (QGroupBox* g : {presentante_, problema_, descripcion_, fundamento, archivos}) derecha->addWidget(g);
     derecha->addStretch(1);
     columnas->addLayout(izquierda, 1);
     columnas->addLayout(derecha, 1);
