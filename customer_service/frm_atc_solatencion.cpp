@@ -167,7 +167,7 @@ frm_atc_solatencion::frm_atc_solatencion() : frm_datos("atc_interaccion_registro
     // The enabling rules of the window (see refrescar).
     entrar_si(CntSuministro->Btnimg1, [this] { return mostrado(CntModalidad) && mostrado(CntPrioridad); });
     CntVinculo->condicion_busqueda([this] {
-        const QString k = CntSuministro->Id_Suministro.trimmed();
+        const QString k = CntSuministro->valor_campo().t();
         return !k.isEmpty() && k != QLatin1String("X");
     });
     entrar_si(EdtDescripcion, [this] { return problema_buscado_; });

@@ -1,6 +1,7 @@
 #include "ui/base/frm_listado.h"
 
 #include <QFontMetrics>
+#include <QIcon>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -47,6 +48,22 @@ void ordenar_filas(Cursor& filas, const QString& columna) {
     });
 }
 
+void ordenar_por_fecha_reciente(Cursor& filas, const QString& columna) {
+    const int col = filas.indice(columna);
+    if (col < 0) return;
+    auto& f = filas.filas_mut();
+    std::stable_sort(f.begin(), f.end(),
+                     [col](const auto& a, const auto& b) { return a[size_t(col)].fecha() > b[size_t(col)].fecha(); });
+}
+
+Cursor filas_que(Cursor filas, const std::function<bool(int)>& pasa) {
+    std::vector<std::vector<Valor>> quedan;
+    for (int i = 0; i < filas.filas(); ++i)
+        if (pasa(i)) quedan.push_back(std::move(filas.filas_mut()[size_t(i)]));
+    filas.filas_mut() = std::move(quedan);
+    return filas;
+}
+
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave) {
     if (clave.trimmed().isEmpty()) return -1;
     for (int i = 0; i < filas.filas(); ++i)
@@ -73,10 +90,15 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this, lado_);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
-    cabecera_ = new QVBoxLayout;
-    cabecera_->setSpacing(kEspacioFilas);
+    cabecera_ = new QGridLayout;
+    cabecera_->setHorizontalSpacing(kEspacioColumnas);
+    cabecera_->setVerticalSpacing(kEspacioFilas);
+    cabecera_->setColumnStretch(1, 1);
     f.fila_entera(cabecera_);
     f.fila_entera(grilla, true);
+    debajo_ = new QVBoxLayout;
+    debajo_->setSpacing(kEspacioFilas);
+    f.fila_entera(debajo_);
     pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
     connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
@@ -116,17 +138,24 @@ btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
 
 void frm_listado::poner_a_la_derecha(QWidget* control) { static_cast<QBoxLayout*>(layout())->addWidget(control, 1); }
 
+void frm_listado::poner_debajo(QWidget* control) { debajo_->addWidget(control); }
+
 void frm_listado::poner_al_lado(QWidget* control) {
     lado_->layout()->addWidget(control);
     lado_->show();
 }
 
 void frm_listado::cabecera(const char* texto, QWidget* control) {
-    auto* fila = new QHBoxLayout;
-    fila->setSpacing(kEspacioColumnas);
-    fila->addWidget(new etiqueta(this, QString::fromUtf8(texto)));
-    fila->addWidget(control, 1);
-    cabecera_->addLayout(fila);
+    const int fila = cabecera_->rowCount() == 1 && !cabecera_->itemAtPosition(0, 1) ? 0 : cabecera_->rowCount();
+    cabecera_->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0);
+    cabecera_->addWidget(control, fila, 1);
+}
+
+void frm_listado::como_imagen(btn* boton, const QString& imagen, const QString& ayuda, int ancho, int alto) {
+    boton->setText(QString());
+    boton->setIcon(QIcon(ventanas::buscar_archivo(imagen)));
+    boton->setToolTip(ayuda);
+    boton->setFixedSize(ancho, alto);
 }
 
 void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }
