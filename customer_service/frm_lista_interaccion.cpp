@@ -44,9 +44,9 @@ frm_lista_interaccion::frm_lista_interaccion()
                   {{"Id_Registro", QString::fromUtf8("Código"), 90},
                    {"Tipo", QStringLiteral("Tipo"), 130},
                    {"Prioridad", QStringLiteral("Prioridad"), 100},
-                   {"Modalidad", QStringLiteral("Modalidad"), 110},
+                   {"Modalidad", QStringLiteral("Modalidad"), 160},
                    {"Id_Suministro", QStringLiteral("Id. Sumistro"), 90},
-                   {"Presenta", QStringLiteral("Presentado por"), 250},
+                   {"Presenta", QStringLiteral("Presentado por"), 230},
                    {"Fec_Registro", QStringLiteral("Fec. Registro. "), 90},
                    {"Desc_Estado", QStringLiteral("Estado"), 80}},
                   QStringLiteral("Id_Registro"), QStringLiteral("frm_atc_solatencion")) {
