@@ -19,6 +19,7 @@
 #include "tests/comun/suministros_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
+#include "ui/base/frm_datos.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -245,6 +246,7 @@ TEST_F(RegistroInteracciones, CadaDialogoGuardadoDejaSuFilaElegida) {
         });
         v->btnemergencia->click();
         ASSERT_FALSE(reporte.isEmpty());
+        EXPECT_EQ(claves(*v).size(), 6);
         EXPECT_EQ(v->clave_actual(), reporte);
         EXPECT_EQ(v->fila_actual().interaccion, "003");
     }
@@ -252,10 +254,12 @@ TEST_F(RegistroInteracciones, CadaDialogoGuardadoDejaSuFilaElegida) {
     if (!hay("frm_atc_reclamo")) GTEST_SKIP() << "the claim window is not in this build";
     // The due request becomes a claim on the same row.
     elegir(*v, vencida_);
+    QString abierta_con;
     prueba_ui::cuando_abra([&](QWidget* w) {
         auto* d = qobject_cast<controles_base::frm_base*>(w);
         if (!d) return;
         abierta_ = QString::fromLatin1(d->metaObject()->className());
+        if (auto* datos = qobject_cast<controles_base::frm_datos*>(d)) abierta_con = datos->clave();
         prueba::Sql().ejecuta_sql("Update atc_interaccion_registros Set Id_Interelacion = '002' Where Id_Registro = ?",
                                   {Valor(vencida_)});
         d->retorno = vencida_;
@@ -263,6 +267,7 @@ TEST_F(RegistroInteracciones, CadaDialogoGuardadoDejaSuFilaElegida) {
     });
     v->btnreclamo->click();
     EXPECT_EQ(abierta_, "frm_atc_reclamo");
+    EXPECT_EQ(abierta_con, vencida_);
     EXPECT_EQ(v->clave_actual(), vencida_);
     EXPECT_EQ(v->fila_actual().interaccion, "002");
     EXPECT_EQ(v->grilla->cursor().texto(v->grilla->fila_actual(), "Tipo"), "RECLAMO");
