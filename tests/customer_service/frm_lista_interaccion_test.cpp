@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
 #include "core/reloj.h"
+#include "customer_service/frm_atc_reclamo.h"
 #include "customer_service/frm_lista_interaccion.h"
 #include "reports/datos_reportes.h"
 #include "reports/impresion.h"
@@ -19,7 +20,6 @@
 #include "tests/comun/suministros_prueba.h"
 #include "tests/comun/tablas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
-#include "ui/base/frm_datos.h"
 #include "ui/base/ventanas.h"
 
 namespace {
@@ -83,6 +83,11 @@ protected:
         if (HasFatalFailure()) return;
         reloj::fijar(kAhora);
         sucursal(w_.suc);
+        // The desk's staff member, who registers claims.
+        personal_ = "R" + w_.k + "000";
+        prueba::alta<Entidades::rhs_personal>(
+            {{"Id_Personal", personal_}, {"ApePat", "QUISPE"}, {"ApeMat", "ROJAS"}, {"Nombres", "MARTA"}});
+        app().oUser->Id_Personal() = personal_;
         vencida_ = fila("001", w_.suc, QDate(2026, 3, 10), 615);
         pendiente_ = fila("001", w_.suc, QDate(2026, 3, 11), 0);
         reclamo_ = fila("002", w_.suc, QDate(2026, 3, 1), 480);
@@ -92,7 +97,9 @@ protected:
     }
     void TearDown() override {
         prueba::Limpieza({"Delete From atc_interaccion_registros Where Id_SucAtencion In ('" + w_.suc + "','" + w_.suc2 +
-                          "')"});
+                              "')",
+                          "Delete From atc_interacc_correlativos Where Id_Sucursal = '" + w_.suc + "'",
+                          "Delete From rhs_personal Where Id_Personal = '" + personal_ + "'"});
         app().oSuc.reset();
         reloj::soltar();
     }
@@ -142,7 +149,7 @@ protected:
     static bool hay(const char* ventana) { return !ventanas::archivo(QString::fromLatin1(ventana)).isEmpty(); }
 
     prueba::MundoSuministros w_;
-    QString vencida_, pendiente_, reclamo_, reporte_, ajena_;
+    QString personal_, vencida_, pendiente_, reclamo_, reporte_, ajena_;
     QString abierta_;
 };
 
@@ -259,11 +266,12 @@ TEST_F(RegistroInteracciones, CadaDialogoGuardadoDejaSuFilaElegida) {
         auto* d = qobject_cast<controles_base::frm_base*>(w);
         if (!d) return;
         abierta_ = QString::fromLatin1(d->metaObject()->className());
-        if (auto* datos = qobject_cast<controles_base::frm_datos*>(d)) abierta_con = datos->clave();
-        prueba::Sql().ejecuta_sql("Update atc_interaccion_registros Set Id_Interelacion = '002' Where Id_Registro = ?",
-                                  {Valor(vencida_)});
-        d->retorno = vencida_;
-        d->cerrar();
+        auto* reclamo = qobject_cast<frm_atc_reclamo*>(d);
+        if (!reclamo) return d->cerrar();
+        abierta_con = reclamo->clave();
+        // The claim saved by its own window, which closes with the row's key.
+        reclamo->EdtFundamento->poner_valor("SIGUE SIN AGUA TRAS EL PLAZO");
+        if (!reclamo->grabar()) reclamo->cerrar();
     });
     v->btnreclamo->click();
     EXPECT_EQ(abierta_, "frm_atc_reclamo");
@@ -278,7 +286,9 @@ TEST_F(RegistroInteracciones, CadaDialogoGuardadoDejaSuFilaElegida) {
     EXPECT_EQ(impresion.pedidas, 0);
     v->btnacuse->click();
     EXPECT_EQ(impresion.pedidas, 1);
-    EXPECT_EQ(Datos::Reportes::conjunto("qRptAcuse").texto(0, "Id_Registro"), vencida_);
+    const Cursor& acuse = Datos::Reportes::conjunto("qRptAcuse");
+    EXPECT_EQ(acuse.texto(0, "Id_Registro"), vencida_);
+    EXPECT_EQ(acuse.texto(0, "Usuario"), "QUISPE ROJAS MARTA") << "the claimer";
 }
 
 TEST_F(RegistroInteracciones, QueImprimeCadaFilaYLaListaVacia) {
