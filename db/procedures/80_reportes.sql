@@ -128,13 +128,13 @@ END
 //
 
 -- The regulator's format of an attention request: the interaction's data on
--- every row of its kind's option tree, with the chosen option
--- (Id_Opcion_Sunass) and an empty mark the runner sets on the chosen row.
--- The tree is that of the chosen option's format, which the request window
--- fixes whatever format its kind names (a kind starts with none); a row
--- without an option falls back on its kind's format. The row keeps the keys
--- of the presenter's contacts; the format prints the address and the
--- number themselves.
+-- every row of its format's tree, with the chosen option (Id_Opcion_Sunass)
+-- and an empty mark the runner sets on the chosen row. The tree is that of
+-- the chosen option's format, which the request window fixes whatever
+-- format its kind names (a kind starts with none); a row without an option
+-- falls back on its kind's format. The row keeps the keys of the
+-- presenter's contacts; the format prints the address and the number
+-- themselves.
 DROP PROCEDURE IF EXISTS rpt_atc_fomato01_datos//
 CREATE PROCEDURE rpt_atc_fomato01_datos(pIdRegistro VARCHAR(20))
 BEGIN
