@@ -205,4 +205,151 @@ BEGIN
    ORDER BY d.Fec_Emision, d.Serie, d.Correlativo;
 END
 //
+-- ---- Budget invoicing
+
+-- Issues the document of an approved budget, all or nothing: the budget's
+-- header is locked first (two workstations invoicing one budget take turns,
+-- and the second finds it invoiced), then the series row, under whose lock
+-- the next number, Correlativo + 1, is drawn; the document's keys (CTB05,
+-- CTB06) are drawn inside too, so a refused or failed issue gives its
+-- number and keys back and the series shows no gap. The header takes the
+-- tax-split totals summed from the lines and a balance of two decimals; one
+-- document line per budget line, linked to the budget and its line
+-- (Id_Vinculo, Id_RegVinculo); the header names the budget in Id_DocRef.
+-- Refused in words: a key naming no budget, a budget not approved or already
+-- invoiced, one without lines, a customer that is not the budget's, an empty
+-- or zero date, an empty identity-document number, a document type not
+-- allowed for the identity document, and a series that is not of the
+-- document type, not active, or of a branch the user does not work at.
+-- Answers one row: Ok ("1"), Serie and Correlativo (eight digits).
+DROP PROCEDURE IF EXISTS ctb_emitir_comprob_x_psp//
+CREATE PROCEDURE ctb_emitir_comprob_x_psp(pIdPresupuesto CHAR(10), pIdDocTrib CHAR(3), pIdSerie CHAR(10),
+  pIdPersona CHAR(10), pIdDocIdent CHAR(10), pNumDoc VARCHAR(20), pFecEmision DATE, pIdUser CHAR(5))
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vEstado VARCHAR(2) DEFAULT NULL;
+  DECLARE vPersona, vPredio VARCHAR(10) DEFAULT NULL;
+  DECLARE vSerieDoc VARCHAR(10) DEFAULT NULL;
+  DECLARE vSucursal VARCHAR(3) DEFAULT NULL;
+  DECLARE vSerie VARCHAR(4) DEFAULT NULL;
+  DECLARE vActiva INT DEFAULT 0;
+  DECLARE vUltimo BIGINT DEFAULT 0;
+  DECLARE vNumero VARCHAR(8);
+  DECLARE vDocumento, vLinea VARCHAR(64);
+  DECLARE vLineas INT DEFAULT 0;
+  DECLARE vI INT DEFAULT 0;
+  DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    DROP TEMPORARY TABLE IF EXISTS tmp_ctb_lineas_psp;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+
+  -- 1. The budget, locked.
+  SELECT Estado, TRIM(Id_Persona), TRIM(Id_Predio) INTO vEstado, vPersona, vPredio
+    FROM psp_presupuesto_cab WHERE Id_Presupuesto = TRIM(pIdPresupuesto) FOR UPDATE;
+  IF vEstado IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no esta registrado';
+  END IF;
+  IF vEstado <> 'A' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no esta aprobado';
+  END IF;
+  IF EXISTS (SELECT 1 FROM ctb_docemitidos_cab WHERE Id_DocRef = TRIM(pIdPresupuesto)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto ya fue facturado';
+  END IF;
+  IF TRIM(IFNULL(pIdPersona, '')) <> IFNULL(vPersona, '') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El cliente no es el del presupuesto';
+  END IF;
+  IF pFecEmision IS NULL OR pFecEmision <= '1900-01-01' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Ingrese fecha de emisión';
+  END IF;
+  IF TRIM(IFNULL(pNumDoc, '')) = '' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Ingrese numero de identificación';
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM ctb_docident_doctrib
+                  WHERE Id_DocTrib = TRIM(pIdDocTrib) AND Id_DocIdentf = TRIM(pIdDocIdent)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'El documento seleccionado a emitir no esta permitido para el documento de identificación seleccionado';
+  END IF;
+  SELECT COUNT(*) INTO vLineas FROM psp_presupuesto_det WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
+  IF vLineas = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no tiene detalle';
+  END IF;
+
+  -- 2. The series, locked: its number moves in this transaction.
+  SELECT TRIM(Id_Documento), TRIM(Id_Sucursal), Serie, IFNULL(Estado, 0), IFNULL(Correlativo, 0)
+    INTO vSerieDoc, vSucursal, vSerie, vActiva, vUltimo
+    FROM ctb_series WHERE Id_Serie = TRIM(pIdSerie) FOR UPDATE;
+  IF vSerieDoc IS NULL OR vSerieDoc <> TRIM(pIdDocTrib) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada no es del documento a emitir';
+  END IF;
+  IF vActiva <> 1 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada no esta activa';
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM seg_suc_user WHERE Id_Sucursal = vSucursal AND Id_User = TRIM(pIdUser)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada es de una sucursal en la que el usuario no trabaja';
+  END IF;
+  SET vNumero = LPAD(vUltimo + 1, 8, '0');
+
+  -- 3. The keys, drawn inside.
+  CALL prg_tomar_indice('CTB05', vDocumento);
+  IF vDocumento IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+  END IF;
+  DROP TEMPORARY TABLE IF EXISTS tmp_ctb_lineas_psp;
+  CREATE TEMPORARY TABLE tmp_ctb_lineas_psp (Orden INT PRIMARY KEY, Id_Registro CHAR(10), Clave VARCHAR(64))
+    ENGINE=InnoDB;
+  INSERT INTO tmp_ctb_lineas_psp (Orden, Id_Registro)
+  SELECT ROW_NUMBER() OVER (ORDER BY Id_Registro), Id_Registro
+    FROM psp_presupuesto_det WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
+  WHILE vI < vLineas DO
+    SET vI = vI + 1;
+    CALL prg_tomar_indice('CTB06', vLinea);
+    IF vLinea IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+    END IF;
+    UPDATE tmp_ctb_lineas_psp SET Clave = vLinea WHERE Orden = vI;
+  END WHILE;
+
+  -- 4. The header, its lines and the series.
+  INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_DocTrib, Id_Serie, Serie, Correlativo, Id_Persona, Id_DocIdenf,
+         NumDoc, Fec_Emision, Total_Afecto, Total_Inafecto, Total_Exonerado, Total_Gratuito, Total_IGV,
+         Total_OtroTrib, Total_Venta, Total_Redondeo, Total_Documento, Total_Reclamado, Total_Saldo, Estado,
+         Envio_Sunat, Id_DocRef, FecGenera, HorGenra, UserGenera, Glosa, FecVenc, Id_Predio)
+  SELECT vDocumento, TRIM(pIdDocTrib), TRIM(pIdSerie), vSerie, vNumero, vPersona, TRIM(pIdDocIdent),
+         TRIM(pNumDoc), pFecEmision,
+         ROUND(SUM(IFNULL(d.Afecto, 0)), 2), ROUND(SUM(IFNULL(d.Inafecto, 0)), 2),
+         ROUND(SUM(IFNULL(d.Exonerado, 0)), 2), ROUND(SUM(IFNULL(d.Gratuito, 0)), 2),
+         ROUND(SUM(IFNULL(d.Impuesto, 0)), 2), ROUND(SUM(IFNULL(d.OtTibuto, 0)), 2),
+         ROUND(SUM(IFNULL(d.Total_linea, 0)), 2), 0, ROUND(SUM(IFNULL(d.Total_linea, 0)), 2), 0,
+         SUM(ROUND(IFNULL(d.Total_linea, 0), 2)), 1, 0, TRIM(pIdPresupuesto), CURDATE(), vHora, TRIM(pIdUser),
+         CONCAT('PRESUPUESTO ', TRIM(pIdPresupuesto)), pFecEmision, vPredio
+    FROM psp_presupuesto_det d WHERE d.Id_Presupuesto = TRIM(pIdPresupuesto);
+  INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Vinculo, Id_RegVinculo, Id_ItemVinc, Adic_Concepto,
+         Cantidad, Id_UMedida, ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea,
+         Redondeo, Total, Saldo)
+  SELECT t.Clave, vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
+         IF(d.Id_Material = '000000', d.Id_Trabajo, d.Id_Material),
+         LEFT(IF(d.Id_Material = '000000', CONCAT('MANO DE OBRA: ', IFNULL(w.Desc_Larga, '')), IFNULL(m.Desc_Larga, '')),
+              240),
+         d.Cantidad, d.Id_UndMed, d.Precio_Unit, IFNULL(d.Afecto, 0), IFNULL(d.Inafecto, 0), IFNULL(d.Exonerado, 0),
+         IFNULL(d.Gratuito, 0), IFNULL(d.Impuesto, 0), IFNULL(d.OtTibuto, 0), IFNULL(d.Total_linea, 0),
+         IFNULL(d.Total_linea, 0), 0, IFNULL(d.Total_linea, 0), ROUND(IFNULL(d.Total_linea, 0), 2)
+    FROM tmp_ctb_lineas_psp t
+    JOIN psp_presupuesto_det d ON d.Id_Registro = t.Id_Registro
+    LEFT JOIN ope_trabajos w ON w.Id_Trabajo = d.Id_Trabajo
+    LEFT JOIN alm_materiales m ON m.Id_Material = d.Id_Material
+   ORDER BY t.Orden;
+  UPDATE ctb_series SET Correlativo = vUltimo + 1 WHERE Id_Serie = TRIM(pIdSerie);
+  DROP TEMPORARY TABLE IF EXISTS tmp_ctb_lineas_psp;
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT '1' AS Ok, vSerie AS Serie, vNumero AS Correlativo;
+END
+//
 DELIMITER ;
