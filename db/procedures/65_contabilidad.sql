@@ -236,13 +236,14 @@ BEGIN
   DECLARE vUltimo BIGINT DEFAULT 0;
   DECLARE vNumero VARCHAR(8);
   DECLARE vDocumento, vLinea VARCHAR(64);
+  DECLARE vPreLin VARCHAR(10);
+  DECLARE vAnchoLin INT;
+  DECLARE vBaseLin BIGINT;
   DECLARE vLineas INT DEFAULT 0;
-  DECLARE vI INT DEFAULT 0;
   DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia = 1 THEN ROLLBACK; END IF;
-    DROP TEMPORARY TABLE IF EXISTS tmp_ctb_lineas_psp;
     RESIGNAL;
   END;
   IF @@in_transaction = 0 THEN
@@ -251,7 +252,7 @@ BEGIN
     SET vPropia = 1;
   END IF;
 
-  -- 1. The budget, locked.
+  -- 1. The budget, locked, and every check that needs no other lock.
   SELECT Estado, TRIM(Id_Persona), TRIM(Id_Predio) INTO vEstado, vPersona, vPredio
     FROM psp_presupuesto_cab WHERE Id_Presupuesto = TRIM(pIdPresupuesto) FOR UPDATE;
   IF vEstado IS NULL THEN
@@ -282,8 +283,16 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no tiene detalle';
   END IF;
 
-  -- 2. The series, locked: its number moves in this transaction.
-  SELECT TRIM(Id_Documento), TRIM(Id_Sucursal), Serie, IFNULL(Estado, 0), IFNULL(Correlativo, 0)
+  -- 2. The series: checked first on a plain read, then locked. What follows
+  --    the lock until the commit is as short as it can be, since every
+  --    issue of the series waits for it.
+  SELECT TRIM(Id_Documento), TRIM(Id_Sucursal), IFNULL(Estado, 0) INTO vSerieDoc, vSucursal, vActiva
+    FROM ctb_series WHERE Id_Serie = TRIM(pIdSerie);
+  IF NOT EXISTS (SELECT 1 FROM seg_suc_user WHERE Id_Sucursal = vSucursal AND Id_User = TRIM(pIdUser)) THEN
+    SET vSucursal = NULL;
+  END IF;
+  SELECT TRIM(Id_Documento), IF(TRIM(Id_Sucursal) = vSucursal, vSucursal, NULL), Serie, IFNULL(Estado, 0),
+         IFNULL(Correlativo, 0)
     INTO vSerieDoc, vSucursal, vSerie, vActiva, vUltimo
     FROM ctb_series WHERE Id_Serie = TRIM(pIdSerie) FOR UPDATE;
   IF vSerieDoc IS NULL OR vSerieDoc <> TRIM(pIdDocTrib) THEN
@@ -292,30 +301,25 @@ BEGIN
   IF vActiva <> 1 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada no esta activa';
   END IF;
-  IF NOT EXISTS (SELECT 1 FROM seg_suc_user WHERE Id_Sucursal = vSucursal AND Id_User = TRIM(pIdUser)) THEN
+  IF vSucursal IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada es de una sucursal en la que el usuario no trabaja';
   END IF;
   SET vNumero = LPAD(vUltimo + 1, 8, '0');
 
-  -- 3. The keys, drawn inside.
-  CALL prg_tomar_indice('CTB05', vDocumento);
-  IF vDocumento IS NULL THEN
+  -- 3. The keys, drawn inside in one statement: the header's and the
+  --    lines' as one block (the two counters in key order, as every
+  --    drawer of both takes them).
+  UPDATE prg_tablas SET Valor_Indice = IFNULL(Valor_Indice, 0) + IF(Id_Tabla = 'CTB05', 1, vLineas)
+   WHERE Id_Tabla IN ('CTB05', 'CTB06');
+  SELECT MAX(IF(Id_Tabla = 'CTB05', prg_formatear_indice(Pre_Indice, Ancho_Indice, Valor_Indice), NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', Valor_Indice - vLineas, NULL)), MAX(IF(Id_Tabla = 'CTB06', Pre_Indice, NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', Ancho_Indice, NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', prg_formatear_indice(Pre_Indice, Ancho_Indice, Valor_Indice), NULL))
+    INTO vDocumento, vBaseLin, vPreLin, vAnchoLin, vLinea
+    FROM prg_tablas WHERE Id_Tabla IN ('CTB05', 'CTB06');
+  IF vDocumento IS NULL OR vLinea IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
   END IF;
-  DROP TEMPORARY TABLE IF EXISTS tmp_ctb_lineas_psp;
-  CREATE TEMPORARY TABLE tmp_ctb_lineas_psp (Orden INT PRIMARY KEY, Id_Registro CHAR(10), Clave VARCHAR(64))
-    ENGINE=InnoDB;
-  INSERT INTO tmp_ctb_lineas_psp (Orden, Id_Registro)
-  SELECT ROW_NUMBER() OVER (ORDER BY Id_Registro), Id_Registro
-    FROM psp_presupuesto_det WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
-  WHILE vI < vLineas DO
-    SET vI = vI + 1;
-    CALL prg_tomar_indice('CTB06', vLinea);
-    IF vLinea IS NULL THEN
-      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
-    END IF;
-    UPDATE tmp_ctb_lineas_psp SET Clave = vLinea WHERE Orden = vI;
-  END WHILE;
 
   -- 4. The header, its lines and the series.
   INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_DocTrib, Id_Serie, Serie, Correlativo, Id_Persona, Id_DocIdenf,
@@ -334,20 +338,18 @@ BEGIN
   INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Vinculo, Id_RegVinculo, Id_ItemVinc, Adic_Concepto,
          Cantidad, Id_UMedida, ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea,
          Redondeo, Total, Saldo)
-  SELECT t.Clave, vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
+  SELECT prg_formatear_indice(vPreLin, vAnchoLin, vBaseLin + d.Orden), vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
          IF(d.Id_Material = '000000', d.Id_Trabajo, d.Id_Material),
          LEFT(IF(d.Id_Material = '000000', CONCAT('MANO DE OBRA: ', IFNULL(w.Desc_Larga, '')), IFNULL(m.Desc_Larga, '')),
               240),
          d.Cantidad, d.Id_UndMed, d.Precio_Unit, IFNULL(d.Afecto, 0), IFNULL(d.Inafecto, 0), IFNULL(d.Exonerado, 0),
          IFNULL(d.Gratuito, 0), IFNULL(d.Impuesto, 0), IFNULL(d.OtTibuto, 0), IFNULL(d.Total_linea, 0),
          IFNULL(d.Total_linea, 0), 0, IFNULL(d.Total_linea, 0), ROUND(IFNULL(d.Total_linea, 0), 2)
-    FROM tmp_ctb_lineas_psp t
-    JOIN psp_presupuesto_det d ON d.Id_Registro = t.Id_Registro
+    FROM (SELECT x.*, ROW_NUMBER() OVER (ORDER BY x.Id_Registro) AS Orden
+            FROM psp_presupuesto_det x WHERE x.Id_Presupuesto = TRIM(pIdPresupuesto)) d
     LEFT JOIN ope_trabajos w ON w.Id_Trabajo = d.Id_Trabajo
-    LEFT JOIN alm_materiales m ON m.Id_Material = d.Id_Material
-   ORDER BY t.Orden;
+    LEFT JOIN alm_materiales m ON m.Id_Material = d.Id_Material;
   UPDATE ctb_series SET Correlativo = vUltimo + 1 WHERE Id_Serie = TRIM(pIdSerie);
-  DROP TEMPORARY TABLE IF EXISTS tmp_ctb_lineas_psp;
   IF vPropia = 1 THEN COMMIT; END IF;
   SELECT '1' AS Ok, vSerie AS Serie, vNumero AS Correlativo;
 END

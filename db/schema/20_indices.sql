@@ -74,3 +74,6 @@ ALTER TABLE atc_interaccion_registros
 -- One counter row per interaction kind and branch: the program that makes
 -- the missing ones passes over a pair another workstation made meanwhile.
 ALTER TABLE atc_interacc_correlativos ADD UNIQUE INDEX ix_Interaccion_Sucursal (Id_Interaccion, Id_Sucursal);
+-- The lines of a budget (its window, its print and its invoicing read them
+-- by the budget).
+ALTER TABLE psp_presupuesto_det ADD INDEX ix_Id_Presupuesto (Id_Presupuesto);
