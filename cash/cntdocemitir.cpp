@@ -1,6 +1,7 @@
 #include "cash/cntdocemitir.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "core/contexto.h"
@@ -27,12 +28,16 @@ cntdocemitir::cntdocemitir(QWidget* padre) : cnt(padre) {
     TxtCorre->setEnabled(false);
     TxtCorre->setFixedWidth(100);
     CmbSerie->setFixedWidth(100);
+    auto* fila_serie = new QHBoxLayout;
+    fila_serie->setSpacing(kEspacioEnFila);
+    fila_serie->addWidget(CmbSerie);
+    fila_serie->addStretch(1);
+    fila_serie->addWidget(new QLabel(QStringLiteral("Correlativo"), this));
+    fila_serie->addWidget(TxtCorre);
     rejilla->addWidget(new QLabel(QStringLiteral("Documento a Emitir"), this), 0, 0);
-    rejilla->addWidget(CmbDocumento, 0, 1, 1, 3);
+    rejilla->addWidget(CmbDocumento, 0, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Serie"), this), 1, 0);
-    rejilla->addWidget(CmbSerie, 1, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("Correlativo"), this), 1, 2, Qt::AlignRight);
-    rejilla->addWidget(TxtCorre, 1, 3);
+    rejilla->addLayout(fila_serie, 1, 1);
     rejilla->setColumnStretch(1, 1);
 
     // The series list is entered only while a document type is chosen.

@@ -57,7 +57,7 @@ frm_docemitir::frm_docemitir() {
     campo(TxtNumDocumento, {.requerido = QString::fromUtf8("Ingrese numero de identificación")});
 
     grddetalle = grilla("grddetalle", {
-                                          {"Descripcion", QString::fromUtf8("Descripción"), 300},
+                                          {"Descripcion", QString::fromUtf8("Descripción"), 290},
                                           {"UndMed", "Und. Med.", 90},
                                           {"Cantidad", "Cantd.", 70},
                                           {"Precio_Unit", "P. Unit", 80, false, kDecimales},
@@ -68,7 +68,7 @@ frm_docemitir::frm_docemitir() {
                                           {"Impuesto", "Impuesto", 80, false, kDecimales},
                                           {"Total_Linea", "Total", 85, false, kDecimales},
                                       });
-    grddetalle->setMinimumSize(1020, 240);
+    grddetalle->setMinimumSize(1060, 240);
     f.fila_entera(grddetalle, true);
 
     auto total = [&](const char* nombre) {

@@ -240,6 +240,7 @@ BEGIN
   DECLARE vAnchoLin INT;
   DECLARE vBaseLin BIGINT;
   DECLARE vLineas INT DEFAULT 0;
+  DECLARE vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, vSaldo DECIMAL(18,2);
   DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -278,7 +279,14 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
       'El documento seleccionado a emitir no esta permitido para el documento de identificación seleccionado';
   END IF;
-  SELECT COUNT(*) INTO vLineas FROM psp_presupuesto_det WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
+  -- The totals of the header, summed from the lines while nothing but the
+  -- budget is locked.
+  SELECT COUNT(*), ROUND(SUM(IFNULL(Afecto, 0)), 2), ROUND(SUM(IFNULL(Inafecto, 0)), 2),
+         ROUND(SUM(IFNULL(Exonerado, 0)), 2), ROUND(SUM(IFNULL(Gratuito, 0)), 2), ROUND(SUM(IFNULL(Impuesto, 0)), 2),
+         ROUND(SUM(IFNULL(OtTibuto, 0)), 2), ROUND(SUM(IFNULL(Total_linea, 0)), 2),
+         SUM(ROUND(IFNULL(Total_linea, 0), 2))
+    INTO vLineas, vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, vSaldo
+    FROM psp_presupuesto_det WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
   IF vLineas = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no tiene detalle';
   END IF;
@@ -312,7 +320,7 @@ BEGIN
   UPDATE prg_tablas SET Valor_Indice = IFNULL(Valor_Indice, 0) + IF(Id_Tabla = 'CTB05', 1, vLineas)
    WHERE Id_Tabla IN ('CTB05', 'CTB06');
   SELECT MAX(IF(Id_Tabla = 'CTB05', prg_formatear_indice(Pre_Indice, Ancho_Indice, Valor_Indice), NULL)),
-         MAX(IF(Id_Tabla = 'CTB06', Valor_Indice - vLineas, NULL)), MAX(IF(Id_Tabla = 'CTB06', Pre_Indice, NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', Valor_Indice - vLineas, NULL)), MAX(IF(Id_Tabla = 'CTB06', TRIM(IFNULL(Pre_Indice, '')), NULL)),
          MAX(IF(Id_Tabla = 'CTB06', Ancho_Indice, NULL)),
          MAX(IF(Id_Tabla = 'CTB06', prg_formatear_indice(Pre_Indice, Ancho_Indice, Valor_Indice), NULL))
     INTO vDocumento, vBaseLin, vPreLin, vAnchoLin, vLinea
@@ -326,19 +334,14 @@ BEGIN
          NumDoc, Fec_Emision, Total_Afecto, Total_Inafecto, Total_Exonerado, Total_Gratuito, Total_IGV,
          Total_OtroTrib, Total_Venta, Total_Redondeo, Total_Documento, Total_Reclamado, Total_Saldo, Estado,
          Envio_Sunat, Id_DocRef, FecGenera, HorGenra, UserGenera, Glosa, FecVenc, Id_Predio)
-  SELECT vDocumento, TRIM(pIdDocTrib), TRIM(pIdSerie), vSerie, vNumero, vPersona, TRIM(pIdDocIdent),
-         TRIM(pNumDoc), pFecEmision,
-         ROUND(SUM(IFNULL(d.Afecto, 0)), 2), ROUND(SUM(IFNULL(d.Inafecto, 0)), 2),
-         ROUND(SUM(IFNULL(d.Exonerado, 0)), 2), ROUND(SUM(IFNULL(d.Gratuito, 0)), 2),
-         ROUND(SUM(IFNULL(d.Impuesto, 0)), 2), ROUND(SUM(IFNULL(d.OtTibuto, 0)), 2),
-         ROUND(SUM(IFNULL(d.Total_linea, 0)), 2), 0, ROUND(SUM(IFNULL(d.Total_linea, 0)), 2), 0,
-         SUM(ROUND(IFNULL(d.Total_linea, 0), 2)), 1, 0, TRIM(pIdPresupuesto), CURDATE(), vHora, TRIM(pIdUser),
-         CONCAT('PRESUPUESTO ', TRIM(pIdPresupuesto)), pFecEmision, vPredio
-    FROM psp_presupuesto_det d WHERE d.Id_Presupuesto = TRIM(pIdPresupuesto);
+  VALUES (vDocumento, TRIM(pIdDocTrib), TRIM(pIdSerie), vSerie, vNumero, vPersona, TRIM(pIdDocIdent), TRIM(pNumDoc),
+          pFecEmision, vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, 0, vTotal, 0, vSaldo, 1, 0,
+          TRIM(pIdPresupuesto), CURDATE(), vHora, TRIM(pIdUser), CONCAT('PRESUPUESTO ', TRIM(pIdPresupuesto)),
+          pFecEmision, vPredio);
   INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Vinculo, Id_RegVinculo, Id_ItemVinc, Adic_Concepto,
          Cantidad, Id_UMedida, ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea,
          Redondeo, Total, Saldo)
-  SELECT prg_formatear_indice(vPreLin, vAnchoLin, vBaseLin + d.Orden), vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
+  SELECT CONCAT(vPreLin, LPAD(vBaseLin + d.Orden, vAnchoLin - CHAR_LENGTH(vPreLin), '0')), vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
          IF(d.Id_Material = '000000', d.Id_Trabajo, d.Id_Material),
          LEFT(IF(d.Id_Material = '000000', CONCAT('MANO DE OBRA: ', IFNULL(w.Desc_Larga, '')), IFNULL(m.Desc_Larga, '')),
               240),
