@@ -215,7 +215,8 @@ END
 -- number and keys back and the series shows no gap. The header takes the
 -- tax-split totals summed from the lines and a balance of two decimals; one
 -- document line per budget line, linked to the budget and its line
--- (Id_Vinculo, Id_RegVinculo); the header names the budget in Id_DocRef.
+-- (Id_Vinculo, Id_RegVinculo) and described as the budget describes it,
+-- with no billing concept; the header names the budget in Id_DocRef.
 -- Refused in words: a key naming no budget, a budget not approved or already
 -- invoiced, one without lines, a customer that is not the budget's, an empty
 -- or zero date, an empty identity-document number, a document type not
@@ -338,11 +339,10 @@ BEGIN
           pFecEmision, vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, 0, vTotal, 0, vSaldo, 1, 0,
           TRIM(pIdPresupuesto), CURDATE(), vHora, TRIM(pIdUser), CONCAT('PRESUPUESTO ', TRIM(pIdPresupuesto)),
           pFecEmision, vPredio);
-  INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Vinculo, Id_RegVinculo, Id_ItemVinc, Adic_Concepto,
+  INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Vinculo, Id_RegVinculo, Adic_Concepto,
          Cantidad, Id_UMedida, ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea,
          Redondeo, Total, Saldo)
   SELECT CONCAT(vPreLin, LPAD(vBaseLin + d.Orden, vAnchoLin - CHAR_LENGTH(vPreLin), '0')), vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
-         IF(d.Id_Material = '000000', d.Id_Trabajo, d.Id_Material),
          LEFT(IF(d.Id_Material = '000000', CONCAT('MANO DE OBRA: ', IFNULL(w.Desc_Larga, '')), IFNULL(m.Desc_Larga, '')),
               240),
          d.Cantidad, d.Id_UndMed, d.Precio_Unit, IFNULL(d.Afecto, 0), IFNULL(d.Inafecto, 0), IFNULL(d.Exonerado, 0),
