@@ -121,7 +121,14 @@ TEST_F(DocEmitir, EmitirCompruebaEnOrdenAntesDeLlamar) {
     };
     const std::vector<Caso> casos = {
         {"sin documento", [](frm_docemitir&) {}, "Seleccione documento de indetidad"},
-        {"sin serie", [&](frm_docemitir& w) { tipo(w, p->tipo); }, "Seleccione Serie"},
+        {"sin serie elegida", [&](frm_docemitir& w) { tipo(w, p->tipo); }, "Seleccione Serie"},
+        {"un tipo sin serie en la sucursal",
+         [&](frm_docemitir& w) {
+             PresupuestoFacturable::sql("UPDATE ctb_series SET Estado = 0 WHERE Id_Serie = ?", {p->serie_ruc});
+             tipo(w, p->solo_ruc);
+             PresupuestoFacturable::sql("UPDATE ctb_series SET Estado = 1 WHERE Id_Serie = ?", {p->serie_ruc});
+         },
+         "Seleccione Serie"},
         {"sin número",
          [&](frm_docemitir& w) {
              tipo(w, p->tipo);
