@@ -62,7 +62,7 @@ public:
 class ListadoPresupuestos : public prueba_ui::VentanaConUsuario {
 protected:
     QString k = prueba::clave_unica("Z", 7);
-    QString persona = k + "PER", ajena = k + "SOL";
+    QString persona = k + "PER", ajena = k + "SOL", trabajo = k + "TRB";
     std::optional<prueba::Limpieza> limpieza;
     std::unique_ptr<frm_presupuesto_listado> l;
 
@@ -72,7 +72,12 @@ protected:
             "DELETE FROM psp_presupuesto_det WHERE Id_Presupuesto LIKE '" + k + "%'",
             "DELETE FROM psp_presupuesto_cab WHERE Id_Presupuesto LIKE '" + k + "%'",
             "DELETE FROM psp_solicitudes WHERE Id_Solicitud LIKE '" + k + "%'",
-            "DELETE FROM gen_personas WHERE Id_Persona LIKE '" + k + "%'"});
+            "DELETE FROM gen_personas WHERE Id_Persona LIKE '" + k + "%'",
+            "DELETE FROM ope_trabajos WHERE Id_Trabajo LIKE '" + k + "%'"});
+        ASSERT_GT(prueba::Sql().ejecuta_sql("INSERT INTO ope_trabajos (Id_Trabajo, Desc_Larga, Desc_Corta, Estado) "
+                                            "VALUES (?, ?, 'AAA', 1)",
+                                            {Valor(trabajo), Valor("AAA REUBICACION " + k)}),
+                  0);
         ASSERT_GT(prueba::Sql().ejecuta_sql(
                       "INSERT INTO gen_personas (Id_Persona, Id_DocIdentidad, NumDocumento, Tipo_Personeria, ApePat, "
                       "ApeMat, Nombres, RazSocial, Estado) VALUES (?, '0000000001', '41234567', 'N', 'CONDORI', "
@@ -89,7 +94,8 @@ protected:
         limpieza.reset();
     }
 
-    // A budget of 200.00 + 36.00 = 236.00 in `estado`, linked to the request of another branch.
+    // A budget of 200.00 + 36.00 = 236.00 in `estado`, linked to the request
+    // of another branch: the labour of a work and a line of no material.
     QString presupuesto(const char* sufijo, const char* estado) {
         const QString id = k + sufijo;
         EXPECT_GT(prueba::Sql().ejecuta_sql(
@@ -102,14 +108,16 @@ protected:
                       {Valor(id), Valor(ajena), Valor(persona), Valor(QString::fromLatin1(estado))}),
                   0);
         for (const auto& [n, d, q, u, a, i, t] :
-             {std::tuple{"1", "MANO DE OBRA", "1.000", "12345.50", "150.00", "27.00", "177.00"},
-              std::tuple{"2", "MATERIAL", "2.500", "20.00", "50.00", "9.00", "59.00"}})
+             {std::tuple{"1", "000000", "1.000", "12345.50", "150.00", "27.00", "177.00"},
+              std::tuple{"2", "", "2.500", "20.00", "50.00", "9.00", "59.00"}})
             EXPECT_GT(prueba::Sql().ejecuta_sql(
                           "INSERT INTO psp_presupuesto_det (Id_Registro, Id_Presupuesto, Id_Trabajo, Id_Material, "
                           "Id_UndMed, Cantidad, Precio_Unit, Afecto, Inafecto, Exonerado, Gratuito, Impuesto, "
-                          "Total_linea) VALUES (?, ?, 'XXXXXXXXXX', '000000', 'XXX', ?, ?, ?, 0, 0, 0, ?, ?)",
-                          {Valor(id.left(8) + n + QString(sufijo).right(1)), Valor(id), Valor(QString(q)),
-                           Valor(QString(u)), Valor(QString(a)), Valor(QString(i)), Valor(QString(t))}),
+                          "Total_linea) VALUES (?, ?, ?, ?, 'XXX', ?, ?, ?, 0, 0, 0, ?, ?)",
+                          {Valor(id.left(8) + n + QString(sufijo).right(1)), Valor(id),
+                           Valor(QString(d).isEmpty() ? QStringLiteral("XXXXXXXXXX") : trabajo), Valor(QString(d)),
+                           Valor(QString(q)), Valor(QString(u)), Valor(QString(a)), Valor(QString(i)),
+                           Valor(QString(t))}),
                       0)
                 << d;
         return id;
@@ -307,6 +315,8 @@ TEST_F(ListadoPresupuestos, TodasLasSucursalesLaVentanaDelPresupuestoYLaImpresio
     ASSERT_EQ(paginas.size(), 1);
     EXPECT_TRUE(paginas[0].contains("TEODORA")) << paginas[0].toStdString();
     EXPECT_TRUE(paginas[0].contains("236.00")) << paginas[0].toStdString();
+    // The labour line is named by its work.
+    EXPECT_TRUE(paginas[0].contains("MANO DE OBRA: AAA REUBICACION " + k)) << paginas[0].toStdString();
     prueba_reportes::guardar_muestra(impresion.pdf);
     {
         prueba_ui::Vigia vigia;
@@ -340,8 +350,9 @@ TEST_F(ListadoPresupuestos, DetalleDeUnPresupuestoSoloParaVer) {
                                         "Inafecto", "Exonerado", "Gratuito", "Impuesto", "Total"}));
     ASSERT_EQ(m->rowCount(), 2);
     QStringList primera;
-    for (int i = 1; i < m->columnCount(); ++i) primera << m->index(0, i).data().toString();
-    EXPECT_EQ(primera.join('|'), "NO REQUIERE|1.000|12,345.50|150.00|0.00|0.00|0.00|27.00|177.00");
+    for (int i = 0; i < m->columnCount(); ++i) primera << m->index(0, i).data().toString();
+    EXPECT_EQ(primera.join('|'),
+              "MANO DE OBRA: AAA REUBICACION " + k + "|NO REQUIERE|1.000|12,345.50|150.00|0.00|0.00|0.00|27.00|177.00");
     for (int f = 0; f < m->rowCount(); ++f)
         for (int c = 0; c < m->columnCount(); ++c)
             EXPECT_FALSE(m->flags(m->index(f, c)) & Qt::ItemIsEditable);
