@@ -33,6 +33,9 @@ frm_presupuesto_listado::frm_presupuesto_listado()
     como_imagen(btnaprobar, QStringLiteral("aprobar.png"), QStringLiteral("Aprobar / Rechazar Presupuesto"));
     btnimprimir = agregar_boton("btnimprimir", {});
     como_imagen(btnimprimir, QStringLiteral("imprimir.png"), QStringLiteral("Imprimir Presupuesto"));
+    // A line removed in the budget window is gone at once, whether the
+    // budget is saved afterwards or not: the list's totals are read again.
+    recargar_sin_clave = true;
     connect(btnaprobar, &QPushButton::clicked, this, &frm_presupuesto_listado::aprobar);
     connect(btnimprimir, &QPushButton::clicked, this, &frm_presupuesto_listado::imprimir);
 }

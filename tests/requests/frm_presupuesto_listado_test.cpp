@@ -289,11 +289,17 @@ TEST_F(ListadoPresupuestos, TodasLasSucursalesLaVentanaDelPresupuestoYLaImpresio
         auto* w = dynamic_cast<frm_presupuesto*>(d);
         ASSERT_TRUE(w);
         abierto = w->TxtIdPresupuesto->text() + "|" + w->windowTitle();
+        // Totals changed while the budget window is open (as a line it
+        // removes at once changes them) show once it closes, saved or not.
+        EXPECT_GT(prueba::Sql().ejecuta_sql("UPDATE psp_presupuesto_cab SET Total_Final = 177 WHERE Id_Presupuesto = ?",
+                                            {Valor(rechazado)}),
+                  0);
         w->cerrar();
     });
     l->btneditar->click();
     EXPECT_EQ(abierto, rechazado + QString::fromUtf8("|Presupuesto *** Visualización ***"));
     EXPECT_EQ(l->clave_actual(), rechazado);
+    EXPECT_EQ(l->grilla->model()->index(l->grilla->fila_actual(), 6).data().toString(), "177.00");
     prueba_ui::cuando_abra([&](QWidget* d) {
         auto* w = dynamic_cast<frm_presupuesto*>(d);
         ASSERT_TRUE(w);
@@ -314,7 +320,9 @@ TEST_F(ListadoPresupuestos, TodasLasSucursalesLaVentanaDelPresupuestoYLaImpresio
     const QStringList paginas = prueba_reportes::paginas_pdf(impresion.pdf);
     ASSERT_EQ(paginas.size(), 1);
     EXPECT_TRUE(paginas[0].contains("TEODORA")) << paginas[0].toStdString();
-    EXPECT_TRUE(paginas[0].contains("236.00")) << paginas[0].toStdString();
+    // The total as stored now, in words too.
+    EXPECT_TRUE(paginas[0].contains("S/. 177.00")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains("CIENTO SETENTA Y SIETE")) << paginas[0].toStdString();
     // The labour line is named by its work.
     EXPECT_TRUE(paginas[0].contains("MANO DE OBRA: AAA REUBICACION " + k)) << paginas[0].toStdString();
     prueba_reportes::guardar_muestra(impresion.pdf);
