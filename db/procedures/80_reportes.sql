@@ -12,7 +12,10 @@ BEGIN
          IFNULL(p.Direccion, '') AS Direccion,
          c.Id_Predio, IFNULL(ts.Desc_Larga, '') AS Desc_Servicio, c.Estado,
          ROW_NUMBER() OVER (ORDER BY d.Id_Registro) AS Item,
-         IFNULL(IF(TRIM(IFNULL(d.Id_Material, '')) <> '', m.Desc_Larga, t.Desc_Larga), '') AS Descripcion,
+         -- A labour line (material "000000") is named by its work, as the lines window names it.
+         IFNULL(CASE WHEN d.Id_Material = '000000' THEN CONCAT('MANO DE OBRA: ', IFNULL(t.Desc_Larga, ''))
+                     WHEN TRIM(IFNULL(d.Id_Material, '')) <> '' THEN m.Desc_Larga
+                     ELSE t.Desc_Larga END, '') AS Descripcion,
          IFNULL(u.Desc_Corta, '') AS UndMed, d.Cantidad, d.Precio_Unit, d.Total_linea,
          c.Afecto AS psp_Afecto, c.Impuesto AS psp_Impuesto, c.Redondeo AS psp_Redondeo, c.Total_Final AS psp_Total
     FROM psp_presupuesto_cab c
