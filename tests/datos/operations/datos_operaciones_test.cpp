@@ -227,15 +227,20 @@ struct MundoTrabajo {
         }
         for (int i = 0; i < 3; ++i) {
             materiales << prueba::clave_libre("alm_materiales", "Z", 6);
+            // The first one's price row goes in before it: the materials
+            // window of another case gives every material without a row one
+            // of zeros at any moment.
+            if (i == 0) {
+                log_precios p;
+                p.Id_Material() = materiales[0];
+                p.Venta_Afecto() = dec("10.000000");
+                p.Venta_Igv() = dec("1.800000");
+                p.Venta_Total() = dec("11.800000");
+                EXPECT_GT(bd().insertar(p), 0);
+            }
             alta<alm_materiales>({{"Id_Material", materiales.last()}, {"Desc_Larga", "MATERIAL " + materiales.last()},
                                   {"Estado", 1}});
         }
-        log_precios p;
-        p.Id_Material() = materiales[0];
-        p.Venta_Afecto() = dec("10.000000");
-        p.Venta_Igv() = dec("1.800000");
-        p.Venta_Total() = dec("11.800000");
-        EXPECT_GT(bd().insertar(p), 0);
     }
     ~MundoTrabajo() {
         prueba::Limpieza l({"Delete From ope_trabajos_detalle Where Id_Trabajo = '" + trabajo + "'",
