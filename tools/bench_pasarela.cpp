@@ -1,7 +1,9 @@
 // Times one data operation through the gateway (open, one call, close) against
-// the same call on a connection held open, in one run, and prints the ratio.
+// the same call on a connection held open, in one run (alternate blocks of
+// each), and prints the ratio.
 //   virl-bench-pasarela [veces]   (run from an installed program folder)
 #include <QCoreApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <cstdio>
 
@@ -23,16 +25,24 @@ int main(int argc, char** argv) {
     // Warm-up: the pool and the server's caches.
     for (int i = 0; i < 50; ++i) { cnx.conectar(); llamada(cnx.cnx); cnx.desconectar(); }
 
+    // The two are timed in alternate blocks, so that both see the same load
+    // of the machine.
+    constexpr int kBloque = 100;
+    qint64 por_pasarela = 0, en_sostenida = 0;
     QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < veces; ++i) { cnx.conectar(); llamada(cnx.cnx); cnx.desconectar(); }
-    const double por_operacion = double(t.nsecsElapsed()) / veces / 1e6;
-
-    cnx.conectar();
-    t.restart();
-    for (int i = 0; i < veces; ++i) llamada(cnx.cnx);
-    const double sostenida = double(t.nsecsElapsed()) / veces / 1e6;
-    cnx.desconectar();
+    for (int hechas = 0; hechas < veces; hechas += kBloque) {
+        const int n = std::min(kBloque, veces - hechas);
+        t.start();
+        for (int i = 0; i < n; ++i) { cnx.conectar(); llamada(cnx.cnx); cnx.desconectar(); }
+        por_pasarela += t.nsecsElapsed();
+        cnx.conectar();
+        t.start();
+        for (int i = 0; i < n; ++i) llamada(cnx.cnx);
+        en_sostenida += t.nsecsElapsed();
+        cnx.desconectar();
+    }
+    const double por_operacion = double(por_pasarela) / veces / 1e6;
+    const double sostenida = double(en_sostenida) / veces / 1e6;
 
     std::printf("operaciones: %d\nabrir+llamar+cerrar: %.3f ms\nconexion sostenida: %.3f ms\nrazon: %.2f\n", veces,
                 por_operacion, sostenida, por_operacion / sostenida);
