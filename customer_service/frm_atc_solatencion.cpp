@@ -60,12 +60,7 @@ frm_atc_solatencion::frm_atc_solatencion() : frm_datos("atc_interaccion_registro
         TxtHora = f.control<txthora>("TxtHora");
         TxtHora->setFixedWidth(60);
         campo(TxtFecha, {.rotulo = "Fecha y Hora Registro", .columna = "Fec_Registro"});
-        auto* momento = new QHBoxLayout;
-        momento->setSpacing(kEspacioEnFila);
-        momento->addWidget(TxtFecha);
-        momento->addWidget(TxtHora);
-        momento->addStretch(1);
-        f.fila("Fecha y Hora Registro", momento);
+        f.fila_seguida("Fecha y Hora Registro", {TxtFecha, TxtHora});
         CntModalidad = cnttcomun::crear(generales, "CntModalidad", "ATC06");
         campo(f, CntModalidad,
               {.rotulo = "Modalidad de Presentación", .columna = "Id_Modalidad",
@@ -148,20 +143,7 @@ frm_atc_solatencion::frm_atc_solatencion() : frm_datos("atc_interaccion_registro
 
     boton_unico(QStringLiteral("&Registrar"), "BtnRegistrar", 120);
     formulario f(this);
-    auto* columnas = new QHBoxLayout;
-    columnas->setSpacing(kEspacioColumnas);
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(generales);
-    izquierda->addWidget(suministro);
-    izquierda->addStretch(1);
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(solicitante);
-    derecha->addWidget(problematica);
-    derecha->addWidget(sunass);
-    derecha->addStretch(1);
-    columnas->addLayout(izquierda, 1);
-    columnas->addLayout(derecha, 1);
-    f.fila_entera(columnas);
+    f.columnas({generales, suministro}, {solicitante, problematica, sunass});
     f.pie({btngrabar});
 
     // The enabling rules of the window (see refrescar).

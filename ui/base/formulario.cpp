@@ -65,6 +65,13 @@ void formulario::fila_de_cajas(const char* texto, std::initializer_list<al_lado>
     fila(texto, capa);
 }
 
+void formulario::fila_seguida(const char* texto, std::initializer_list<QWidget*> controles) {
+    auto* capa = new QHBoxLayout;
+    for (QWidget* c : controles) capa->addWidget(c);
+    capa->addStretch(1);
+    fila(texto, capa);
+}
+
 void formulario::fila_entera(QWidget* control, bool crece) {
     if (crece) rejilla_->setRowStretch(fila_, 1);
     rejilla_->addWidget(control, fila_++, 0, 1, 2);
@@ -73,6 +80,18 @@ void formulario::fila_entera(QWidget* control, bool crece) {
 void formulario::fila_entera(QLayout* capa) {
     con_espacio(capa);
     rejilla_->addLayout(capa, fila_++, 0, 1, 2);
+}
+
+void formulario::columnas(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha) {
+    auto* capa = new QHBoxLayout;
+    capa->setSpacing(kEspacioColumnas);
+    for (const auto& secciones : {izquierda, derecha}) {
+        auto* columna = new QVBoxLayout;
+        for (QWidget* s : secciones) columna->addWidget(s);
+        columna->addStretch(1);
+        capa->addLayout(columna, 1);
+    }
+    fila_entera(capa);
 }
 
 QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
@@ -110,6 +129,23 @@ btnimg* boton_buscar(QWidget* ventana, const char* nombre) {
     b->setObjectName(QString::fromLatin1(nombre));
     b->setFixedSize(26, 24);
     return b;
+}
+
+btnimg* boton_imagen(QWidget* ventana, const char* nombre, const char* imagen, const char* ayuda) {
+    auto* b = new btnimg(ventana, QString::fromLatin1(imagen), QString::fromUtf8(ayuda));
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(40, 36);
+    return b;
+}
+
+QHBoxLayout* con_botones(QWidget* grilla, std::initializer_list<QWidget*> botones) {
+    auto* capa = new QHBoxLayout;
+    capa->addWidget(grilla, 1);
+    auto* columna = new QVBoxLayout;
+    for (QWidget* b : botones) columna->addWidget(b);
+    columna->addStretch(1);
+    capa->addLayout(columna);
+    return capa;
 }
 
 QHBoxLayout* con_boton(QWidget* caja, QWidget* boton) {

@@ -33,6 +33,11 @@ txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int 
 btnimg* boton_buscar(QWidget* ventana, const char* nombre);
 // A box and, when there is one, its button at its right; the box takes the width.
 QHBoxLayout* con_boton(QWidget* caja, QWidget* boton);
+// A picture button of the column beside a grid (add, remove...), 40 by 36.
+btnimg* boton_imagen(QWidget* ventana, const char* nombre, const char* imagen, const char* ayuda);
+// A grid and, at its right, its column of picture buttons from the top; the
+// grid takes the width.
+QHBoxLayout* con_botones(QWidget* grilla, std::initializer_list<QWidget*> botones);
 
 class formulario {
 public:
@@ -59,10 +64,16 @@ public:
     // A row of small boxes of one width, each after its own label (minimum,
     // maximum, nominal...); the rest of the row stays empty.
     void fila_de_cajas(const char* texto, std::initializer_list<al_lado> cajas, int ancho);
+    // Controls side by side at their own widths (a date and its hour, a key
+    // that stands by its label); the rest of the row stays empty.
+    void fila_seguida(const char* texto, std::initializer_list<QWidget*> controles);
     // A control across the grid on the next row (a tree, a grid); with
     // `crece` the row takes the height the window gains.
     void fila_entera(QWidget* control, bool crece = false);
     void fila_entera(QLayout* capa);
+    // Two columns of sections across the grid, each stacked from the top;
+    // the columns share the width.
+    void columnas(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},
