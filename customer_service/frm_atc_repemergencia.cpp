@@ -204,12 +204,7 @@ void frm_atc_repemergencia::buscar_nivel(QChar nivel) {
 
 bool frm_atc_repemergencia::validar() {
     // The report is due on its registration date: it must be a date.
-    if (!fecha_de(TxtFecha).isValid()) {
-        decir(QStringLiteral("Ingrese la fecha de registro"));
-        TxtFecha->setFocus();
-        return false;
-    }
-    return true;
+    return customer_service::fecha_de_registro_valida(TxtFecha);
 }
 
 void frm_atc_repemergencia::completar() {

@@ -9,6 +9,7 @@
 #include "core/parametros.h"
 #include "core/reloj.h"
 #include "core/sistema.h"
+#include "customer_service/registro_interaccion.h"
 #include "datos/customer_service/datos_atenclie.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
@@ -234,12 +235,7 @@ void frm_atc_solatencion::elegir_presentante() {
 
 bool frm_atc_solatencion::validar() {
     // The due date is counted from the registration date: it must be a date.
-    if (!fecha_de(TxtFecha).isValid()) {
-        decir(QStringLiteral("Ingrese la fecha de registro"));
-        TxtFecha->setFocus();
-        return false;
-    }
-    return true;
+    return customer_service::fecha_de_registro_valida(TxtFecha);
 }
 
 void frm_atc_solatencion::completar() {
