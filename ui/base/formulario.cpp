@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 
+#include "core/reloj.h"
 #include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
 
@@ -165,6 +166,14 @@ txt* caja_fecha(QWidget* ventana, const char* nombre) {
 }
 
 QDate fecha_de(const txt* caja) { return QDate::fromString(caja->text().trimmed(), QString::fromLatin1(kFormatoFecha)); }
+
+bool fecha_no_futura(txt* caja, const QString& mensaje) {
+    const QDate fecha = fecha_de(caja);
+    if (!fecha.isValid() || fecha <= reloj::hoy()) return true;
+    decir(mensaje);
+    caja->setFocus();
+    return false;
+}
 
 txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales) {
     auto* t = new txtdecimal(ventana, enteros, decimales);

@@ -27,6 +27,9 @@ txt* caja_solo_lectura(QWidget* ventana, const char* nombre);
 txt* caja_fecha(QWidget* ventana, const char* nombre);
 // The date typed; invalid when empty or not a date.
 QDate fecha_de(const txt* caja);
+// Whether the date typed is not after today (an empty box or one that is no
+// date passes); when it is, the user is told `mensaje` and the box takes the focus.
+bool fecha_no_futura(txt* caja, const QString& mensaje);
 // A box of an exact decimal with the places of its column (txtdecimal).
 txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales);
 // The small search button that stands beside a box ("buscar.png").
