@@ -39,12 +39,7 @@ CntSolictante::CntSolictante(QWidget* padre) : cnt(padre) {
     TxtDocIdentidad->setFixedWidth(90);
     TxtNumDocumento = f.solo_lectura("TxtNumDocumento");
     TxtNumDocumento->setFixedWidth(140);
-    auto* documento = new QHBoxLayout;
-    documento->setSpacing(kEspacioEnFila);
-    documento->addWidget(TxtDocIdentidad);
-    documento->addWidget(TxtNumDocumento);
-    documento->addStretch(1);
-    f.fila("Documento de Identidad", documento);
+    f.fila_seguida("Documento de Identidad", {TxtDocIdentidad, TxtNumDocumento});
     TxtNombres = f.fila("Apellidos y Nombres", f.solo_lectura("TxtNombres"));
     CmbCelular = f.control<cmb>("CmbCelular");
     CmbWhatsapp = f.control<cmb>("CmbWhatsapp");

@@ -51,12 +51,7 @@ frm_atc_reclamo::frm_atc_reclamo() : frm_datos("atc_interaccion_registros", "ATC
         TxtFecha->setFixedWidth(100);
         TxtHora = f.control<txthora>("TxtHora");
         TxtHora->setFixedWidth(60);
-        auto* momento = new QHBoxLayout;
-        momento->setSpacing(kEspacioEnFila);
-        momento->addWidget(TxtFecha);
-        momento->addWidget(TxtHora);
-        momento->addStretch(1);
-        f.fila("Fecha y Hora Registro", momento);
+        f.fila_seguida("Fecha y Hora Registro", {TxtFecha, TxtHora});
         CntModalidad = cnttcomun::crear(generales_, "CntModalidad", "ATC06");
         campo(f, CntModalidad, {.rotulo = "Modalidad de Presentación", .columna = "Id_Modalidad", .solo_mostrar = true});
         CntPrioridad = cnttcomun::crear(generales_, "CntPrioridad", "ATC07");
@@ -138,17 +133,7 @@ frm_atc_reclamo::frm_atc_reclamo() : frm_datos("atc_interaccion_registros", "ATC
 
     boton_unico(QStringLiteral("&Registrar"), "BtnRegistrar", 120);
     formulario f(this);
-    auto* columnas = new QHBoxLayout;
-    columnas->setSpacing(kEspacioColumnas);
-    auto* izquierda = new QVBoxLayout;
-    for (QGroupBox* g : {generales_, registrador_, suministro_}) izquierda->addWidget(g);
-    izquierda->addStretch(1);
-    auto* derecha = new QVBoxLayout;
-    for (QGroupBox* g : {presentante_, problema_, descripcion_, fundamento, archivos}) derecha->addWidget(g);
-    derecha->addStretch(1);
-    columnas->addLayout(izquierda, 1);
-    columnas->addLayout(derecha, 1);
-    f.fila_entera(columnas);
+    f.columnas({generales_, registrador_, suministro_}, {presentante_, problema_, descripcion_, fundamento, archivos});
     f.pie({btngrabar});
 }
 

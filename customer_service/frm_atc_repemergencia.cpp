@@ -42,12 +42,7 @@ frm_atc_repemergencia::frm_atc_repemergencia() : frm_datos("atc_interaccion_regi
         TxtFecha->setFixedWidth(100);
         TxtHora = f.control<txthora>("TxtHora");
         TxtHora->setFixedWidth(60);
-        auto* momento = new QHBoxLayout;
-        momento->setSpacing(kEspacioEnFila);
-        momento->addWidget(TxtFecha);
-        momento->addWidget(TxtHora);
-        momento->addStretch(1);
-        f.fila("Fecha y Hora de Registro", momento);
+        f.fila_seguida("Fecha y Hora de Registro", {TxtFecha, TxtHora});
         TxtSucursal = f.fila("Sucursal Atención", f.solo_lectura("TxtSucursal"));
         CntModalidad = f.fila("Modalidad de Presentación", cnttcomun::crear(generales, "CntModalidad", "ATC06"));
         CntPrioridad = f.fila("Prioridad de Atención", cnttcomun::crear(generales, "CntPrioridad", "ATC07"));
@@ -121,18 +116,7 @@ frm_atc_repemergencia::frm_atc_repemergencia() : frm_datos("atc_interaccion_regi
 
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     formulario f(this);
-    auto* columnas = new QHBoxLayout;
-    columnas->setSpacing(kEspacioColumnas);
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(generales);
-    izquierda->addWidget(presentante);
-    izquierda->addStretch(1);
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(ubicacion);
-    derecha->addStretch(1);
-    columnas->addLayout(izquierda, 1);
-    columnas->addLayout(derecha, 1);
-    f.fila_entera(columnas);
+    f.columnas({generales, presentante}, {ubicacion});
     f.pie({btngrabar});
 
     connect(BtnPresentante, &QPushButton::clicked, this, &frm_atc_repemergencia::buscar_presentante);
@@ -220,12 +204,7 @@ void frm_atc_repemergencia::buscar_nivel(QChar nivel) {
 
 bool frm_atc_repemergencia::validar() {
     // The report is due on its registration date: it must be a date.
-    if (!fecha_de(TxtFecha).isValid()) {
-        decir(QStringLiteral("Ingrese la fecha de registro"));
-        TxtFecha->setFocus();
-        return false;
-    }
-    return true;
+    return customer_service::fecha_de_registro_valida(TxtFecha);
 }
 
 void frm_atc_repemergencia::completar() {

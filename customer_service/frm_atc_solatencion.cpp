@@ -9,6 +9,7 @@
 #include "core/parametros.h"
 #include "core/reloj.h"
 #include "core/sistema.h"
+#include "customer_service/registro_interaccion.h"
 #include "datos/customer_service/datos_atenclie.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
@@ -60,12 +61,7 @@ frm_atc_solatencion::frm_atc_solatencion() : frm_datos("atc_interaccion_registro
         TxtHora = f.control<txthora>("TxtHora");
         TxtHora->setFixedWidth(60);
         campo(TxtFecha, {.rotulo = "Fecha y Hora Registro", .columna = "Fec_Registro"});
-        auto* momento = new QHBoxLayout;
-        momento->setSpacing(kEspacioEnFila);
-        momento->addWidget(TxtFecha);
-        momento->addWidget(TxtHora);
-        momento->addStretch(1);
-        f.fila("Fecha y Hora Registro", momento);
+        f.fila_seguida("Fecha y Hora Registro", {TxtFecha, TxtHora});
         CntModalidad = cnttcomun::crear(generales, "CntModalidad", "ATC06");
         campo(f, CntModalidad,
               {.rotulo = "Modalidad de Presentación", .columna = "Id_Modalidad",
@@ -148,20 +144,7 @@ frm_atc_solatencion::frm_atc_solatencion() : frm_datos("atc_interaccion_registro
 
     boton_unico(QStringLiteral("&Registrar"), "BtnRegistrar", 120);
     formulario f(this);
-    auto* columnas = new QHBoxLayout;
-    columnas->setSpacing(kEspacioColumnas);
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(generales);
-    izquierda->addWidget(suministro);
-    izquierda->addStretch(1);
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(solicitante);
-    derecha->addWidget(problematica);
-    derecha->addWidget(sunass);
-    derecha->addStretch(1);
-    columnas->addLayout(izquierda, 1);
-    columnas->addLayout(derecha, 1);
-    f.fila_entera(columnas);
+    f.columnas({generales, suministro}, {solicitante, problematica, sunass});
     f.pie({btngrabar});
 
     // The enabling rules of the window (see refrescar).
@@ -252,12 +235,7 @@ void frm_atc_solatencion::elegir_presentante() {
 
 bool frm_atc_solatencion::validar() {
     // The due date is counted from the registration date: it must be a date.
-    if (!fecha_de(TxtFecha).isValid()) {
-        decir(QStringLiteral("Ingrese la fecha de registro"));
-        TxtFecha->setFocus();
-        return false;
-    }
-    return true;
+    return customer_service::fecha_de_registro_valida(TxtFecha);
 }
 
 void frm_atc_solatencion::completar() {

@@ -4,6 +4,7 @@
 
 #include "core/contexto.h"
 #include "core/entidades/entidades.h"
+#include "ui/base/formulario.h"
 
 namespace customer_service {
 
@@ -18,6 +19,13 @@ QGroupBox* seccion(QWidget* ventana, const char* titulo, const char* nombre) {
     auto* g = new QGroupBox(QString::fromUtf8(titulo), ventana);
     g->setObjectName(QString::fromLatin1(nombre));
     return g;
+}
+
+bool fecha_de_registro_valida(controles_base::txt* fecha) {
+    if (controles_base::fecha_de(fecha).isValid()) return true;
+    controles_base::decir(QStringLiteral("Ingrese la fecha de registro"));
+    fecha->setFocus();
+    return false;
 }
 
 }  // namespace customer_service

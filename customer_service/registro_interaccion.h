@@ -6,6 +6,9 @@
 
 class QGroupBox;
 class QWidget;
+namespace controles_base {
+class txt;
+}
 
 namespace customer_service {
 
@@ -19,5 +22,8 @@ inline constexpr const char* kSinCorrelativo = "XXXXXXXXXXX";
 QString personal_actual();
 // A captioned section of a window, named for the renderer and the tests.
 QGroupBox* seccion(QWidget* ventana, const char* titulo, const char* nombre);
+// Whether the registration date typed is a date; when not, the user is told
+// and the box takes the focus.
+bool fecha_de_registro_valida(controles_base::txt* fecha);
 
 }  // namespace customer_service

@@ -48,10 +48,7 @@ frm_detalle_orden_corte::frm_detalle_orden_corte() {
     TxtTipoOrden = f.fila("Tipo de Orden", f.solo_lectura("TxtTipoOrden"));
     TxtIdOrden = campo(f.solo_lectura("TxtIdOrden"), {.rotulo = "Id. Orden", .columna = "Id_Orden", .solo_mostrar = true});
     TxtIdOrden->setFixedWidth(110);
-    auto* fila_orden = new QHBoxLayout;
-    fila_orden->addWidget(TxtIdOrden);
-    fila_orden->addStretch(1);
-    f.fila("Id. Orden", fila_orden);
+    f.fila_seguida("Id. Orden", {TxtIdOrden});
     TxtTrabajo = f.fila("Trabajo", f.solo_lectura("TxtTrabajo"));
 
     auto* aviso = f.rotulo("LblJefe");

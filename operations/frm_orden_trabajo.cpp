@@ -139,13 +139,7 @@ void frm_orden_trabajo::tipo_elegido() {
 
 bool frm_orden_trabajo::validar() {
     // An emptied date passes: it is stored as the empty date.
-    const QDate fecha = fecha_de(TxtFecEmision);
-    if (fecha.isValid() && fecha > reloj::hoy()) {
-        decir(QStringLiteral("No puede generar orden de trabajo a futuro"));
-        TxtFecEmision->setFocus();
-        return false;
-    }
-    return true;
+    return fecha_no_futura(TxtFecEmision, QStringLiteral("No puede generar orden de trabajo a futuro"));
 }
 
 void frm_orden_trabajo::completar() {

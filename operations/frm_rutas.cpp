@@ -52,24 +52,14 @@ frm_rutas_operativas::frm_rutas_operativas()
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panelsublotes"));
-    auto* fila = new QHBoxLayout(panel);
-    fila->setContentsMargins(0, 0, 0, 0);
     GrdSublotes = new grd(panel);
     GrdSublotes->setObjectName(QStringLiteral("GrdSublotes"));
     GrdSublotes->setMinimumSize(500, 340);
-    fila->addWidget(GrdSublotes, 1);
-    auto* botones = new QVBoxLayout;
-    auto boton = [&](const char* nombre, const char* imagen, const char* ayuda) {
-        auto* b = new btnimg(panel, QString::fromLatin1(imagen), QString::fromUtf8(ayuda));
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setFixedSize(40, 36);
-        botones->addWidget(b);
-        return b;
-    };
-    btnagregar = boton("btnagregar", "add.png", "Agregar Sublote");
-    btnquitar = boton("btnquitar", "cancelar.png", "Eliminar Sublote");
-    botones->addStretch(1);
-    fila->addLayout(botones);
+    btnagregar = boton_imagen(panel, "btnagregar", "add.png", "Agregar Sublote");
+    btnquitar = boton_imagen(panel, "btnquitar", "cancelar.png", "Eliminar Sublote");
+    auto* fila = con_botones(GrdSublotes, {btnagregar, btnquitar});
+    fila->setContentsMargins(0, 0, 0, 0);
+    panel->setLayout(fila);
     poner_a_la_derecha(panel);
     mostrar_columnas(GrdSublotes, Cursor(), kColumnasSublotes);
 

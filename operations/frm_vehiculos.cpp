@@ -103,13 +103,7 @@ bool frm_vehiculo_datos::preparar() {
 }
 
 bool frm_vehiculo_datos::validar() {
-    const QDate fecha = fecha_de(TxtFecAdquision);
-    if (fecha.isValid() && fecha > reloj::hoy()) {
-        decir(QStringLiteral("No puede adquier a futuro"));
-        TxtFecAdquision->setFocus();
-        return false;
-    }
-    return true;
+    return fecha_no_futura(TxtFecAdquision, QStringLiteral("No puede adquier a futuro"));
 }
 
 void frm_vehiculo_datos::completar() {

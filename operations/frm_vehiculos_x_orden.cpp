@@ -43,10 +43,7 @@ frm_vehiculos_x_orden::frm_vehiculos_x_orden() {
     TxtIdOrden = campo(f.solo_lectura("TxtIdOrden"), {.rotulo = "Id. Orden", .columna = "Id_Orden", .solo_mostrar = true});
     TxtIdOrden->setFixedWidth(110);
     // The key stands by its label, however wide the grid below.
-    auto* fila_orden = new QHBoxLayout;
-    fila_orden->addWidget(TxtIdOrden);
-    fila_orden->addStretch(1);
-    f.fila("Id. Orden", fila_orden);
+    f.fila_seguida("Id. Orden", {TxtIdOrden});
     lineas = agregar_lineas("GrdVehiculos",
                             {{"Placa", QStringLiteral("Placa"), 80},
                              {"Vehiculo", QString::fromUtf8("Descripción del Vehiculo"), 260},

@@ -81,26 +81,14 @@ frm_pspplantillas::frm_pspplantillas()
     TxtCreadoPor = f.fila("Creado por", f.solo_lectura("TxtCreadoPor"));
     TxtActualizadoPor = f.fila("Actulizado por", f.solo_lectura("TxtActualizadoPor"));
     capa->addWidget(datos);
-    auto* fila = new QHBoxLayout;
     GrdLineas = new grd(panel);
     GrdLineas->setObjectName(QStringLiteral("GrdLineas"));
     GrdLineas->setMinimumSize(540, 240);
-    fila->addWidget(GrdLineas, 1);
-    auto* botones = new QVBoxLayout;
-    auto boton = [&](const char* nombre, const char* imagen, const char* ayuda) {
-        auto* b = new btnimg(panel, QString::fromLatin1(imagen), QString::fromUtf8(ayuda));
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setFixedSize(40, 36);
-        botones->addWidget(b);
-        return b;
-    };
-    btntrabajo = boton("btntrabajo", "Operaciones.ico", "Agregar Trabajo");
-    btnmaterial = boton("btnmaterial", "logistica.ico", "Agragar Material");
+    btntrabajo = boton_imagen(panel, "btntrabajo", "Operaciones.ico", "Agregar Trabajo");
+    btnmaterial = boton_imagen(panel, "btnmaterial", "logistica.ico", "Agragar Material");
     // Template lines are neither changed nor removed: this button does nothing.
-    btneliminar = boton("btneliminar", "cancelar.png", "Elimianr Registro");
-    botones->addStretch(1);
-    fila->addLayout(botones);
-    capa->addLayout(fila, 1);
+    btneliminar = boton_imagen(panel, "btneliminar", "cancelar.png", "Elimianr Registro");
+    capa->addLayout(con_botones(GrdLineas, {btntrabajo, btnmaterial, btneliminar}), 1);
     poner_a_la_derecha(panel);
     mostrar_columnas(GrdLineas, Cursor(), kColumnasLineas);
     connect(grilla->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostrar_plantilla(); });

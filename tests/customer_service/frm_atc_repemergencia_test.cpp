@@ -195,6 +195,15 @@ TEST_F(ReporteEmergencia, CatorceComprobacionesEnOrdenYLaFilaGuardada) {
     EXPECT_EQ(filas(), 0) << "nothing stored before every check passed";
 
     v->CntPrioridad->poner_campo(Valor(prioridad_));
+    // A registration date that is no date stops the save.
+    for (const char* fecha : {"", "31/02/2026", "30-03"}) {
+        v->TxtFecha->setText(QString::fromLatin1(fecha));
+        g_.guion.mostrados.clear();
+        EXPECT_FALSE(v->grabar()) << fecha;
+        EXPECT_EQ(g_.guion.textos(), QStringList{"Ingrese la fecha de registro"}) << fecha;
+    }
+    EXPECT_EQ(filas(), 0);
+    v->TxtFecha->setText(QStringLiteral("30/03/2026"));
     g_.guion.mostrados.clear();
     ASSERT_TRUE(v->grabar()) << g_.guion.textos().join("|").toStdString();
     EXPECT_EQ(g_.guion.textos(), QStringList{"Datos del Reporte de Emergencia gradado | actualizado"});

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 
+#include "core/reloj.h"
 #include "ui/base/estilo.h"
 #include "ui/base/frm_base.h"
 
@@ -65,6 +66,13 @@ void formulario::fila_de_cajas(const char* texto, std::initializer_list<al_lado>
     fila(texto, capa);
 }
 
+void formulario::fila_seguida(const char* texto, std::initializer_list<QWidget*> controles) {
+    auto* capa = new QHBoxLayout;
+    for (QWidget* c : controles) capa->addWidget(c);
+    capa->addStretch(1);
+    fila(texto, capa);
+}
+
 void formulario::fila_entera(QWidget* control, bool crece) {
     if (crece) rejilla_->setRowStretch(fila_, 1);
     rejilla_->addWidget(control, fila_++, 0, 1, 2);
@@ -73,6 +81,18 @@ void formulario::fila_entera(QWidget* control, bool crece) {
 void formulario::fila_entera(QLayout* capa) {
     con_espacio(capa);
     rejilla_->addLayout(capa, fila_++, 0, 1, 2);
+}
+
+void formulario::columnas(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha) {
+    auto* capa = new QHBoxLayout;
+    capa->setSpacing(kEspacioColumnas);
+    for (const auto& secciones : {izquierda, derecha}) {
+        auto* columna = new QVBoxLayout;
+        for (QWidget* s : secciones) columna->addWidget(s);
+        columna->addStretch(1);
+        capa->addLayout(columna, 1);
+    }
+    fila_entera(capa);
 }
 
 QHBoxLayout* formulario::pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda,
@@ -112,6 +132,23 @@ btnimg* boton_buscar(QWidget* ventana, const char* nombre) {
     return b;
 }
 
+btnimg* boton_imagen(QWidget* ventana, const char* nombre, const char* imagen, const char* ayuda) {
+    auto* b = new btnimg(ventana, QString::fromLatin1(imagen), QString::fromUtf8(ayuda));
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFixedSize(40, 36);
+    return b;
+}
+
+QHBoxLayout* con_botones(QWidget* grilla, std::initializer_list<QWidget*> botones) {
+    auto* capa = new QHBoxLayout;
+    capa->addWidget(grilla, 1);
+    auto* columna = new QVBoxLayout;
+    for (QWidget* b : botones) columna->addWidget(b);
+    columna->addStretch(1);
+    capa->addLayout(columna);
+    return capa;
+}
+
 QHBoxLayout* con_boton(QWidget* caja, QWidget* boton) {
     auto* capa = new QHBoxLayout;
     capa->addWidget(caja, 1);
@@ -129,6 +166,14 @@ txt* caja_fecha(QWidget* ventana, const char* nombre) {
 }
 
 QDate fecha_de(const txt* caja) { return QDate::fromString(caja->text().trimmed(), QString::fromLatin1(kFormatoFecha)); }
+
+bool fecha_no_futura(txt* caja, const QString& mensaje) {
+    const QDate fecha = fecha_de(caja);
+    if (!fecha.isValid() || fecha <= reloj::hoy()) return true;
+    decir(mensaje);
+    caja->setFocus();
+    return false;
+}
 
 txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales) {
     auto* t = new txtdecimal(ventana, enteros, decimales);

@@ -27,12 +27,20 @@ txt* caja_solo_lectura(QWidget* ventana, const char* nombre);
 txt* caja_fecha(QWidget* ventana, const char* nombre);
 // The date typed; invalid when empty or not a date.
 QDate fecha_de(const txt* caja);
+// Whether the date typed is not after today (an empty box or one that is no
+// date passes); when it is, the user is told `mensaje` and the box takes the focus.
+bool fecha_no_futura(txt* caja, const QString& mensaje);
 // A box of an exact decimal with the places of its column (txtdecimal).
 txtdecimal* caja_decimal(QWidget* ventana, const char* nombre, int enteros, int decimales);
 // The small search button that stands beside a box ("buscar.png").
 btnimg* boton_buscar(QWidget* ventana, const char* nombre);
 // A box and, when there is one, its button at its right; the box takes the width.
 QHBoxLayout* con_boton(QWidget* caja, QWidget* boton);
+// A picture button of the column beside a grid (add, remove...), 40 by 36.
+btnimg* boton_imagen(QWidget* ventana, const char* nombre, const char* imagen, const char* ayuda);
+// A grid and, at its right, its column of picture buttons from the top; the
+// grid takes the width.
+QHBoxLayout* con_botones(QWidget* grilla, std::initializer_list<QWidget*> botones);
 
 class formulario {
 public:
@@ -59,10 +67,16 @@ public:
     // A row of small boxes of one width, each after its own label (minimum,
     // maximum, nominal...); the rest of the row stays empty.
     void fila_de_cajas(const char* texto, std::initializer_list<al_lado> cajas, int ancho);
+    // Controls side by side at their own widths (a date and its hour, a key
+    // that stands by its label); the rest of the row stays empty.
+    void fila_seguida(const char* texto, std::initializer_list<QWidget*> controles);
     // A control across the grid on the next row (a tree, a grid); with
     // `crece` the row takes the height the window gains.
     void fila_entera(QWidget* control, bool crece = false);
     void fila_entera(QLayout* capa);
+    // Two columns of sections across the grid, each stacked from the top;
+    // the columns share the width.
+    void columnas(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha);
     // The footer row across the grid: `izquierda` at the left, then the
     // buttons at the right; with a `texto`, the footer is a labelled row.
     QHBoxLayout* pie(std::initializer_list<QWidget*> botones, std::initializer_list<QWidget*> izquierda = {},

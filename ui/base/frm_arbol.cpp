@@ -26,14 +26,8 @@ frm_arbol::frm_arbol(const char* nombre, const QString& dialogo, QWidget* padre)
     imagenes = new imgtw(this);
     arbol->poner_imagenes(imagenes);
     f.fila_entera(arbol, true);
-    auto boton = [this](const char* nombre_boton, const char* imagen, const char* ayuda) {
-        auto* b = new btnimg(this, QString::fromLatin1(imagen), QString::fromLatin1(ayuda));
-        b->setObjectName(QString::fromLatin1(nombre_boton));
-        b->setFixedSize(40, 36);
-        return b;
-    };
-    btnagregar = boton("btnagregar", "add.png", "Agregar");
-    btneditar = boton("btneditar", "editar.png", "Editar");
+    btnagregar = boton_imagen(this, "btnagregar", "add.png", "Agregar");
+    btneditar = boton_imagen(this, "btneditar", "editar.png", "Editar");
     pie_ = f.pie({btnagregar, btneditar});
     connect(btnagregar, &QPushButton::clicked, this, [this] { abrir_dialogo({}, {}); });
     connect(btneditar, &QPushButton::clicked, this, &frm_arbol::editar_seleccionado);

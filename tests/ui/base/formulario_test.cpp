@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <cstdlib>
 
 #include "ui/base/estilo.h"
 #include "ui/base/formulario.h"
@@ -48,6 +49,56 @@ TEST(Formulario, FilasPieYControlesConNombre) {
     EXPECT_TRUE(pie->itemAt(1)->spacerItem());
     EXPECT_EQ(pie->itemAt(2)->widget(), grabar);
     EXPECT_EQ(grabar->size(), QSize(100, 32));
+}
+
+// Rows and blocks the windows lay out alike, measured once the window has a
+// size: what keeps its own width, what takes the rest, what stacks from the top.
+TEST(Formulario, FilaSeguidaColumnasDeSeccionesYGrillaConSusBotones) {
+    frm_base w;
+    formulario f(&w);
+    txt* fecha = f.fecha("TxtFecha");
+    fecha->setFixedWidth(100);
+    txt* hora = f.caja("TxtHora");
+    hora->setFixedWidth(60);
+    f.fila_seguida("Fecha y Hora", {fecha, hora});
+    auto* izquierda = new QWidget(&w);
+    izquierda->setFixedHeight(40);
+    auto* abajo = new QWidget(&w);
+    abajo->setFixedHeight(30);
+    auto* derecha = new QWidget(&w);
+    derecha->setFixedHeight(90);
+    f.columnas({izquierda, abajo}, {derecha});
+    auto* grilla = new QWidget(&w);
+    grilla->setMinimumHeight(200);
+    btnimg* agregar = boton_imagen(&w, "btnagregar", "add.png", "Agregar línea");
+    btnimg* quitar = boton_imagen(&w, "btnquitar", "cancelar.png", "Quitar");
+    f.fila_entera(con_botones(grilla, {agregar, quitar}));
+    w.resize(700, 500);
+    w.show();
+    w.layout()->activate();
+
+    // The row: each box at its width, the house gap between, the rest empty.
+    EXPECT_EQ(fecha->width(), 100);
+    EXPECT_EQ(hora->width(), 60);
+    EXPECT_EQ(hora->x(), fecha->geometry().right() + 1 + kEspacioEnFila);
+    EXPECT_EQ(fecha->y(), hora->y());
+
+    // The columns: the same width, both from the same top, one under another.
+    EXPECT_EQ(izquierda->y(), derecha->y());
+    EXPECT_GT(abajo->y(), izquierda->geometry().bottom());
+    EXPECT_EQ(abajo->x(), izquierda->x());
+    EXPECT_LE(std::abs(izquierda->width() - derecha->width()), 1);
+    EXPECT_EQ(derecha->x() - izquierda->geometry().right() - 1, kEspacioColumnas);
+
+    // The grid takes the width; its buttons stand at its right from its top.
+    EXPECT_EQ(agregar->size(), QSize(40, 36));
+    EXPECT_EQ(agregar->objectName(), "btnagregar");
+    EXPECT_EQ(agregar->toolTip(), QString::fromUtf8("Agregar línea"));
+    EXPECT_GT(agregar->x(), grilla->geometry().right());
+    EXPECT_EQ(agregar->y(), grilla->y());
+    EXPECT_EQ(quitar->x(), agregar->x());
+    EXPECT_GT(quitar->y(), agregar->geometry().bottom());
+    EXPECT_GT(grilla->width(), 500);
 }
 
 TEST(Formulario, LaCajaDeClaveMuestraAsteriscosYRespetaLoTecleado) {
