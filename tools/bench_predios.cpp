@@ -17,6 +17,7 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/odbc.h"
+#include "datos/registry/datos_generales.h"
 #include "registry/frm_buscar_predio.h"
 #include "registry/frm_predio_listado.h"
 #include "ui/base/mensajero_ventanas.h"
@@ -134,6 +135,22 @@ int main(int argc, char** argv) {
     delete w;
     eventos();
 
+    // The list's read alone, then made into a result set, then the window.
+    {
+        odbc::Conexion c;
+        if (!c.abrir(app().oConexion->cadena).ok) return 1;
+        qint64 filas = 0;
+        QElapsedTimer tl;
+        tl.start();
+        const auto r = c.ejecutar_por_filas("Call gen_listado_predios()", {}, [&](const odbc::Fila&) {
+            ++filas;
+            return true;
+        });
+        if (!r.ok) return std::fprintf(stderr, "%s\n", qPrintable(r.error)), 1;
+        std::printf("lectura sola (gen_listado_predios): %lld filas en %.0f ms\n", filas, ms(tl));
+    }
+    eventos();
+
     // The list: every property in its grid.
     const double antes_lista = memoria_mb();
     auto* l = new frm_predio_listado;
@@ -144,5 +161,14 @@ int main(int argc, char** argv) {
     std::printf("listado: apertura %.0f ms, %d filas; memoria +%.0f MB\n", ms(t), l->grilla->cursor().filas(),
                 memoria_mb() - antes_lista);
     delete l;
+    eventos();
+    // After the window, so that what it measured owes nothing to memory this freed.
+    {
+        const double m0 = memoria_mb();
+        QElapsedTimer tl;
+        tl.start();
+        const Cursor filas = Datos::Generales().predio_listado();
+        std::printf("listado como Cursor: %d filas en %.0f ms; memoria +%.0f MB\n", filas.filas(), ms(tl), memoria_mb() - m0);
+    }
     return 0;
 }
