@@ -4,7 +4,8 @@
 // each mode a frequent and a rare text are typed a character at a time; the
 // time from the third character to the first lines drawn is printed (target:
 // under 100 ms), with the opening time and the memory taken. Then the
-// property list is opened: its time and memory.
+// property list is opened: its read alone, its time and memory, and for
+// comparison the same rows as a result set.
 //   virl-bench-predios [N]   (run from an installed program folder)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include "datos/registry/datos_generales.h"
 #include "registry/frm_buscar_predio.h"
 #include "registry/frm_predio_listado.h"
+#include "ui/base/modelo_cursor.h"
 #include "ui/base/mensajero_ventanas.h"
 
 namespace {
@@ -158,11 +160,13 @@ int main(int argc, char** argv) {
     if (!l->iniciar({})) return 1;
     l->show();
     eventos();
-    std::printf("listado: apertura %.0f ms, %d filas; memoria +%.0f MB\n", ms(t), l->grilla->cursor().filas(),
-                memoria_mb() - antes_lista);
+    std::printf("listado: apertura %.0f ms, %d filas; memoria +%.0f MB (almacen %.0f MB)\n", ms(t),
+                l->grilla->modelo()->filas_leidas(), memoria_mb() - antes_lista,
+                l->grilla->modelo()->almacen().bytes() / 1048576.0);
     delete l;
     eventos();
-    // After the window, so that what it measured owes nothing to memory this freed.
+    // The same rows as a result set of values, as the list held them before:
+    // after the window, so that what it measured owes nothing to memory this freed.
     {
         const double m0 = memoria_mb();
         QElapsedTimer tl;
