@@ -2,9 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
-#include <cstring>
 
-#include "core/comprobacion.h"
 #include "datos/registry/datos_generales.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/formulario.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The one table model through which grids show a result set. It owns the
-// result set it is bound to, so that the set lives as long as the grid and
-// its window.
+// The one table model through which grids show a result set, or the same
+// rows kept as texts in a compact store (almacen_textos). It owns what it is
+// bound to, so that the rows live as long as the grid and its window.
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
