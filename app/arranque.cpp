@@ -163,7 +163,7 @@ bool main_sistema() {
 
     // The lock is tested right after the login, before any session row or
     // password change: a locked user leaves nothing behind.
-    if (seguridad.cargar<Entidades::seg_usuarios>(id_user).Int_Fallido().entero() >= kIntentosBloqueo) {
+    if (Datos::acceso_usuario::bloqueado(id_user)) {
         decir(QString::fromUtf8(kUsuarioBloqueado));
         return false;
     }

@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "datos/security/acceso_usuario.h"
+
 namespace pantalla { class ventana_principal; }
 
 namespace arranque {
@@ -19,13 +21,12 @@ inline constexpr const char* kEstacionBloqueada =
 inline constexpr const char* kVersionAntigua =
     "Esta tratando de ejecutar una versión no actualizada del sistema, Comuniquese con el Administrador del Sistema y "
     "Solicite la Version: ";
-inline constexpr const char* kUsuarioBloqueado =
-    "El usuario se encuentra bloqueado, favor comuniquese con el Administrador del Sistema";
+// The login's lock and its text are the login rules' (datos/security/acceso_usuario.h).
+inline constexpr const char* kUsuarioBloqueado = Datos::kUsuarioBloqueado;
 inline constexpr const char* kDebeCambiarClave = "El usuario debe de cambiar su password, este proceso es obligatorio";
 inline constexpr const char* kClaveCaducada = "El password del usuario ha caducado, es oblitario su cambio";
 inline constexpr const char* kPreguntaCierre = "¿Esta seguro de cerrar el Virl 4.0?";
-// Recorded failed logins from which a user is locked.
-inline constexpr int kIntentosBloqueo = 10;
+inline constexpr int kIntentosBloqueo = Datos::kIntentosBloqueo;
 
 // Whether a value of PRG00 lets this version start: it begins with kVersion.
 bool version_vigente(const QString& prg00);

@@ -147,21 +147,34 @@ frm_detalle_tarifario_datos::frm_detalle_tarifario_datos() : frm_datos("fac_tari
     // A retry after a refused write keeps the key the first attempt took.
     conservar_clave();
     formulario f(this);
-    cnttarifa = f.fila("Seleccione Tarifa", new cntrs_especificos::cnttarrifa(this));
-    cnttarifa->setObjectName(QStringLiteral("cnttarifa"));
-    txtcargofijo = f.fila("Cargo Fijo Mensual", f.decimal("txtcargofijo", 2, 6));
-    txtvma = f.fila("Tarifa Demanda Bioquímica de Oxígeno", f.decimal("txtvma", 2, 6));
-    txtfactorvma = f.fila("Factor de Conversion Volumen Máximo Admisible", f.decimal("txtfactorvma", 2, 6));
-    txtporcdesgue = f.fila("%  de Consumo para el Calc. de Uso de Alcantarillado", f.decimal("txtporcdesgue", 3, 2));
-    txtmtasigna = f.fila("Cantidad de Mt3 para la asignación sin medida ", f.decimal("txtmtasigna", 5, 2));
+    cnttarifa = campo(f, new cntrs_especificos::cnttarrifa(this),
+                      {.rotulo = "Seleccione Tarifa", .columna = "Id_Tarifa", .requerido = "Seleccione Tarifa",
+                       .nombre = "cnttarifa"});
+    // A value of 0 is refused naming the field.
+    const auto cero = [](txtdecimal* const* caja) { return [caja] { return (*caja)->valor() == Decimal(0); }; };
+    txtcargofijo = campo(f, f.decimal("txtcargofijo", 2, 6),
+                         {.rotulo = "Cargo Fijo Mensual", .columna = "Cargo_Fijo",
+                          .requerido = "El cargo fijo mensual no puede ser 0.000000", .falta = cero(&txtcargofijo)});
+    txtvma = campo(f, f.decimal("txtvma", 2, 6),
+                   {.rotulo = "Tarifa Demanda Bioquímica de Oxígeno", .columna = "Vma",
+                    .requerido = "El Tarifa Demanda Bioquímica de Oxígeno no puede ser 0.000000", .falta = cero(&txtvma)});
+    txtfactorvma = campo(f, f.decimal("txtfactorvma", 2, 6),
+                         {.rotulo = "Factor de Conversion Volumen Máximo Admisible", .columna = "factor_vma",
+                          .requerido = "El Factor de Conversion Volumen Máximo Admisible no puede ser 0.000000",
+                          .falta = cero(&txtfactorvma)});
+    txtporcdesgue = campo(f, f.decimal("txtporcdesgue", 3, 2),
+                          {.rotulo = "%  de Consumo para el Calc. de Uso de Alcantarillado", .columna = "Porc_desgue",
+                           .requerido = "El %  de Consumo para el Calc. de Uso de Alcantarillado no puede ser 0.000000",
+                           .falta = cero(&txtporcdesgue)});
+    txtmtasigna = campo(f, f.decimal("txtmtasigna", 5, 2),
+                        {.rotulo = "Cantidad de Mt3 para la asignación sin medida ", .columna = "mtAsigna",
+                         .requerido = "La Cantidad de Mt3 para la asignación sin medida  no puede ser 0.000000",
+                         .falta = cero(&txtmtasigna)});
     f.pie({btngrabar});
     f.ancho_controles(320);
+    titulos(QStringLiteral("Registro de valores tarifarios"), QString::fromUtf8("Edición de registro de detalle tarifario"));
+    mensaje_grabado(QStringLiteral("Datos del detalle del tarifario grabados / actualizados"));
 
-    enlazar(txtcargofijo, "Cargo_Fijo");
-    enlazar(txtvma, "Vma");
-    enlazar(txtfactorvma, "factor_vma");
-    enlazar(txtporcdesgue, "Porc_desgue");
-    enlazar(txtmtasigna, "mtAsigna");
     // Another tariff, or none, starts from no values.
     connect(cnttarifa, &cntrs_especificos::cnttarrifa::buscado, this, &frm_detalle_tarifario_datos::valores_a_cero);
 }
@@ -173,91 +186,38 @@ bool frm_detalle_tarifario_datos::leer_argumentos(const QVariantList& a, QString
     return true;
 }
 
-bool frm_detalle_tarifario_datos::preparar() {
-    if (accion == "N") {
-        setWindowTitle(QStringLiteral("Registro de valores tarifarios"));
-        cnttarifa->Id_Tarifa.clear();
-    } else {
-        setWindowTitle(QString::fromUtf8("Edición de registro de detalle tarifario"));
-        cnttarifa->Id_Tarifa = registro<Entidades::fac_tarifarios_detalle>().Id_Tarifa().t().trimmed();
-    }
-    cnttarifa->cargar_tarifa();
-    return true;
-}
-
 void frm_detalle_tarifario_datos::valores_a_cero() {
     for (txtdecimal* t : {txtcargofijo, txtvma, txtfactorvma, txtporcdesgue, txtmtasigna}) t->poner_valor(Decimal(0));
 }
 
-bool frm_detalle_tarifario_datos::validar() {
-    const QString tarifa = cnttarifa->Id_Tarifa.trimmed();
-    if (tarifa.isEmpty() || tarifa == "X") {
-        decir(QStringLiteral("Seleccione Tarifa"));
-        cnttarifa->Btnimg1->setFocus();
-        return false;
-    }
-    const struct {
-        txtdecimal* caja;
-        const char* mensaje;
-    } ceros[] = {
-        {txtcargofijo, "El cargo fijo mensual no puede ser 0.000000"},
-        {txtvma, "El Tarifa Demanda Bioquímica de Oxígeno no puede ser 0.000000"},
-        {txtfactorvma, "El Factor de Conversion Volumen Máximo Admisible no puede ser 0.000000"},
-        {txtporcdesgue, "El %  de Consumo para el Calc. de Uso de Alcantarillado no puede ser 0.000000"},
-        {txtmtasigna, "La Cantidad de Mt3 para la asignación sin medida  no puede ser 0.000000"},
-    };
-    for (const auto& c : ceros) {
-        if (c.caja->valor() == Decimal(0)) {
-            decir(QString::fromUtf8(c.mensaje));
-            c.caja->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
 void frm_detalle_tarifario_datos::completar() {
-    auto& r = registro<Entidades::fac_tarifarios_detalle>();
     // An existing detail stays in its own schedule.
-    if (accion == "N") r.Id_Tarifario() = tarifario_;
-    r.Id_Tarifa() = cnttarifa->Id_Tarifa.trimmed();
-}
-
-
-void frm_detalle_tarifario_datos::grabado() {
-    decir(QStringLiteral("Datos del detalle del tarifario grabados / actualizados"));
+    if (accion == "N") registro<Entidades::fac_tarifarios_detalle>().Id_Tarifario() = tarifario_;
 }
 
 // ---------------------------------------------------------------- frm_bloque_detalle_tarifa
 
 frm_bloque_detalle_tarifa::frm_bloque_detalle_tarifa() : frm_datos("fac_tarifarios_detalle_bloque", "FAC12") {
     boton_unico(QStringLiteral("&Registrar"), "btnregistrar");
+    titulos(QStringLiteral("Registro de nuevo rango"), QStringLiteral("Registro de nuevo rango"));
+    mensaje_grabado(QStringLiteral("Registro de bloque tarifario grabado"));
     formulario f(this);
     f.fila_entera(grupo(this, QStringLiteral("Rango de Consumo"), [this](formulario& g) {
-        txtdesde = g.fila("Desde", g.decimal("txtdesde", 4, 3));
-        txthasta = g.fila("Hasta", g.decimal("txthasta", 4, 3));
+        txtdesde = campo(g, g.decimal("txtdesde", 4, 3), {.rotulo = "Desde", .columna = "Rango_Inicio"});
+        txthasta = campo(g, g.decimal("txthasta", 4, 3), {.rotulo = "Hasta", .columna = "Rango_Fin"});
     }));
     f.fila_entera(grupo(this, QStringLiteral("Costos de Servicios"), [this](formulario& g) {
-        txtagua = g.fila("Costo Afecto del Mt3 Consumo Agua", g.decimal("txtagua", 4, 6));
-        txtsaneamiento = g.fila("Costo Afecto del Mt3 Alacantarillado", g.decimal("txtsaneamiento", 4, 6));
+        txtagua = campo(g, g.decimal("txtagua", 4, 6), {.rotulo = "Costo Afecto del Mt3 Consumo Agua", .columna = "Agua_Potable"});
+        txtsaneamiento = campo(g, g.decimal("txtsaneamiento", 4, 6),
+                               {.rotulo = "Costo Afecto del Mt3 Alacantarillado", .columna = "Saneamiento"});
     }));
     f.pie({btngrabar});
-
-    enlazar(txtdesde, "Rango_Inicio");
-    enlazar(txthasta, "Rango_Fin");
-    enlazar(txtagua, "Agua_Potable");
-    enlazar(txtsaneamiento, "Saneamiento");
 }
 
 bool frm_bloque_detalle_tarifa::leer_argumentos(const QVariantList& a, QString& clave) {
     detalle_ = texto_argumento(a.value(0));
     clave.clear();  // blocks are only created here
     return !detalle_.isEmpty();
-}
-
-bool frm_bloque_detalle_tarifa::preparar() {
-    setWindowTitle(QStringLiteral("Registro de nuevo rango"));
-    return true;
 }
 
 bool frm_bloque_detalle_tarifa::validar() {
@@ -288,5 +248,3 @@ bool frm_bloque_detalle_tarifa::validar() {
 
 void frm_bloque_detalle_tarifa::completar() { registro<Entidades::fac_tarifarios_detalle_bloque>().Id_Detalle() = detalle_; }
 
-
-void frm_bloque_detalle_tarifa::grabado() { decir(QStringLiteral("Registro de bloque tarifario grabado")); }

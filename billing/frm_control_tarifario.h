@@ -67,10 +67,7 @@ public:
 
 protected:
     bool leer_argumentos(const QVariantList& argumentos, QString& clave) override;
-    bool preparar() override;
-    bool validar() override;
     void completar() override;
-    void grabado() override;
 
 private:
     void valores_a_cero();
@@ -90,10 +87,8 @@ public:
 
 protected:
     bool leer_argumentos(const QVariantList& argumentos, QString& clave) override;
-    bool preparar() override;
     bool validar() override;
     void completar() override;
-    void grabado() override;
 
 private:
     QString detalle_;

@@ -39,25 +39,20 @@ frm_factcilclos_datos::frm_factcilclos_datos() : frm_datos("fac_ciclos", "FAC01"
     txtid->setFixedWidth(110);
     txtlarga = campo(f, f.caja("txtlarga", 60), {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga del ciclo"});
     txtcorta = campo(f, f.caja("txtcorta", 20), {.rotulo = "Desc. Corta", .columna = "Desc_Corta", .requerido = "Ingrese descripción corta del ciclo"});
-    spninicio = dia(f, "spninicio");
-    spnfin = dia(f, "spnfin");
+    spninicio = campo(dia(f, "spninicio"), {.rotulo = "Periodo", .columna = "Inicio"});
+    spnfin = campo(dia(f, "spnfin"), {.rotulo = "Periodo", .columna = "Fin"});
     spnfin->setReadOnly(true);
     spnfin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     spnfin->setFocusPolicy(Qt::NoFocus);
     f.fila("Periodo", desde_hasta(this, spninicio, spnfin));
-    spnmedinicio = dia(f, "spnmedinicio");
-    spnmedfin = dia(f, "spnmedfin");
+    spnmedinicio = campo(dia(f, "spnmedinicio"), {.rotulo = "Medición", .columna = "MedInicio"});
+    spnmedfin = campo(dia(f, "spnmedfin"), {.rotulo = "Medición", .columna = "MedFin"});
     f.fila("Medición", desde_hasta(this, spnmedinicio, spnmedfin));
     spnemision = campo(f, dia(f, "spnemision"), {.rotulo = "Día de Emisión", .columna = "DiaEmision"});
     spnvcmto = campo(f, dia(f, "spnvcmto"), {.rotulo = "Venciimiento", .columna = "DiaVcmto"});
     chkactivo = campo(f, f.casilla("chkactivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(300);
-
-    enlazar(spninicio, "Inicio");
-    enlazar(spnfin, "Fin");
-    enlazar(spnmedinicio, "MedInicio");
-    enlazar(spnmedfin, "MedFin");
 
     connect(spninicio, &QSpinBox::valueChanged, this, [this](int inicio) { spnfin->setValue(facturacion::dia_cierre(inicio)); });
 }

@@ -20,25 +20,23 @@ ventanas::Registro<frm_tarifas_datos> registro_tarifa("frm_tarifas_datos", venta
 frm_nivel_tarifa::frm_nivel_tarifa(const char* tabla, const char* codigo_tabla, const Textos& textos)
     : frm_datos(tabla, codigo_tabla), textos_(textos) {
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
+    titulos(QString::fromUtf8(textos.nuevo), QString::fromUtf8(textos.edicion));
+    mensaje_grabado(QString::fromUtf8(textos.grabado));
 }
 
 void frm_nivel_tarifa::armar(const std::function<void(formulario&)>& padres) {
     formulario f(this);
-    txtid = f.fila(textos_.etiqueta_clave, f.solo_lectura("txtid"));
+    txtid = campo(f, f.solo_lectura("txtid"),
+                  {.rotulo = textos_.etiqueta_clave, .columna = textos_.columna_clave, .solo_mostrar = true});
     txtid->setFixedWidth(110);
     if (padres) padres(f);
-    txtdesclarga = f.fila("Desc. Larga", f.caja("txtdesclarga"));
-    txtdesccorta = f.fila(textos_.etiqueta_corta, f.caja("txtdesccorta"));
-    chkactivo = f.fila("", f.casilla("chkactivo"));
+    txtdesclarga = campo(f, f.caja("txtdesclarga"),
+                         {.rotulo = "Desc. Larga", .columna = "Desc_Larga", .requerido = "Ingrese descripción larga"});
+    txtdesccorta = campo(f, f.caja("txtdesccorta"),
+                         {.rotulo = textos_.etiqueta_corta, .columna = "Desc_Corta", .requerido = "Ingrese descripción corta"});
+    chkactivo = campo(f, f.casilla("chkactivo"), {.columna = "Estado"});
     f.pie({btngrabar});
     f.ancho_controles(360);
-
-    mostrar(txtid, textos_.columna_clave);
-    enlazar(txtdesclarga, "Desc_Larga");
-    enlazar(txtdesccorta, "Desc_Corta");
-    enlazar(chkactivo, "Estado");
-    requerir(txtdesclarga, QString::fromUtf8("Ingrese descripción larga"));
-    requerir(txtdesccorta, QString::fromUtf8("Ingrese descripción corta"));
 }
 
 void frm_nivel_tarifa::poner_nivel(cmb* lista, const QString& clave) {
@@ -47,12 +45,9 @@ void frm_nivel_tarifa::poner_nivel(cmb* lista, const QString& clave) {
 
 bool frm_nivel_tarifa::preparar() {
     if (accion == "N") {
-        setWindowTitle(QString::fromUtf8(textos_.nuevo));
         // A new record cannot be saved inactive.
         chkactivo->setChecked(true);
         chkactivo->setEnabled(false);
-    } else {
-        setWindowTitle(QString::fromUtf8(textos_.edicion));
     }
     return true;
 }
@@ -61,8 +56,6 @@ void frm_nivel_tarifa::completar() {
     // The key box shows the key this attempt took; a refused attempt's key is never reused.
     txtid->setText(clave());
 }
-
-void frm_nivel_tarifa::grabado() { decir(QString::fromUtf8(textos_.grabado)); }
 
 // ---------------------------------------------------------------- frm_tipocategoria_datos
 
@@ -81,9 +74,8 @@ frm_cattarifa_datos::frm_cattarifa_datos()
                        {"Registro de Nueva Categoria", "Edición de registro de categoria", "Id. Categoria",
                         "Desc. Corta", "Id_Categoria", "Datos de la categoria ha sido grabado / actualizado"}) {
     armar([this](formulario& f) {
-        cmbtipo = f.fila("Tipo", new cntrs_especificos::cmbtipocattar(this));
-        cmbtipo->setObjectName("cmbtipo");
-        requerir(cmbtipo, QStringLiteral("Seleccione tipo de categoria"));
+        cmbtipo = campo(f, new cntrs_especificos::cmbtipocattar(this),
+                        {.rotulo = "Tipo", .requerido = "Seleccione tipo de categoria", .nombre = "cmbtipo"});
     });
 }
 
@@ -105,12 +97,10 @@ frm_tarifas_datos::frm_tarifas_datos()
                        {"Nuevo registro de tarifa", "Edición de registro de tafira", "Id.Tarifa", "Desc. Corta",
                         "Id_Tarifa", "Datos de tarifa grabados / actualizados"}) {
     armar([this](formulario& f) {
-        cmbtipo = f.fila("Tipo", new cntrs_especificos::cmbtipocattar(this));
-        cmbtipo->setObjectName("cmbtipo");
-        cmbcategoria = f.fila("Categoria", new cntrs_especificos::cmbcattarifa(this));
-        cmbcategoria->setObjectName("cmbcategoria");
-        requerir(cmbtipo, QStringLiteral("Seleccione tipo de categoria"));
-        requerir(cmbcategoria, QStringLiteral("Seleccione categoria"));
+        cmbtipo = campo(f, new cntrs_especificos::cmbtipocattar(this),
+                        {.rotulo = "Tipo", .requerido = "Seleccione tipo de categoria", .nombre = "cmbtipo"});
+        cmbcategoria = campo(f, new cntrs_especificos::cmbcattarifa(this),
+                             {.rotulo = "Categoria", .requerido = "Seleccione categoria", .nombre = "cmbcategoria"});
     });
     // The category is entered only once a type is chosen.
     cmbcategoria->setEnabled(false);

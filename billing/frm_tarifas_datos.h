@@ -40,7 +40,6 @@ protected:
 
     bool preparar() override;
     void completar() override;
-    void grabado() override;
 
 private:
     Textos textos_;

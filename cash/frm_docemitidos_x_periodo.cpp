@@ -42,7 +42,7 @@ frm_docemitidos_x_periodo::frm_docemitidos_x_periodo() {
 }
 
 void frm_docemitidos_x_periodo::buscado() {
-    const QString periodo = CntPeriodo->Id_Periodo.trimmed();
+    const QString periodo = CntPeriodo->valor_campo().t();
     if (!elegido(periodo)) return;
     const Cursor filas = Datos::Contabilidad().documentos_emitidos_x_periodo(periodo);
     if (filas.fallido()) return;
@@ -50,7 +50,7 @@ void frm_docemitidos_x_periodo::buscado() {
 }
 
 void frm_docemitidos_x_periodo::imprimir() {
-    const QString periodo = CntPeriodo->Id_Periodo.trimmed();
+    const QString periodo = CntPeriodo->valor_campo().t();
     if (!elegido(periodo)) return;
     Datos::Reportes().doc_emidtos_x_periodo(periodo);
 }

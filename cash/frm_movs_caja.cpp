@@ -1,16 +1,20 @@
 #include "cash/frm_movs_caja.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QTime>
 
 #include "core/contexto.h"
+#include "core/entidades/entidades.h"
 #include "core/sistema.h"
 #include "datos/cash/datos_caja.h"
 #include "reports/datos_reportes.h"
 #include "ui/base/foco.h"
 #include "ui/base/formulario.h"
+#include "ui/base/frm_proceso.h"
 #include "ui/base/ventanas.h"
 
 using namespace controles_base;
@@ -74,6 +78,8 @@ frm_movs_caja::frm_movs_caja()
     for (btn* b : {BtnBuscar, btnnuevo, BtnCuadre, BtnImprimir, BtnCerrar}) b->setFixedSize(140, 36);
     connect(BtnBuscar, &QPushButton::clicked, this, &frm_movs_caja::buscar_documento);
     connect(BtnImprimir, &QPushButton::clicked, this, &frm_movs_caja::imprimir_ticket);
+    connect(BtnCuadre, &QPushButton::clicked, this, &frm_movs_caja::cuadre_ciego);
+    connect(BtnCerrar, &QPushButton::clicked, this, &frm_movs_caja::cerrar_caja);
     recargar_en_primera_fila = true;
 }
 
@@ -103,6 +109,45 @@ void frm_movs_caja::imprimir_ticket() {
     const QString movimiento = clave_actual();
     if (movimiento.isEmpty()) return;
     Datos::Reportes().impirmir_constancia_cobro(movimiento);
+}
+
+void frm_movs_caja::cuadre_ciego() { ventanas::abrir(QStringLiteral("frm_detalle_cuadre"), {caja_, QStringLiteral("C")}); }
+
+void frm_movs_caja::cerrar_caja() {
+    const QVariant resumen = ventanas::abrir(QStringLiteral("frm_resumen_caja"), {caja_});
+    const QString confirmado = resumen.typeId() == QMetaType::QString ? resumen.toString() : QString();
+    if (!confirmado.contains('|')) return;
+    const Decimal total = Decimal::leer(confirmado.section('|', 0, 0)).value_or(Decimal::invalido());
+    const Decimal efectivo = Decimal::leer(confirmado.section('|', 1)).value_or(Decimal::invalido());
+    if (!total.valido() || !efectivo.valido()) return;
+
+    const QVariant contado = ventanas::abrir(QStringLiteral("frm_detalle_cuadre"), {caja_, QStringLiteral("F")});
+    if (contado.typeId() != QMetaType::Double) return;
+
+    Datos::Caja datos;
+    const Decimal contado_caja = datos.efectivo_contado_cierre(caja_);
+    if (contado_caja != efectivo) {
+        const Decimal diferencia = (efectivo - contado_caja).redondeado(2).con_escala(2);
+        if (!frm_proceso::preguntar("Existe una diferencia en el efectivo de: " + diferencia.texto() + "\n" +
+                                    QString::fromUtf8("¿Desea aun asi registrar el cierre?"))) {
+            datos.eliminar_cuadre_final(caja_);
+            return;
+        }
+    }
+    // The closing amount is the summary's total over every means of payment;
+    // the database refuses it when the summary changed since it was confirmed.
+    auto caja = datos.cargar<Entidades::cja_cajas>(caja_);
+    if (!caja.Valido) return;
+    caja.Fecha_Cierre() = QDate::currentDate();
+    caja.Hora_Cierre() = Proc_Sistema::Sistema::horas_a_numeros(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    caja.Monto_Cierre() = total.redondeado(2).con_escala(2);
+    caja.Estado() = QStringLiteral("C");
+    if (datos.caja_modificar(caja) <= 0) return;
+    decir(QStringLiteral("La Caja se cerro satisfactoriamente"));
+    Datos::Reportes reportes;
+    reportes.cierre_caja(caja_);
+    reportes.caja_detallada(caja_);
+    cerrar();
 }
 
 // ---- The finder

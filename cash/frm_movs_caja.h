@@ -17,6 +17,13 @@ public:
     void buscar_documento();
     // "Imprimir Tikets": the ticket of the current movement; nothing without one.
     void imprimir_ticket();
+    // "Cuadre Ciego": the blind count of the desk.
+    void cuadre_ciego();
+    // "Cerrar Caja": the summary, the final count, the comparison of the
+    // counted cash with the summary's, the desk closed with the summary's
+    // total, its two reports, and this window closed. Any step the cashier
+    // does not complete leaves the desk open.
+    void cerrar_caja();
     const QString& caja() const { return caja_; }
 
     controles_base::txt* TxtIdCaja;

@@ -13,7 +13,8 @@ namespace Datos {
 namespace {
 
 bool agregar(Gestor_bd::MySql& m, const Argumento& a) {
-    return a.entero() ? m.add_texto_entero(a.valor().t()) : m.add_parametro(a.valor(), a.tipo());
+    if (a.ligado()) return m.add_ligado(a.valor());
+    return a.entero() ? m.add_texto_entero(a.valor().texto()) : m.add_parametro(a.valor(), a.tipo());
 }
 
 bool es_nombre(const QString& n) {

@@ -37,14 +37,25 @@ public:
         return a;
     }
 
+    // A value bound to the call as it is, bytes included (a document's
+    // contents, bound as binary), never written into the statement.
+    static Argumento ligado(const Valor& v) {
+        Argumento a(QString{});
+        a.v_ = v;
+        a.ligado_ = true;
+        return a;
+    }
+
     const Valor& valor() const { return v_; }
     Entidades::TipoCol tipo() const { return tipo_; }
     bool entero() const { return entero_; }
+    bool ligado() const { return ligado_; }
 
 private:
     Valor v_;
     Entidades::TipoCol tipo_ = Entidades::TipoCol::Ninguno;
     bool entero_ = false;
+    bool ligado_ = false;
 };
 using Argumentos = std::initializer_list<Argumento>;
 

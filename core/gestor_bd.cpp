@@ -35,13 +35,15 @@ bool MySql::agregar(QString valor, bool entre_comillas) {
     return true;
 }
 
-bool MySql::add_texto_entero(const QString& t) {
+bool MySql::add_texto_entero(const QString& t) { return add_ligado(Valor(t)); }
+
+bool MySql::add_ligado(const Valor& v) {
     if (procedimiento.isEmpty()) {
         mensajes::actual().aviso_simple(QString::fromUtf8(kSinProcedimientoParametro));
         return false;
     }
     argumentos_.push_back({QString(), false, true});
-    ligados_.push_back(Valor(t));
+    ligados_.push_back(v);
     hubo_argumentos_ = true;
     return true;
 }

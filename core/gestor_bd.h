@@ -40,6 +40,9 @@ public:
     // A text that travels whole, however long (a document's lines): bound to
     // a "?" of the call, never cut nor written into the statement.
     bool add_texto_entero(const QString& texto);
+    // A value bound to a "?" of the call as it is, bytes included (the
+    // contents of a file): never written into the statement, never cut.
+    bool add_ligado(const Valor& valor);
     const std::vector<Valor>& ligados() const { return ligados_; }
 
     bool generar_comando();

@@ -29,20 +29,18 @@ const QList<columna_grilla> kColumnas{{"Descripcion", QString::fromUtf8("Descrip
 
 // ---------------------------------------------------------------- list
 
-frm_contactos_listado::frm_contactos_listado() {
+frm_contactos_listado::frm_contactos_listado()
+    : frm_listado([this] { return Datos::AtenClie().obtener_contactos_x_vinculo(id_tabla_, id_vinculo_); }, kColumnas,
+                  QStringLiteral("Id_Registro"), QStringLiteral("frm_add_mcontacto")) {
     setWindowTitle(QStringLiteral("Listado de Medios de Contacto"));
-    GrdContactos = new grd(this);
-    GrdContactos->setObjectName(QStringLiteral("GrdContactos"));
-    GrdContactos->setMinimumSize(640, 260);
-    formulario f(this);
-    f.fila_entera(GrdContactos, true);
-    BtnAgregar = new btnimg(this, QStringLiteral("add.png"), QStringLiteral("Agregar Registro"));
-    BtnAgregar->setObjectName(QStringLiteral("BtnAgregar"));
-    BtnEliminar = new btnimg(this, QStringLiteral("cancelar.png"), QStringLiteral("Eliminar Registro"));
-    BtnEliminar->setObjectName(QStringLiteral("BtnEliminar"));
-    for (btnimg* b : {BtnAgregar, BtnEliminar}) b->setFixedSize(40, 36);
-    f.pie({BtnAgregar, BtnEliminar});
-    connect(BtnAgregar, &QPushButton::clicked, this, &frm_contactos_listado::agregar);
+    grilla->setMinimumSize(640, 260);
+    btnnuevo->setObjectName(QStringLiteral("BtnAgregar"));
+    como_imagen(btnnuevo, QStringLiteral("add.png"), QStringLiteral("Agregar Registro"));
+    btneditar->hide();
+    BtnEliminar = agregar_boton("BtnEliminar", {});
+    como_imagen(BtnEliminar, QStringLiteral("cancelar.png"), QStringLiteral("Eliminar Registro"));
+    // A contact added: the list again from its first row.
+    recargar_en_primera_fila = true;
     connect(BtnEliminar, &QPushButton::clicked, this, &frm_contactos_listado::eliminar);
 }
 
@@ -50,30 +48,14 @@ bool frm_contactos_listado::iniciar(const QVariantList& argumentos) {
     id_tabla_ = texto_argumento(argumentos.value(0)).trimmed();
     id_vinculo_ = texto_argumento(argumentos.value(1)).trimmed();
     retorno = QStringLiteral("X");
-    cargar();
-    return true;
-}
-
-void frm_contactos_listado::cargar() {
-    mostrar_columnas(GrdContactos, Datos::AtenClie().obtener_contactos_x_vinculo(id_tabla_, id_vinculo_), kColumnas);
-    if (GrdContactos->cursor().filas() > 0) GrdContactos->selectRow(0);
-}
-
-void frm_contactos_listado::agregar() {
-    const QVariant r = ventanas::abrir(QStringLiteral("frm_add_mcontacto"), {id_tabla_, id_vinculo_});
-    if (r.typeId() != QMetaType::QString) return;
-    const QString clave = r.toString().trimmed();
-    if (clave.isEmpty() || clave == "X") return;
-    cargar();
+    return frm_listado::iniciar(argumentos);
 }
 
 void frm_contactos_listado::eliminar() {
-    const int fila = GrdContactos->fila_actual();
-    if (fila < 0 || !app().oSistema) return;
-    const QString clave = GrdContactos->cursor().texto(fila, "Id_Registro");
+    const QString clave = clave_actual();
+    if (clave.isEmpty() || !app().oSistema) return;
     if (app().oSistema->mensaje(QString::fromUtf8("¿Seguro de eliminar este contacto?"), QStringLiteral("P")) != "S") return;
-    const int r = Datos::AtenClie().contacto_eliminar(clave);
-    if (r > 0) cargar();
+    if (Datos::AtenClie().contacto_eliminar(clave) > 0) cargar();
 }
 
 // ---------------------------------------------------------------- add dialog

@@ -4,23 +4,24 @@
 // whose value box follows the rules of the chosen means.
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
+#include "ui/base/frm_listado.h"
 #include "ui/listas/listas.h"
 
 // Modal; its answer is always "X".
-class frm_contactos_listado : public controles_base::frm_base {
+class frm_contactos_listado : public controles_base::frm_listado {
     Q_OBJECT
 public:
     frm_contactos_listado();
     bool iniciar(const QVariantList& argumentos) override;
 
-    void cargar();
-    void agregar();
     // Asks, then deletes the current row's contact.
     void eliminar();
 
-    controles_base::grd* GrdContactos;
-    controles_base::btnimg* BtnAgregar;
-    controles_base::btnimg* BtnEliminar;
+    controles_base::grd*& GrdContactos{grilla};
+    controles_base::btn* BtnEliminar;
+
+protected:
+    QVariantList argumentos_nuevo() const override { return {id_tabla_, id_vinculo_}; }
 
 private:
     QString id_tabla_, id_vinculo_;

@@ -161,6 +161,7 @@ frm_reservorio_datos::frm_reservorio_datos() : frm_datos("cat_reservorios", "CAT
     EdtDireccion = campo(f, f.nota("EdtDireccion", 48), {.rotulo = "Dirección", .columna = "Direccion", .requerido = "Ingrese dirección"});
     CntUbigeo = f.fila("UbiGeo", new cntrs_especificos::cntubigeo(this));
     CntUbigeo->setObjectName(QStringLiteral("CntUbigeo"));
+    campo(CntUbigeo->codigo, {.rotulo = "UbiGeo", .requerido = "Seleccione Ubigeo", .falta = [this] { return CntUbigeo->valor().isEmpty(); }});
     EdtAnotacion = campo(f, f.nota("EdtAnotacion", 64), {.rotulo = "Anotación", .columna = "Anotacion"});
     TxtCapacidad = campo(f, new txtdecimal(this, 9, 2, true), {.rotulo = "Capac. (MT3)", .columna = "Capacidad"});
     TxtCapacidad->setObjectName(QStringLiteral("TxtCapacidad"));
@@ -170,7 +171,6 @@ frm_reservorio_datos::frm_reservorio_datos() : frm_datos("cat_reservorios", "CAT
     f.pie({btngrabar});
     f.ancho_controles(400);
 
-    requerir(CntUbigeo->codigo, QStringLiteral("Seleccione Ubigeo"), [this] { return CntUbigeo->valor().isEmpty(); });
     entrar_si(TxtDescCorta, [this] { return !TxtDescLarga->text().trimmed().isEmpty(); });
 }
 

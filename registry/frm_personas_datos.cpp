@@ -23,6 +23,8 @@ frm_personas_datos::frm_personas_datos() : frm_datos("gen_personas", "GEN12") {
     CntDocumento = new cntrs_especificos::cntdocident(this, QStringLiteral("N"));
     CntDocumento->setObjectName(QStringLiteral("CntDocumento"));
     f.fila("", CntDocumento);
+    campo(CntDocumento->CmbDoc, {.rotulo = "Documento", .columna = "Id_DocIdentidad", .requerido = "Seleccione Documento de Identidad"});
+    campo(CntDocumento->TxtNumero, {.rotulo = "Número", .columna = "NumDocumento", .requerido = "Ingrese Numero de Identificacion"});
     TxtApePat = campo(f, f.caja("TxtApePat"), {.rotulo = "Apellido Paterno", .columna = "ApePat"});
     TxtApeMat = campo(f, f.caja("TxtApeMat"), {.rotulo = "Apellido Materno", .columna = "ApeMat"});
     TxtNombres = campo(f, f.caja("TxtNombres"), {.rotulo = "Nombres", .columna = "Nombres"});
@@ -30,11 +32,6 @@ frm_personas_datos::frm_personas_datos() : frm_datos("gen_personas", "GEN12") {
     ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(380);
-
-    enlazar(CntDocumento->CmbDoc, "Id_DocIdentidad");
-    enlazar(CntDocumento->TxtNumero, "NumDocumento");
-    requerir(CntDocumento->CmbDoc, QStringLiteral("Seleccione Documento de Identidad"));
-    requerir(CntDocumento->TxtNumero, QStringLiteral("Ingrese Numero de Identificacion"));
 
     connect(CmbPersoneria, &QComboBox::activated, this, [this] { elegir_personeria(); });
     al_salir(CmbPersoneria, [this] { elegir_personeria(); });

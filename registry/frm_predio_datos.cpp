@@ -30,6 +30,8 @@ QString texto_ubigeo(const QString& codigo) {
 // ---------------------------------------------------------------- frm_predio_datos
 
 frm_predio_datos::frm_predio_datos() {
+    titulos(QStringLiteral("Nuevo registro de predio"), QString::fromUtf8("Edición de registro de predio"));
+    mensaje_grabado(QStringLiteral("Datos del predio grabado / actualizado"));
     formulario f(this);
     TxtUbigeo = f.solo_lectura("TxtUbigeo");
     BtnUbicacion = boton_buscar(this, "BtnUbicacion");
@@ -48,36 +50,36 @@ frm_predio_datos::frm_predio_datos() {
     {
         formulario g(izquierda);
         g.rejilla()->setContentsMargins(0, 0, 0, 0);
-        g.fila("Id. Predio", TxtIdPredio);
+        campo(g, TxtIdPredio, {.rotulo = "Id. Predio", .columna = "Id_Predio", .solo_mostrar = true});
         g.fila("UbiGeo", con_boton(TxtUbigeo, BtnUbicacion));
         g.fila("Sector", TxtSector);
         g.fila("Zona", TxtZona);
         g.fila("Manzana", TxtManzana);
         g.fila("Vía / Calle", TxtCalle);
-        g.fila("Num. Principal", TxtNumPrinc);
-        g.fila("Num. Secund.", TxtNumSec);
-        g.fila("Lote ", TxtLote);
-        g.fila("SubLote", TxtSubLote);
-        g.fila("Referencia", EdtReferencia);
+        campo(g, TxtNumPrinc, {.rotulo = "Num. Principal", .columna = "Num_Princ"});
+        campo(g, TxtNumSec, {.rotulo = "Num. Secund.", .columna = "Num_Sec"});
+        campo(g, TxtLote, {.rotulo = "Lote ", .columna = "Lote"});
+        campo(g, TxtSubLote, {.rotulo = "SubLote", .columna = "Sublote"});
+        campo(g, EdtReferencia, {.rotulo = "Referencia", .columna = "Referencia"});
         g.ancho_controles(300);
     }
     auto* derecha = new QWidget(this);
     {
         formulario g(derecha);
         g.rejilla()->setContentsMargins(0, 0, 0, 0);
-        g.fila("Tipo de Predio", CmbTipo);
-        g.fila("", ChkHabitable);
-        g.fila("Tipo de Construcción ", CmbTConstruccion);
-        g.fila("Num. Pisos", SpnPisos);
-        g.fila("", ChkPiscina);
-        g.fila("", ChkPozo);
+        campo(g, CmbTipo, {.rotulo = "Tipo de Predio", .columna = "Tipo_Predio"});
+        campo(g, ChkHabitable, {.columna = "Estado_Habit"});
+        campo(g, CmbTConstruccion, {.rotulo = "Tipo de Construcción ", .columna = "Id_TConstruccion"});
+        campo(g, SpnPisos, {.rotulo = "Num. Pisos", .columna = "Num_Pisos"});
+        campo(g, ChkPiscina, {.columna = "Piscina"});
+        campo(g, ChkPozo, {.columna = "Pozo"});
         g.fila("Propietario", con_boton(TxtDocPropietario, BtnPropietario));
         g.fila("", TxtNomPropietario);
-        g.fila("Doc. Sustento", CmbDocSustento);
-        g.fila("Latitud", TxtLatitud);
-        g.fila("Longitud", TxtLongitud);
-        g.fila("Tipo de Suelo", CmbTSuelo);
-        g.fila("Material Vereda ", CmbVereda);
+        campo(g, CmbDocSustento, {.rotulo = "Doc. Sustento", .columna = "Id_DocPropiedad"});
+        campo(g, TxtLatitud, {.rotulo = "Latitud", .columna = "Latitud"});
+        campo(g, TxtLongitud, {.rotulo = "Longitud", .columna = "Longitud"});
+        campo(g, CmbTSuelo, {.rotulo = "Tipo de Suelo", .columna = "Id_TipoSuelo"});
+        campo(g, CmbVereda, {.rotulo = "Material Vereda ", .columna = "Id_MatVereda"});
         g.ancho_controles(240);
     }
     auto* columnas = new QHBoxLayout;
@@ -85,13 +87,7 @@ frm_predio_datos::frm_predio_datos() {
     columnas->addWidget(izquierda, 1);
     columnas->addWidget(derecha, 1);
     f.fila_entera(columnas);
-    f.pie({btngrabar}, {ChkActivo});
-
-    enlazar(TxtNumPrinc, "Num_Princ");
-    enlazar(TxtNumSec, "Num_Sec");
-    enlazar(TxtLote, "Lote");
-    enlazar(TxtSubLote, "Sublote");
-    enlazar(EdtReferencia, "Referencia");
+    f.pie({btngrabar}, {campo(ChkActivo, {.columna = "Estado"})});
     // Free text: as much as the columns hold, so nothing is cut on the way.
     for (txt* t : {TxtNumPrinc, TxtNumSec, TxtLote, TxtSubLote}) t->setMaxLength(kAnchoTextoLibre);
 
@@ -111,7 +107,6 @@ void frm_predio_datos::mostrar_ubicacion() {
 
 bool frm_predio_datos::preparar() {
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? QStringLiteral("Nuevo registro de predio") : QString::fromUtf8("Edición de registro de predio"));
     ChkActivo->setEnabled(!nuevo);
     if (nuevo) {
         Id_Ubigeo = distrito_pedido_;

@@ -29,7 +29,6 @@ protected:
     bool leer_argumentos(const QVariantList& argumentos, QString& clave) override;
     bool preparar() override;
     std::vector<regla> reglas() override;
-    QString mensaje_grabado() const override { return QStringLiteral("Datos del predio grabado / actualizado"); }
 
 private:
     void mostrar_ubicacion();

@@ -123,20 +123,6 @@ frm_dato_predio::frm_dato_predio() : frm_datos("gen_predios", "GEN11") {
     TxtLatitud = caja("TxtLatitud", kAnchoCoordenada);
     TxtLongitud = caja("TxtLongitud", kAnchoCoordenada);
 
-    mostrar(TxtIdPredio, "Id_Predio");
-    enlazar(SpnPisos, "Num_Pisos");
-    enlazar(CmbTConstruccion, "Id_TConstruccion");
-    enlazar(CmbTipo, "Tipo_Predio");
-    enlazar(ChkHabitable, "Estado_Habit");
-    enlazar(ChkPiscina, "Piscina");
-    enlazar(ChkPozo, "Pozo");
-    enlazar(CmbDocSustento, "Id_DocPropiedad");
-    enlazar(CmbTSuelo, "Id_TipoSuelo");
-    enlazar(CmbVereda, "Id_MatVereda");
-    enlazar(TxtLongitud, "Longitud");
-    enlazar(TxtLatitud, "Latitud");
-    enlazar(ChkActivo, "Estado");
-
     connect(CmbTipo, &QComboBox::activated, this, [this] { aplicar_tipo(); });
     connect(BtnPropietario, &QPushButton::clicked, this, &frm_dato_predio::buscar_propietario);
 }
@@ -241,12 +227,13 @@ void frm_dato_predio::completar() {
 
 void frm_dato_predio::grabado() {
     TxtIdPredio->setText(clave());
-    decir(mensaje_grabado());
 }
 
 // ---------------------------------------------------------------- frm_predios_datos
 
 frm_predios_datos::frm_predios_datos() {
+    titulos(QStringLiteral("Registro de nuevo predio"), QString::fromUtf8("Edición de registro de predio"));
+    mensaje_grabado(QStringLiteral("Registro de predio grabado / actualizado"));
     formulario f(this);
     CmbLote = f.control<cmb>("CmbLote");
     CmbSubLote = f.control<cmb>("CmbSubLote");
@@ -269,9 +256,9 @@ frm_predios_datos::frm_predios_datos() {
     auto* cabecera = new QHBoxLayout;
     cabecera->setSpacing(kEspacioEnFila);
     cabecera->addWidget(new etiqueta(this, QStringLiteral("Id. Predio")));
-    cabecera->addWidget(TxtIdPredio);
+    cabecera->addWidget(campo(TxtIdPredio, {.rotulo = "Id. Predio", .columna = "Id_Predio", .solo_mostrar = true}));
     cabecera->addSpacing(16);
-    cabecera->addWidget(ChkActivo);
+    cabecera->addWidget(campo(ChkActivo, {.columna = "Estado"}));
     cabecera->addStretch();
     cabecera->addWidget(btngrabar);
     f.fila_entera(cabecera);
@@ -279,31 +266,31 @@ frm_predios_datos::frm_predios_datos() {
     QGroupBox* ubicacion = panel("Datos de Ubicación", "PnlUbicacion");
     {
         formulario g(ubicacion);
-        g.fila("Lote", CmbLote);
-        g.fila("SubLote", CmbSubLote);
+        campo(g, CmbLote, {.rotulo = "Lote", .columna = "Lote"});
+        campo(g, CmbSubLote, {.rotulo = "SubLote", .columna = "Sublote"});
         g.fila("Seleccione Ubigeo", CntUbigeo);
         g.fila("Sector ", con_boton(TxtSector, BtnSector));
         g.fila("Zona", con_boton(TxtZona, BtnZona));
         g.fila("Manzana", con_boton(TxtManzana, BtnManzana));
         g.fila("Calle | Vía", con_boton(TxtCalle, BtnCalle));
-        g.fila("Numeración Principal", TxtNumPrinc);
-        g.fila("Numeración Secundaria", TxtNumSec);
-        g.fila("Referencia de Ubicación", EdtReferencia);
-        g.fila("Latitud", TxtLatitud);
-        g.fila("Longitud", TxtLongitud);
+        campo(g, TxtNumPrinc, {.rotulo = "Numeración Principal", .columna = "Num_Princ"});
+        campo(g, TxtNumSec, {.rotulo = "Numeración Secundaria", .columna = "Num_Sec"});
+        campo(g, EdtReferencia, {.rotulo = "Referencia de Ubicación", .columna = "Referencia"});
+        campo(g, TxtLatitud, {.rotulo = "Latitud", .columna = "Latitud"});
+        campo(g, TxtLongitud, {.rotulo = "Longitud", .columna = "Longitud"});
         g.ancho_controles(330);
     }
     QGroupBox* tipo = panel("Tipo de Predio", "PnlTipo");
     {
         formulario g(tipo);
-        g.fila("Tipo de Predio", CmbTipo);
-        g.fila("", ChkHabitable);
-        g.fila("Tipo de Construcción ", CmbTConstruccion);
-        g.fila("Tipo de Suelo", CmbTSuelo);
-        g.fila("Material Vereda ", CmbVereda);
-        g.fila("Num. Pisos", SpnPisos);
-        g.fila("", ChkPiscina);
-        g.fila("", ChkPozo);
+        campo(g, CmbTipo, {.rotulo = "Tipo de Predio", .columna = "Tipo_Predio"});
+        campo(g, ChkHabitable, {.columna = "Estado_Habit"});
+        campo(g, CmbTConstruccion, {.rotulo = "Tipo de Construcción ", .columna = "Id_TConstruccion"});
+        campo(g, CmbTSuelo, {.rotulo = "Tipo de Suelo", .columna = "Id_TipoSuelo"});
+        campo(g, CmbVereda, {.rotulo = "Material Vereda ", .columna = "Id_MatVereda"});
+        campo(g, SpnPisos, {.rotulo = "Num. Pisos", .columna = "Num_Pisos"});
+        campo(g, ChkPiscina, {.columna = "Piscina"});
+        campo(g, ChkPozo, {.columna = "Pozo"});
         g.ancho_controles(230);
     }
     QGroupBox* propiedad = panel("Datos de Propiedad", "PnlPropiedad");
@@ -311,7 +298,7 @@ frm_predios_datos::frm_predios_datos() {
         formulario g(propiedad);
         g.fila("Propietario", con_boton(TxtDocPropietario, BtnPropietario));
         g.fila("", TxtNomPropietario);
-        g.fila("Doc. Sustento", CmbDocSustento);
+        campo(g, CmbDocSustento, {.rotulo = "Doc. Sustento", .columna = "Id_DocPropiedad"});
         g.ancho_controles(230);
     }
     auto* derecha = new QVBoxLayout;
@@ -322,12 +309,6 @@ frm_predios_datos::frm_predios_datos() {
     paneles->addWidget(ubicacion, 1);
     paneles->addLayout(derecha);
     f.rejilla()->addLayout(paneles, f.fila_actual(), 0, 1, 2);
-
-    enlazar(CmbLote, "Lote");
-    enlazar(CmbSubLote, "Sublote");
-    enlazar(TxtNumPrinc, "Num_Princ");
-    enlazar(TxtNumSec, "Num_Sec");
-    enlazar(EdtReferencia, "Referencia");
 
     const Cursor lotes = Datos::Catastro().lotes_listado();
     for (int i = 0; i < lotes.filas(); ++i)
@@ -401,7 +382,6 @@ void frm_predios_datos::buscar_nivel(QChar nivel) {
 
 bool frm_predios_datos::preparar() {
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? QStringLiteral("Registro de nuevo predio") : QString::fromUtf8("Edición de registro de predio"));
     ChkActivo->setEnabled(!nuevo);
     if (nuevo) {
         ChkActivo->setChecked(true);

@@ -81,7 +81,6 @@ protected:
     };
     // The dialog's checks, in their order; the coordinates' come after them.
     virtual std::vector<regla> reglas() = 0;
-    virtual QString mensaje_grabado() const = 0;
 
     // The texts of the four levels and their keys emptied, from `desde`
     // (0 sector, 1 zone, 2 block, 3 street) down.
@@ -124,7 +123,6 @@ public:
 protected:
     bool preparar() override;
     std::vector<regla> reglas() override;
-    QString mensaje_grabado() const override { return QStringLiteral("Registro de predio grabado / actualizado"); }
     void completar() override;
 
 private:

@@ -51,19 +51,16 @@ frm_proveedor_datos::frm_proveedor_datos() : frm_datos("gen_proveedores", "GEN07
     CntDocumento->LblDocumento->hide();
     CntDocumento->LblNumero->hide();
     f.fila("Doc. Identidad", CntDocumento);
-    EdtRazonSocial = campo(f, f.nota("EdtRazonSocial", 54), {.rotulo = "Razón Social", .columna = "RazonSocial"});
-    EdtDireccion = campo(f, f.nota("EdtDireccion", 54), {.rotulo = "Dirección Registrada", .columna = "Direccion"});
+    campo(CntDocumento->CmbDoc, {.rotulo = "Doc. Identidad", .columna = "Id_DocIdent", .requerido = "Seleccione Documento de Identidad"});
+    campo(CntDocumento->TxtNumero, {.rotulo = "Doc. Identidad", .columna = "NumDoc", .requerido = "Ingrese Numero de Documento"});
+    EdtRazonSocial = campo(f, f.nota("EdtRazonSocial", 54),
+                           {.rotulo = "Razón Social", .columna = "RazonSocial", .requerido = "Ingrese Razón Social"});
+    EdtDireccion = campo(f, f.nota("EdtDireccion", 54),
+                         {.rotulo = "Dirección Registrada", .columna = "Direccion", .requerido = "Ingerse Direccion"});
     ChkActivo = campo(f, f.casilla("ChkActivo"), {.rotulo = "", .columna = "Estado"});
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
     f.pie({btngrabar});
     f.ancho_controles(380);
-
-    enlazar(CntDocumento->CmbDoc, "Id_DocIdent");
-    enlazar(CntDocumento->TxtNumero, "NumDoc");
-    requerir(CntDocumento->CmbDoc, QStringLiteral("Seleccione Documento de Identidad"));
-    requerir(CntDocumento->TxtNumero, QStringLiteral("Ingrese Numero de Documento"));
-    requerir(EdtRazonSocial, QString::fromUtf8("Ingrese Razón Social"));
-    requerir(EdtDireccion, QStringLiteral("Ingerse Direccion"));
 
     al_salir(CntDocumento->TxtNumero, [this] { consultar_ruc(); });
 }

@@ -5,25 +5,23 @@
 // click returns the entry's Id_Registro; closing otherwise returns "X".
 #include "core/cursor.h"
 #include "ui/base/controles.h"
-#include "ui/base/frm_base.h"
+#include "ui/base/frm_seleccion.h"
 
-class frm_select_tcomun : public controles_base::frm_base {
+class frm_select_tcomun : public controles_base::frm_seleccion {
     Q_OBJECT
 public:
     frm_select_tcomun();
-    bool iniciar(const QVariantList& argumentos) override;
 
     // Keeps the active entries of a list read (Id_Registro, Desc_Larga,
     // Desc_Corta, Estado) as rows of Descripcion and Id_Registro, sorted
     // by the description in the Spanish order.
     static Cursor entradas_activas(const Cursor& lista, bool larga);
-    void llenar(Cursor filas);
-    // The first row whose description begins with the search text becomes
-    // current and the box white; with none, the first row and a dark red box.
-    void buscar();
-    // Hands the current row's key back and closes.
-    void elegir();
 
-    controles_base::txt* txtBuscar;
-    controles_base::grd* grdRegistros;
+    // The search box: the first row whose description begins with its text
+    // becomes current and the box white; with none, the first row and a dark red box.
+    controles_base::txt*& txtBuscar{localizador};
+    controles_base::grd*& grdRegistros{grilla};
+
+protected:
+    Cursor leer(const QVariantList& argumentos) override;
 };

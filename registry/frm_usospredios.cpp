@@ -93,28 +93,20 @@ frm_uso_datos::frm_uso_datos(const char* tipo, const char* codigo_tabla, const c
       rotulo_codigo_(rotulo_codigo),
       tipo_(QString::fromLatin1(tipo)),
       largo_padre_(tipo_ == "C" ? 0 : tipo_ == "T" ? kLargoClaseUso : kLargoTipoUso) {
-    TxtCodigo = caja_solo_lectura(this, "TxtCodigo");
-    TxtCodigo->setFixedWidth(80);
-    TxtDescripcion = new txt(this);
-    TxtDescripcion->setObjectName(QStringLiteral("TxtDescripcion"));
-    ChkActivo = new chk(this, QStringLiteral("Activo"));
-    ChkActivo->setObjectName(QStringLiteral("ChkActivo"));
     boton_unico(QStringLiteral("&Grabar"), "btngrabar");
-    enlazar(TxtDescripcion, "Descripcion");
-    enlazar(ChkActivo, "Estado");
 }
 
 void frm_uso_datos::disponer(formulario& f) {
-    f.fila(rotulo_codigo_, TxtCodigo);
-    f.fila("Descripción", TxtDescripcion);
-    f.fila("", ChkActivo);
+    TxtCodigo = f.fila(rotulo_codigo_, f.solo_lectura("TxtCodigo"));
+    TxtCodigo->setFixedWidth(80);
+    TxtDescripcion = campo(f, f.caja("TxtDescripcion"), {.rotulo = "Descripción", .columna = "Descripcion"});
+    ChkActivo = campo(f, f.casilla("ChkActivo"), {.columna = "Estado"});
     f.pie({btngrabar});
     f.ancho_controles(380);
 }
 
 bool frm_uso_datos::preparar() {
     const bool nuevo = accion == "N";
-    setWindowTitle(nuevo ? titulo_nuevo() : titulo_edicion());
     // The own code: the last three characters of the key (a class's whole key).
     TxtCodigo->setText(nuevo ? QString() : clave().trimmed().mid(largo_padre_, 3));
     if (nuevo) ChkActivo->setChecked(true);
@@ -142,11 +134,11 @@ QString frm_uso_datos::nueva_clave() {
 
 void frm_uso_datos::completar() { (*oreg)["Tipo"] = tipo_; }
 
-void frm_uso_datos::grabado() { decir(mensaje_grabado()); }
-
 // ---------------------------------------------------------------- frm_usoclase_datos
 
 frm_usoclase_datos::frm_usoclase_datos() : frm_uso_datos("C", "CAT13", "Id. Clase") {
+    titulos(QStringLiteral("Registro nueva clase"), QString::fromUtf8("Edición de registro de clase de usos"));
+    mensaje_grabado(QStringLiteral("Registro de clase de uso grabado / actualizado"));
     formulario f(this);
     disponer(f);
 }
@@ -154,6 +146,8 @@ frm_usoclase_datos::frm_usoclase_datos() : frm_uso_datos("C", "CAT13", "Id. Clas
 // ---------------------------------------------------------------- frm_usotipo_datos
 
 frm_usotipo_datos::frm_usotipo_datos() : frm_uso_datos("T", "CAT14", "Id. Tipo") {
+    titulos(QStringLiteral("Registro nuevo tipo de uso"), QString::fromUtf8("Edición de registro de tipo de uso"));
+    mensaje_grabado(QStringLiteral("Registro de tipo de uso grabado / actualizado"));
     formulario f(this);
     CmbClase = f.fila("Clase", new cntrs_especificos::cmbclasesuso(this));
     CmbClase->setObjectName(QStringLiteral("CmbClase"));
@@ -181,6 +175,8 @@ bool frm_usotipo_datos::padre_elegido() {
 cmbtiposdeclase::cmbtiposdeclase(QWidget* padre) : lista_catalogo(kTiposDeClase, padre) {}
 
 frm_usouso_datos::frm_usouso_datos() : frm_uso_datos("U", "CAT14", "Id. Uso") {
+    titulos(QStringLiteral("Registro nuevo uso"), QString::fromUtf8("Edición de registro de uso"));
+    mensaje_grabado(QStringLiteral("Registro de uso grabado / actualizado"));
     formulario f(this);
     CmbClase = f.fila("Clase", new cntrs_especificos::cmbclasesuso(this));
     CmbClase->setObjectName(QStringLiteral("CmbClase"));

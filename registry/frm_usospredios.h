@@ -45,15 +45,11 @@ protected:
     virtual QString padre() const { return {}; }
     // A new entry without a parent is refused with its message.
     virtual bool padre_elegido() { return true; }
-    virtual QString titulo_nuevo() const = 0;
-    virtual QString titulo_edicion() const = 0;
-    virtual QString mensaje_grabado() const = 0;
 
     bool preparar() override;
     bool validar() override;
     QString nueva_clave() override;
     void completar() override;
-    void grabado() override;
 
     // Places the code box, the description, "Activo" and "Grabar" after the
     // level's own rows.
@@ -69,11 +65,6 @@ class frm_usoclase_datos : public frm_uso_datos {
     Q_OBJECT
 public:
     frm_usoclase_datos();
-
-protected:
-    QString titulo_nuevo() const override { return QStringLiteral("Registro nueva clase"); }
-    QString titulo_edicion() const override { return QString::fromUtf8("Edición de registro de clase de usos"); }
-    QString mensaje_grabado() const override { return QStringLiteral("Registro de clase de uso grabado / actualizado"); }
 };
 
 class frm_usotipo_datos : public frm_uso_datos {
@@ -87,9 +78,6 @@ protected:
     QString padre() const override { return CmbClase->valor().trimmed(); }
     bool padre_elegido() override;
     bool preparar() override;
-    QString titulo_nuevo() const override { return QStringLiteral("Registro nuevo tipo de uso"); }
-    QString titulo_edicion() const override { return QString::fromUtf8("Edición de registro de tipo de uso"); }
-    QString mensaje_grabado() const override { return QStringLiteral("Registro de tipo de uso grabado / actualizado"); }
 };
 
 // The types of the class in Id_Padre, whatever their state, in the order read.
@@ -112,9 +100,6 @@ protected:
     QString padre() const override { return CmbTipo->valor().trimmed(); }
     bool padre_elegido() override;
     bool preparar() override;
-    QString titulo_nuevo() const override { return QStringLiteral("Registro nuevo uso"); }
-    QString titulo_edicion() const override { return QString::fromUtf8("Edición de registro de uso"); }
-    QString mensaje_grabado() const override { return QStringLiteral("Registro de uso grabado / actualizado"); }
 
 private:
     void elegir_clase(const QString& clase);

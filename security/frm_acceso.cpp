@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/parametros.h"
 #include "core/sistema.h"
+#include "datos/security/acceso_usuario.h"
 #include "datos/security/datos_seguridad.h"
 #include "ui/base/estilo.h"
 #include "ui/base/formulario.h"
@@ -67,16 +68,13 @@ frm_acceso::frm_acceso() {
 
 bool frm_acceso::iniciar(const QVariantList&) {
     retorno = QStringLiteral("X");
-    fallidos_ = 0;
+    intentos_ = Datos::acceso_usuario();
     version_->setText("Ver. " + (app().oSet ? app().oSet->valor(QStringLiteral("PRG00")).t() : QString()));
     txtUsuario->setFocus();
     return true;
 }
 
-int frm_acceso::limite() {
-    const qint64 n = app().oSet ? app().oSet->valor(QStringLiteral("SEG01")).entero() : 0;
-    return n < 1 ? 1 : int(n);
-}
+int frm_acceso::limite() { return Datos::acceso_usuario::limite(); }
 
 bool frm_acceso::eventFilter(QObject* o, QEvent* e) {
     // Enter in the login name moves to the password.
@@ -104,11 +102,9 @@ void frm_acceso::acceder() {
     const QString sucursal = cmbsucursales->valor().trimmed();
     if (sucursal.isEmpty()) return decir(QStringLiteral("Seleccione sucursal"));
 
-    Datos::Seguridad seguridad;
     // An inactive user is refused as one that does not exist.
-    const Cursor usuario = seguridad.usuario_obtener_x_nomuser(nombre);
-    const QString id = usuario.texto(0, "Id_User");
-    if (id.isEmpty() || usuario.valor(0, "Estado").entero() != 1) {
+    const QString id = Datos::acceso_usuario::usuario_activo(nombre);
+    if (id.isEmpty()) {
         decir(QStringLiteral("El usuario ingresado no se encuentra registrado"));
         txtUsuario->clear();
         txtClave->clear();
@@ -117,12 +113,11 @@ void frm_acceso::acceder() {
         return;
     }
 
-    if (!seguridad.clave_usuario_correcta(id, clave)) {
-        ++fallidos_;
-        if (fallidos_ == limite()) {
+    if (!Datos::acceso_usuario::clave_correcta(id, clave)) {
+        // At the limit the failed login is recorded for the user.
+        if (intentos_.clave_errada(id)) {
             decir("Ha ingresado la clave incorrecta " + QString::number(limite()).rightJustified(2, '0') +
                   " veces, se cerrar el sistema");
-            seguridad.registrar_ingreso_fallido_usuario(id);
             retorno = QStringLiteral("X");
             cerrar();
             return;
@@ -135,7 +130,7 @@ void frm_acceso::acceder() {
     }
 
     bool permitida = false;
-    const Cursor accesos = seguridad.sucursales_usuarios_accesos(id);
+    const Cursor accesos = Datos::Seguridad().sucursales_usuarios_accesos(id);
     for (int i = 0; i < accesos.filas() && !permitida; ++i)
         permitida = accesos.valor(i, "Acceso").numero() == Decimal(1) && accesos.texto(i, "Id_Sucursal") == sucursal;
     if (!permitida) {

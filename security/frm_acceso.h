@@ -3,6 +3,7 @@
 // user's Id_User, "|" and the chosen branch's Id_Sucursal. Wrong passwords
 // are counted; at the limit (parameter SEG01) a failed login is recorded for
 // the user and the dialog ends with "X".
+#include "datos/security/acceso_usuario.h"
 #include "ui/listas/listas.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
@@ -16,7 +17,7 @@ public:
     frm_acceso();
     bool iniciar(const QVariantList& argumentos) override;
 
-    int fallidos() const { return fallidos_; }
+    int fallidos() const { return intentos_.fallidos(); }
     // The wrong passwords one dialog accepts: SEG01, at least 1.
     static int limite();
 
@@ -34,5 +35,5 @@ private:
     cntrs_especificos::cmbsucursales* cmbsucursales;
     QLabel* version_;
     controles_base::btn* acceder_;
-    int fallidos_ = 0;
+    Datos::acceso_usuario intentos_;
 };

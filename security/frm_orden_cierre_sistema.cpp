@@ -22,14 +22,13 @@ frm_orden_cierre_sistema::frm_orden_cierre_sistema() : frm_datos("seg_ordencierr
     setWindowTitle(QStringLiteral("Orden de Cierre de Sistema"));
 
     formulario f(this);
-    sesiones_ = f.fila("Seleccione Estación ", f.control<cmb>("cmbsesiones"));
+    sesiones_ = campo(f, f.control<cmb>("cmbsesiones"), {.rotulo = "Seleccione Estación ", .requerido = "Seleccione Estación"});
     sesiones_->setMinimumWidth(340);
-    mensaje_ = campo(f, f.nota("edtmensaje", 90), {.rotulo = "Mensaje ", .columna = "Mensaje_Cierre"});
+    mensaje_ = campo(f, f.nota("edtmensaje", 90),
+                     {.rotulo = "Mensaje ", .columna = "Mensaje_Cierre",
+                      .requerido = "Ingrese mensaje a replicar como aviso de pagado"});
     boton_unico(QStringLiteral("&Enviar Orden"), "btnenviar", 120);
     f.pie({btngrabar});
-
-    requerir(sesiones_, QString::fromUtf8("Seleccione Estación"));
-    requerir(mensaje_, QStringLiteral("Ingrese mensaje a replicar como aviso de pagado"));
 }
 
 bool frm_orden_cierre_sistema::preparar() {

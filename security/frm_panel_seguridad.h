@@ -5,13 +5,14 @@
 // granted and withdrawn, passwords reset and locked users unblocked.
 #include "core/cursor.h"
 #include "core/entidades/entidades.h"
+#include "datos/security/acceso_usuario.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
 class frm_panel_seguridad : public controles_base::frm_base {
     Q_OBJECT
 public:
-    static constexpr int kIntentosBloqueo = 10;
+    static constexpr int kIntentosBloqueo = Datos::kIntentosBloqueo;
 
     frm_panel_seguridad();
     bool iniciar(const QVariantList& argumentos) override;

@@ -31,33 +31,27 @@ frm_personal_datos::frm_personal_datos() : frm_datos("rhs_personal", "RHS01") {
     CntDocumento->setObjectName(QStringLiteral("CntDocumento"));
     CntDocumento->LblDocumento->hide();
     CntDocumento->LblNumero->hide();
-    TxtApePat = campo(f, f.caja("TxtApePat"), {.rotulo = "Apellidos Paterno", .columna = "ApePat"});
-    TxtApeMat = campo(f, f.caja("TxtApeMat"), {.rotulo = "Apellidos Materno", .columna = "ApeMat"});
-    TxtNombres = campo(f, f.caja("TxtNombres"), {.rotulo = "Nombres", .columna = "Nombres"});
-    CmbNacionalidad = campo(f, new cntrs_especificos::cmbpaises(this), {.rotulo = "Nacional.", .columna = "Id_Nacionalidad"});
-    CmbNacionalidad->setObjectName(QStringLiteral("CmbNacionalidad"));
-    CmbSexo = campo(f, new cntrs_especificos::cmbsexo(this), {.rotulo = "Sexo", .columna = "Sexo"});
-    CmbSexo->setObjectName(QStringLiteral("CmbSexo"));
-    TxtFecNac = campo(f, f.caja("TxtFecNac"), {.rotulo = "Fec. Nac.", .columna = "FecNac"});
+    campo(CntDocumento->CmbDoc, {.rotulo = "Doc. de Identidad", .columna = "Id_DocIndet",
+                                 .requerido = "Seleccione documento de identidad"});
+    campo(CntDocumento->TxtNumero, {.rotulo = "Doc. de Identidad", .columna = "NumDoc",
+                                    .requerido = "Ingrese numero de documento de identidad"});
+    TxtApePat = campo(f, f.caja("TxtApePat"), {.rotulo = "Apellidos Paterno", .columna = "ApePat", .requerido = "Ingrese Apellido Paterno"});
+    TxtApeMat = campo(f, f.caja("TxtApeMat"), {.rotulo = "Apellidos Materno", .columna = "ApeMat", .requerido = "Ingrese Apellido Materno"});
+    TxtNombres = campo(f, f.caja("TxtNombres"), {.rotulo = "Nombres", .columna = "Nombres", .requerido = "Ingrese Nombres"});
+    CmbNacionalidad = campo(f, new cntrs_especificos::cmbpaises(this),
+                            {.rotulo = "Nacional.", .columna = "Id_Nacionalidad", .requerido = "Seleccione Nacionalidad",
+                             .nombre = "CmbNacionalidad"});
+    CmbSexo = campo(f, new cntrs_especificos::cmbsexo(this),
+                    {.rotulo = "Sexo", .columna = "Sexo", .requerido = "Seleccione Sexo", .nombre = "CmbSexo"});
+    TxtFecNac = campo(f, f.caja("TxtFecNac"), {.rotulo = "Fec. Nac.", .columna = "FecNac", .requerido = "Ingrese fecha de nacimiento"});
     TxtFecNac->setFixedWidth(100);
-    CmbEstCivil = campo(f, new cntrs_especificos::cmbestcivil(this), {.rotulo = "Est. Civil", .columna = "Id_EstCivil"});
-    CmbEstCivil->setObjectName(QStringLiteral("CmbEstCivil"));
+    CmbEstCivil = campo(f, new cntrs_especificos::cmbestcivil(this),
+                        {.rotulo = "Est. Civil", .columna = "Id_EstCivil", .requerido = "Seleccione estado civil",
+                         .nombre = "CmbEstCivil"});
     btngrabar->setText(QStringLiteral("&Grabar"));
     btncancelar->setText(QStringLiteral("&Cancelar"));
     f.pie({btngrabar, btncancelar});
     f.ancho_controles(340);
-
-    enlazar(CntDocumento->CmbDoc, "Id_DocIndet");
-    enlazar(CntDocumento->TxtNumero, "NumDoc");
-    requerir(CntDocumento->CmbDoc, QStringLiteral("Seleccione documento de identidad"));
-    requerir(CntDocumento->TxtNumero, QStringLiteral("Ingrese numero de documento de identidad"));
-    requerir(TxtApePat, QStringLiteral("Ingrese Apellido Paterno"));
-    requerir(TxtApeMat, QStringLiteral("Ingrese Apellido Materno"));
-    requerir(TxtNombres, QStringLiteral("Ingrese Nombres"));
-    requerir(CmbNacionalidad, QStringLiteral("Seleccione Nacionalidad"));
-    requerir(CmbSexo, QStringLiteral("Seleccione Sexo"));
-    requerir(TxtFecNac, QStringLiteral("Ingrese fecha de nacimiento"));
-    requerir(CmbEstCivil, QStringLiteral("Seleccione estado civil"));
 
     // Each field is entered only when the one before it is filled.
     entrar_si(TxtApePat, [this] { return lleno(CntDocumento->CmbDoc) && lleno(CntDocumento->TxtNumero); });

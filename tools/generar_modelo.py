@@ -70,8 +70,12 @@ TEXTO_LIBRE = "varchar(240)"
 # correlative the issuing procedures wrote, the list of the regulator's
 # format tree, in the order of its ids, the insert of the interaction
 # counters, which passes over a pair that already has one, and the modify of
-# the requests, which never writes "01" over a request that has left "01".
+# the requests, which never writes "01" over a request that has left "01",
+# the insert of the cash desks, which keeps a user to one open desk and the
+# opening to cashiers, and their modify, whose closing takes the desk's lock
+# and checks the confirmed summary.
 PROCEDIMIENTOS_A_MANO = {
+    "cjacajas_insertar", "cjacajas_modificar",
     "prgmodulos_insertar", "prgmodulos_modificar",
     "opetipoots_insertar", "opetipoots_modificar",
     # The insert of the route lines: a second line of one sublot, which the

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -65,6 +66,16 @@ void esperar_vista(const QWidget& w) {
     }
 }
 
+// A named control of the window; a name with "/" is a path of named
+// controls (PANEL/BOTON), for a name that several panels of one window use.
+template <typename T>
+T* control(QWidget* w, const QString& ruta) {
+    const QStringList partes = ruta.split(QLatin1Char('/'));
+    QWidget* dentro = w;
+    for (qsizetype i = 0; dentro && i + 1 < partes.size(); ++i) dentro = dentro->findChild<QWidget*>(partes[i]);
+    return dentro ? dentro->findChild<T*>(partes.last()) : nullptr;
+}
+
 bool dibujar(const QString& nombre, const QVariantList& argumentos, const QString& salida,
              const std::vector<Paso>& pasos = {}) {
     std::unique_ptr<controles_base::frm_base> w;
@@ -90,7 +101,14 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
             continue;
         }
         if (paso.tipo == Paso::Tipo::Escribir) {
-            auto* caja = w->findChild<QLineEdit*>(paso.objeto);
+            // A multi-line box takes the text whole.
+            if (auto* nota = control<QPlainTextEdit>(w.get(), paso.objeto)) {
+                nota->setFocus();
+                nota->insertPlainText(paso.valor);
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                continue;
+            }
+            auto* caja = control<QLineEdit>(w.get(), paso.objeto);
             if (!caja) {
                 std::fprintf(stderr, "%s: no tiene la caja %s\n", qPrintable(nombre), qPrintable(paso.objeto));
                 return false;
@@ -102,8 +120,8 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
         }
         if (paso.tipo == Paso::Tipo::Poner) {
             // A drop-down list or a list box.
-            auto* lista = w->findChild<controles_base::cmb*>(paso.objeto);
-            auto* caja_lista = lista ? nullptr : w->findChild<controles_base::lst*>(paso.objeto);
+            auto* lista = control<controles_base::cmb>(w.get(), paso.objeto);
+            auto* caja_lista = lista ? nullptr : control<controles_base::lst>(w.get(), paso.objeto);
             const bool puesto = lista ? lista->poner_valor(paso.valor) : caja_lista && caja_lista->poner_valor(paso.valor);
             // Chosen as a user chooses: the list's choice action runs (the next level of a cascade).
             if (lista && puesto) emit lista->activated(lista->currentIndex());
@@ -113,11 +131,9 @@ bool dibujar(const QString& nombre, const QVariantList& argumentos, const QStrin
                              qPrintable(paso.valor));
                 return false;
             }
-            // As the operator's choice does: the list's choice action runs.
-            emit lista->activated(lista->currentIndex());
             continue;
         }
-        auto* b = w->findChild<QAbstractButton*>(paso.objeto);
+        auto* b = control<QAbstractButton>(w.get(), paso.objeto);
         if (!b) {
             std::fprintf(stderr, "%s: no tiene el botón %s\n", qPrintable(nombre), qPrintable(paso.objeto));
             return false;

@@ -50,6 +50,81 @@ Cursor Caja::doc_x_cobrar_x_serie_numero(const QString& serie, const QString& co
 
 Cursor Caja::series_recmensual_activos() { return llamar_cursor("cja_series_recmensual_activos"); }
 
+namespace {
+
+// The lines of a count as the count procedures take them.
+QString json_cuadre(const std::vector<linea_cuadre>& lineas) {
+    QJsonArray a;
+    for (const linea_cuadre& l : lineas)
+        a.append(QJsonObject{{"Id_OpDinero", l.id_opdinero}, {"Cantidad", l.cantidad},
+                             {"Monto", l.monto.redondeado(2).con_escala(2).texto()}});
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+}  // namespace
+
+std::vector<linea_cuadre> lineas_cuadre(const std::vector<int>& cantidades) {
+    std::vector<linea_cuadre> r;
+    for (int i = 0; i < kNumDenominaciones; ++i) {
+        const int n = i < int(cantidades.size()) ? cantidades[size_t(i)] : 0;
+        const Decimal valor = *Decimal::leer(QString::fromLatin1(kDenominaciones[i].valor));
+        r.push_back({QString::fromLatin1(kDenominaciones[i].codigo), n, (valor * Decimal(n)).con_escala(2)});
+    }
+    return r;
+}
+
+Decimal total_cuadre(const std::vector<linea_cuadre>& lineas) {
+    Decimal t = Decimal::desde_mantisa(0, 2);
+    for (const linea_cuadre& l : lineas) t = t + l.monto;
+    return t.con_escala(2);
+}
+
+bool Caja::es_cajero(const QString& usuario) {
+    const Cursor c = ejecuta_sql_cursor(
+        QStringLiteral("SELECT COUNT(*) AS Filas FROM seg_atributos_usuario_det WHERE Id_Atributo = 'CJA01' AND Id_Usuario = ?"),
+        {Valor(usuario.trimmed())});
+    return !c.vacio() && c.valor(0, "Filas").entero() > 0;
+}
+
+bool Caja::es_supervisor_caja(const QString& usuario) {
+    const Cursor c = ejecuta_sql_cursor(
+        QStringLiteral("SELECT COUNT(*) AS Filas FROM seg_atributos_usuario_det WHERE Id_Atributo = 'CJA02' AND Id_Usuario = ?"),
+        {Valor(usuario.trimmed())});
+    return !c.vacio() && c.valor(0, "Filas").entero() > 0;
+}
+
+bool Caja::tiene_caja_aperturada(const QString& usuario) {
+    const Cursor c = ejecuta_sql_cursor(
+        QStringLiteral("SELECT COUNT(*) AS Filas FROM cja_cajas WHERE Estado = 'A' AND Id_User = ?"), {Valor(usuario.trimmed())});
+    return !c.vacio() && c.valor(0, "Filas").entero() > 0;
+}
+
+int Caja::registrar_cuadre_ciego(const Entidades::cja_cuadre_cab& cabecera, const std::vector<linea_cuadre>& lineas) {
+    return llamar("cja_registrar_cuadre_ciego",
+                  {cabecera.Id_Cuadre().t(), cabecera.Id_Supervisor().t(), cabecera.Monto_Calculado().numero(),
+                   cabecera.Monto_Ingresado().numero(), cabecera.Resultado().numero(), cabecera.Desc_Final().t(),
+                   Argumento::texto_entero(json_cuadre(lineas))});
+}
+
+std::optional<Decimal> Caja::registrar_cuadre_final(const QString& caja, const std::vector<linea_cuadre>& lineas) {
+    const Cursor r = llamar_cursor("cja_registrar_cuadre_final", {caja, Argumento::texto_entero(json_cuadre(lineas))});
+    if (r.fallido() || r.vacio()) return std::nullopt;
+    return r.valor(0, "Monto").numero();
+}
+
+Decimal Caja::efectivo_contado_cierre(const QString& caja) {
+    const Cursor c = ejecuta_sql_cursor(
+        QStringLiteral("SELECT CAST(IFNULL(SUM(Monto), 0) AS DECIMAL(14,2)) AS Monto FROM cja_cuadre_det"
+                       " WHERE Tipo_Cuadre = 'F' AND Id_Cuadre = ?"),
+        {Valor(caja.trimmed())});
+    return c.vacio() ? Decimal() : c.valor(0, "Monto").numero();
+}
+
+int Caja::eliminar_cuadre_final(const QString& caja) {
+    return ejecuta_sql(QStringLiteral("DELETE FROM cja_cuadre_det WHERE Tipo_Cuadre = 'F' AND Id_Cuadre = ?"),
+                       {Valor(caja.trimmed())});
+}
+
 QString Caja::registrar_cobro(const QString& caja, const QString& documento, const std::vector<linea_cobro>& lineas,
                               const std::vector<pago_cobro>& pagos) {
     Decimal total, recibido;

@@ -2,6 +2,8 @@
 // Data access of the cash desk: one method per stored procedure. Keys and
 // codes are text; a record's null fields travel as the defaults of their
 // column kinds, its unset ones as empty text.
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "core/datos_base.h"
@@ -23,6 +25,38 @@ struct pago_cobro {
     QString operacion;
     Decimal monto;
 };
+
+// One line of a count of bills and coins: the denomination's code, how many
+// were counted and what they are worth.
+struct linea_cuadre {
+    QString id_opdinero;
+    int cantidad = 0;
+    Decimal monto;
+};
+
+// The denominations of a count, in the order the count window shows them
+// and writes them: the label, the face value and the code of the line.
+struct denominacion {
+    const char* rotulo;
+    const char* valor;
+    const char* codigo;
+};
+inline constexpr denominacion kDenominaciones[] = {
+    {"Billete S/ 200.00", "200.00", "11"}, {"Billete S/ 100.00", "100.00", "10"},
+    {"Billete S/ 50.00", "50.00", "09"},   {"Billete S/ 20.00", "20.00", "08"},
+    {"Billete S/ 10.00", "10.00", "07"},   {"Moneda S/ 5.00", "5.00", "06"},
+    {"Moneda S/ 2.00", "2.00", "05"},      {"Moneda S/ 1.00", "1.00", "04"},
+    {"Moneda S/ 0.50", "0.50", "03"},      {"Moneda S/ 0.20", "0.20", "02"},
+    {"Moneda S/ 0.10", "0.10", "01"},
+};
+inline constexpr int kNumDenominaciones = int(std::size(kDenominaciones));
+// The most of one denomination a count takes.
+inline constexpr int kCantidadMaxima = 999;
+// The lines of a count from the quantities in the order of kDenominaciones
+// (a missing quantity is 0); every denomination gets its line.
+std::vector<linea_cuadre> lineas_cuadre(const std::vector<int>& cantidades);
+// What the lines are worth.
+Decimal total_cuadre(const std::vector<linea_cuadre>& lineas);
 
 class Caja : public aa_clase_base_datos_aa {
 public:
@@ -105,6 +139,26 @@ public:
     Cursor documentos_x_cobrar();
     Cursor doc_x_cobrar_x_serie_numero(const QString& serie, const QString& correlativo);
     Cursor series_recmensual_activos();
+
+    // ---- The opening, the counts and the closing
+    // The user's grants of the cashier's (CJA01) and the cash supervisor's
+    // (CJA02) attributes, and whether the user has a desk open: direct
+    // reads, the user's key bound. A failed read answers false.
+    bool es_cajero(const QString& usuario);
+    bool es_supervisor_caja(const QString& usuario);
+    bool tiene_caja_aperturada(const QString& usuario);
+    // A blind count registered in one call: its lines beside the header,
+    // and the header completed from `cabecera` (supervisor, amounts,
+    // justification) at state 1. The result code; a refusal's text is shown.
+    int registrar_cuadre_ciego(const Entidades::cja_cuadre_cab& cabecera, const std::vector<linea_cuadre>& lineas);
+    // The final count of an open desk in one call: its earlier final lines
+    // removed, these written on the desk's key. Their sum; nothing when refused.
+    std::optional<Decimal> registrar_cuadre_final(const QString& caja, const std::vector<linea_cuadre>& lineas);
+    // The sum of the desk's final-count lines (a direct read, the key bound).
+    Decimal efectivo_contado_cierre(const QString& caja);
+    // The desk's final-count lines deleted (a direct statement, the key
+    // bound): a closing the cashier did not confirm leaves none behind.
+    int eliminar_cuadre_final(const QString& caja);
 
     // ---- The payment
     // Pays the chosen lines of a document with the means received, all or

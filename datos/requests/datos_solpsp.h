@@ -7,6 +7,16 @@
 
 namespace Datos {
 
+// What a request's studies decide, read in the order the database returns
+// them: the first whose result is not 1 (feasible) decides, 0 (pending)
+// makes the request wait and 2 makes it not feasible; none such, or no
+// study at all, and the request is feasible.
+enum class Factibilidad { Espera, NoFactible, Factible };
+Factibilidad decidir_factibilidad(const std::vector<int>& resultados);
+// The request's new state: "04" not feasible; feasible, "06" when its type
+// needs a budget and "10" otherwise; empty while it waits.
+QString estado_por_decision(Factibilidad decision, bool presupuesto);
+
 class SolPsp : public aa_clase_base_datos_aa {
 public:
     // ---- Request types
@@ -41,6 +51,21 @@ public:
     Cursor factibilidades_emitidas();
     // One study's verdict as the detail panel shows it.
     Cursor datos_factibilidad(const QString& registro);
+    // A verdict, one call and all or nothing: the request locked, then the
+    // study; a study already decided refused ("La factibilidad ya ha sido
+    // procesada"); the signed document stored as the study's attached file
+    // (owner "PSP03", titled with the document kind's text and its code);
+    // Resultado, Anotacion, Id_User_Genera, Fec_Emision (empty: 1900-01-01),
+    // Id_Documento and CodDocumento of `veredicto` written with Estado "02"
+    // and the file's key; the request put in "03" while under study. Every
+    // value travels bound, the document's bytes as binary. The file's key;
+    // empty when refused (the refusal was shown).
+    QString registrar_factibilidad(const Entidades::psp_factibilidades_solictudes& veredicto,
+                                   const QByteArray& documento);
+    // The state a re-evaluation gives ("04", "06", "10"), written only while
+    // the request is still under study ("02", "03"): 1 written, 0 the request
+    // had moved on meanwhile, negative when the call failed (shown).
+    int estado_por_factibilidad(const QString& solicitud, const QString& estado);
 
     // ---- Budget templates, header and lines
     int pspplantilla_insertar(const Entidades::psp_plantilla_cab& e) { return insertar(e); }
@@ -78,6 +103,11 @@ public:
     // The budget save text whole, however long: Ok ("1" when saved) and
     // Id_Presupuesto; no row when the call failed.
     Cursor insertar_modificar_presupuesto(const QString& texto);
+    // Removes a saved line of a budget still registered ("R") and sets the
+    // header's six totals to the sum of the lines left, in one call; the
+    // estimated persons and time stay. A budget processed meanwhile is
+    // refused in words and keeps its line.
+    int eliminar_linea_presupuesto(const QString& registro);
     // Every budget: Id_Presupuesto, Prioridad, Id_Solictud, Cliente, Afecto,
     // Impuesto, Total_Final, Estado ...
     Cursor listado_presupuestos();

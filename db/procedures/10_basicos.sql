@@ -965,29 +965,6 @@ Select * from cja_cajas;
 End;
 //
 
-DROP PROCEDURE IF EXISTS cjacajas_insertar//
-Create Procedure cjacajas_insertar(pIdCaja char(10),pIdUser char(5),pFechaApertura date,pHoraApertura int(11),pMontoApertura decimal(14,2),pFechaCierre date,pHoraCierre int(11),pMontoCierre decimal(14,2),pEstado varchar(2))
-Begin
-Insert Into cja_cajas(Id_Caja,Id_User,Fecha_Apertura,Hora_Apertura,Monto_Apertura,Fecha_Cierre,Hora_Cierre,Monto_Cierre,Estado) Values (pIdCaja,pIdUser,pFechaApertura,pHoraApertura,pMontoApertura,pFechaCierre,pHoraCierre,pMontoCierre,pEstado);
-End;
-//
-
-DROP PROCEDURE IF EXISTS cjacajas_modificar//
-Create Procedure cjacajas_modificar(pIdCaja char(10),pIdUser char(5),pFechaApertura date,pHoraApertura int(11),pMontoApertura decimal(14,2),pFechaCierre date,pHoraCierre int(11),pMontoCierre decimal(14,2),pEstado varchar(2))
-Begin
-Update cja_cajas Set 
-Id_User = pIdUser,
-Fecha_Apertura = pFechaApertura,
-Hora_Apertura = pHoraApertura,
-Monto_Apertura = pMontoApertura,
-Fecha_Cierre = pFechaCierre,
-Hora_Cierre = pHoraCierre,
-Monto_Cierre = pMontoCierre,
-Estado = pEstado
-Where Id_Caja = pIdCaja;
-End;
-//
-
 DROP PROCEDURE IF EXISTS cjacajas_obtener_x_id_caja//
 Create Procedure cjacajas_obtener_x_id_caja(pIdCaja char(10))
 Begin

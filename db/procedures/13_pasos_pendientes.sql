@@ -12,12 +12,4 @@ BEGIN
   SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La facturación de presupuestos no está disponible en esta versión';
 END
 //
-
--- The annulment of a cash movement, written with the desk's closing.
-DROP PROCEDURE IF EXISTS cja_anular_movimiento_caja//
-CREATE PROCEDURE cja_anular_movimiento_caja(pIdMovimiento CHAR(10), pIdUser CHAR(5), pJustificacion VARCHAR(240))
-BEGIN
-  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La anulación de movimientos de caja no está disponible en esta versión';
-END
-//
 DELIMITER ;

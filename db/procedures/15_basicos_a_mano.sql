@@ -594,4 +594,87 @@ Where Id_Solicitud = pIdSolicitud;
 IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //
+
+-- Cash desks: a user has at most one open desk, and only a cashier (a grant
+-- of the attribute CJA01) opens one. The user's row is locked first, so that
+-- two openings by one user (two sessions) take turns and the second sees the
+-- first desk; the checks then read the latest committed rows. A refused
+-- opening writes nothing. A desk inserted in another state is not checked.
+DROP PROCEDURE IF EXISTS cjacajas_insertar//
+Create Procedure cjacajas_insertar(pIdCaja char(10),pIdUser char(5),pFechaApertura date,pHoraApertura int(11),pMontoApertura decimal(14,2),pFechaCierre date,pHoraCierre int(11),pMontoCierre decimal(14,2),pEstado varchar(2))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF TRIM(IFNULL(pEstado, '')) = 'A' THEN
+    SELECT COUNT(*) INTO vFilas FROM seg_usuarios WHERE Id_User = TRIM(pIdUser) FOR UPDATE;
+    IF NOT EXISTS (SELECT 1 FROM seg_atributos_usuario_det
+                    WHERE Id_Atributo = 'CJA01' AND Id_Usuario = TRIM(pIdUser)) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'EL usuario no tiene atributo de cajero, no puede aperturar caja';
+    END IF;
+    IF EXISTS (SELECT 1 FROM cja_cajas WHERE Id_User = TRIM(pIdUser) AND Estado = 'A') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El usuario actual tiene ya una caja aperturada';
+    END IF;
+  END IF;
+  Insert Into cja_cajas(Id_Caja,Id_User,Fecha_Apertura,Hora_Apertura,Monto_Apertura,Fecha_Cierre,Hora_Cierre,Monto_Cierre,Estado) Values (pIdCaja,pIdUser,pFechaApertura,pHoraApertura,pMontoApertura,pFechaCierre,pHoraCierre,pMontoCierre,pEstado);
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
+
+-- Cash desks: a closed desk is never written again. The closing (the state
+-- "C") takes the desk's lock as every payment does, so that a payment of the
+-- cashier's other session waits for it or comes after it and is refused; the
+-- closing amount must then still be the summary's total over every means of
+-- payment: when a payment came in after the cashier confirmed the summary,
+-- the desk stays open and the cashier closes again over the new summary.
+DROP PROCEDURE IF EXISTS cjacajas_modificar//
+Create Procedure cjacajas_modificar(pIdCaja char(10),pIdUser char(5),pFechaApertura date,pHoraApertura int(11),pMontoApertura decimal(14,2),pFechaCierre date,pHoraCierre int(11),pMontoCierre decimal(14,2),pEstado varchar(2))
+Comment 'escrito a mano'
+Begin
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vEstado VARCHAR(2) DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  IF TRIM(IFNULL(pEstado, '')) = 'C' THEN
+    CALL cja_bloquear_caja(pIdCaja);
+    IF cja_total_resumen_caja(pIdCaja) <> IFNULL(pMontoCierre, 0) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El resumen de caja ha cambiado, vuelva a realizar el cierre';
+    END IF;
+  ELSE
+    SELECT Estado INTO vEstado FROM cja_cajas WHERE Id_Caja = pIdCaja FOR UPDATE;
+    IF TRIM(IFNULL(vEstado, '')) = 'C' THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La caja no se encuentra aperturada';
+    END IF;
+  END IF;
+  Update cja_cajas Set
+  Id_User = pIdUser,
+  Fecha_Apertura = pFechaApertura,
+  Hora_Apertura = pHoraApertura,
+  Monto_Apertura = pMontoApertura,
+  Fecha_Cierre = pFechaCierre,
+  Hora_Cierre = pHoraCierre,
+  Monto_Cierre = pMontoCierre,
+  Estado = pEstado
+  Where Id_Caja = pIdCaja;
+  IF vPropia = 1 THEN COMMIT; END IF;
+End;
+//
 DELIMITER ;

@@ -76,13 +76,18 @@ END
 //
 
 -- Every movement of a cash desk in the order it was made, one row per means of payment.
+-- The customer's name is written as gen_nombre_persona writes it, but in the
+-- statement itself: a stored function called on every row of a day's
+-- movements costs as much as the rest of the report.
 DROP PROCEDURE IF EXISTS rpt_caja_detallada//
 CREATE PROCEDURE rpt_caja_detallada(pIdCaja VARCHAR(20))
 BEGIN
   SELECT ca.Id_Caja, IFNULL(u.Nombre_User, '') AS Cajero, ca.Fecha_Apertura,
          mv.Id_Movimiento, mv.Fecha, mv.Hora, mv.Tipo_Movimiento,
          IFNULL(CONCAT(TRIM(doc.Serie), '-', TRIM(doc.Correlativo)), '') AS Documento,
-         IFNULL(gen_nombre_persona(pe.Tipo_Personeria, pe.ApePat, pe.ApeMat, pe.Nombres, pe.RazSocial), '') AS Cliente,
+         IFNULL(IF(pe.Tipo_Personeria = 'J', TRIM(IFNULL(pe.RazSocial, '')),
+                   TRIM(CONCAT_WS(' ', NULLIF(TRIM(pe.ApePat), ''), NULLIF(TRIM(pe.ApeMat), ''),
+                                  NULLIF(TRIM(pe.Nombres), '')))), '') AS Cliente,
          IFNULL(mp.Descripcion, '') AS Medio, IFNULL(d.Monto, mv.Monto) AS Monto, mv.Estado
     FROM cja_cajas ca
     JOIN cja_movimientos_cabecera_caja mv ON mv.Id_Caja = ca.Id_Caja

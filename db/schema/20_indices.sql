@@ -35,10 +35,12 @@ ALTER TABLE ctb_docemitidos_cab
     (IF(RTRIM(Id_Serie) = '', NULL, CONCAT(RTRIM(Id_Serie), '|', RTRIM(Correlativo)))) VIRTUAL INVISIBLE,
   ADD UNIQUE INDEX ix_Serie_Correlativo (Serie_Correlativo),
   ADD INDEX ix_Id_Persona (Id_Persona);
--- The movements of a desk and the lines of a movement; the open desk of a user.
+-- The movements of a desk and the lines of a movement; the open desk of a
+-- user; the lines of a count (a blind count's header, or the desk of a final count).
 ALTER TABLE cja_movimientos_cabecera_caja ADD INDEX ix_Id_Caja (Id_Caja);
 ALTER TABLE cja_movimientos_detalle_caja ADD INDEX ix_Id_Transaccion (Id_Transaccion);
 ALTER TABLE cja_cajas ADD INDEX ix_User_Estado (Id_User, Estado);
+ALTER TABLE cja_cuadre_det ADD INDEX ix_Cuadre (Id_Cuadre, Tipo_Cuadre);
 -- Field operations. A person stands once in an order's crew, and a vehicle
 -- and an operator once among its vehicle lines; a sublot stands in one
 -- route. The windows check their own copy first; these rules settle two

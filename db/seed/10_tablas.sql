@@ -81,6 +81,7 @@ INSERT INTO prg_tablas (Id_Tabla, Grupo, NomTabla, Ancho_Indice, Pre_Indice, Val
 ('CJA07', 'CAJA', 'cja_movimientos_detalle_caja', 10, '', 0, 'DETALLE DE MOVIMIENTOS DE CAJA', 1, 0),
 ('CJA09', 'CAJA', 'cja_cuadre_cab', 10, '', 0, 'CUADRES DE CAJA', 1, 0),
 ('CJA10', 'CAJA', 'cja_cuadre_det', 10, '', 0, 'DETALLE DE CUADRES DE CAJA', 1, 0),
+('CJA11', 'CAJA', 'cja_movimiento_anula', 10, '', 0, 'ANULACIONES DE MOVIMIENTOS DE CAJA', 1, 0),
 ('CJA01', 'CAJA', 'cat_tcomun', 4, '', 0, 'RUBROS DE AGENTE RECAUDADOR', 1, 1),
 -- Accounting
 ('CTB01', 'CONTABILIDAD', 'ctb_doctributario', 3, '', 0, 'DOCUMENTOS TRIBUTARIOS', 1, 0),
@@ -123,6 +124,7 @@ INSERT INTO prg_tablas (Id_Tabla, Grupo, NomTabla, Ancho_Indice, Pre_Indice, Val
 ('PSP04', 'SOLICITUDES', 'psp_plantilla_cab', 10, '', 0, 'PLANTILLAS DE PRESUPUESTO', 1, 0),
 ('PSP05', 'SOLICITUDES', 'psp_plantilla_det', 10, '', 0, 'DETALLE DE PLANTILLAS DE PRESUPUESTO', 1, 0),
 ('PSP06', 'SOLICITUDES', 'psp_presupuesto_cab', 10, '', 0, 'PRESUPUESTOS', 1, 0),
+('PSP07', 'SOLICITUDES', 'psp_presupuesto_det', 10, '', 0, 'DETALLE DE PRESUPUESTOS', 1, 0),
 -- Customer service
 ('ATC03', 'ATENCION AL CLIENTE', 'atc_contactos', 10, '', 0, 'CONTACTOS', 1, 0),
 ('ATC04', 'ATENCION AL CLIENTE', 'atc_interacc_usuario', 3, '', 0, 'TIPOS DE INTERACCION CON USUARIOS', 1, 0),

@@ -23,3 +23,11 @@ INSERT INTO atc_medconatc_set (Id_Medio, Desc_Larga, Desc_Corta, Ancho_Max, Solo
 INSERT INTO atc_opssunass (Id_Opcion, Formato, Mostrar, Tipo_Opcion, Descripcion, Itinerario, DiaPlazo_Solic,
                            DiaPlazo_Recla) VALUES
   ('00', 'XXX', '', 'F', 'SIN FORMATO', 0, 0, 0);
+
+-- The presenter's conditions that parameters ATC01 (the property owner) and
+-- ATC02 (the service holder) name, in the list GEN14 (the requests area
+-- seeds the owner's row too: the first file loaded makes it).
+INSERT IGNORE INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, Estado) VALUES
+  ('0000000001', 'GEN14', '0001', 'PROPIETARIO', 'PROPIETARIO', 1),
+  ('0000000002', 'GEN14', '0002', 'TITULAR DEL SERVICIO', 'TITULAR', 1);
+UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 2) WHERE Id_Tabla IN ('CAT00', 'GEN14');

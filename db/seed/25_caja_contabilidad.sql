@@ -39,3 +39,9 @@ INSERT INTO cja_dinero (Id_Opcion, Descripcion, Denominacion, Tipo, Estado) VALU
 --   first active one).
 INSERT INTO ctb_plctacab (Id_VerPlan, Desc_Plan, Fec_Inicio, Fec_Fin, Estado) VALUES
   ('0000000001', 'PLAN CONTABLE GENERAL EMPRESARIAL', '2020-01-01', NULL, 1);
+
+--   Attributes of the cash desk: CJA01 opens a desk (a cashier), CJA02 signs
+--   a blind count or an annulment (a cash supervisor).
+INSERT INTO seg_atributos_usuario_cab (Id_Atributo, Descripcion, Confirma_Clave, Grupo) VALUES
+  ('CJA01', 'CAJERO: APERTURAR CAJA Y REGISTRAR COBROS', 0, 'CAJA'),
+  ('CJA02', 'SUPERVISOR DE CAJA: AUTORIZAR CUADRES Y ANULACIONES', 0, 'CAJA');

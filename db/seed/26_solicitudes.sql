@@ -26,3 +26,12 @@ INSERT INTO seg_atributos_usuario_cab (Id_Atributo, Descripcion, Confirma_Clave,
 INSERT IGNORE INTO cat_tcomun (Id_Registro, Id_Tabla, Codigo, Desc_Larga, Desc_Corta, Estado) VALUES
   ('0000000001', 'GEN14', '0001', 'PROPIETARIO', 'PROPIETARIO', 1);
 UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 1) WHERE Id_Tabla IN ('CAT00', 'GEN14');
+
+-- The billing concept whose price in force is one hour of one person's
+-- labour in a budget (parameter PSP01). It is never billed on a receipt.
+-- Its price is each installation's: a budget cannot take a work until the
+-- concept has a price in force.
+INSERT INTO fac_conceptos (Id_Concepto, Desc_Larga, Desc_Corta, Anotacion, Id_UndMedida, Vinc_RecServ, Orden_Recibo,
+                           Tipo_Monto, Tipo, Permite_Cero, Afecto_Igv, Estado) VALUES
+  ('0000000008', 'HORA HOMBRE DE MANO DE OBRA EN PRESUPUESTOS', 'HORA HOMBRE', '', '', 'N', '', 'F', 'I', 0, 1, 1);
+UPDATE prg_tablas SET Valor_Indice = GREATEST(IFNULL(Valor_Indice, 0), 8) WHERE Id_Tabla = 'FAC03';

@@ -37,8 +37,10 @@ TEST_F(VentanasRegistradas, CadaUnaAbreConSusArgumentosDeMuestra) {
     // Their samples name a parent (a zone, a sector, a detail, a material
     // with its price row, a receipt line) or need an open cash desk, which the
     // test database holds only while another test running at the same time
-    // has made one: they may open or not. Every other window opens.
+    // has made one, or open only for a cashier without an open desk: they
+    // may open or not. Every other window opens.
     const QStringList pueden_faltar{"frm_add_calle",         "frm_add_catmanzana",       "frm_add_catzona",
+                                "frm_apertura_caja",
                                 "frm_datos_recibo",      "frm_detalle_tarifario_datos", "frm_elem_catastro",
                                 "frm_modif_item_recibo", "frm_movs_caja",            "frm_programacion_x_ciclo",
                                 "frm_sectores_datos",    "frm_set_precios_material", "frm_sublote_datos",

@@ -474,7 +474,7 @@ TEST_F(Tarifarios, ElDetalleRevisaTarifaYCerosEnOrdenYConservaSuClave) {
 
     // No tariff, or the chooser's "X": refused.
     for (const char* tarifa : {"", "X"}) {
-        w->cnttarifa->Id_Tarifa = tarifa;
+        w->cnttarifa->poner_campo(Valor(tarifa));
         EXPECT_FALSE(w->grabar());
         EXPECT_EQ(vistos(), QStringList({"Seleccione Tarifa"})) << tarifa;
     }
@@ -483,7 +483,7 @@ TEST_F(Tarifarios, ElDetalleRevisaTarifaYCerosEnOrdenYConservaSuClave) {
     w->txtcargofijo->setText("9");
     w->txtporcdesgue->setText("50");
     t.elegir_en_buscador(w->cnttarifa, t.tarifa_a);
-    EXPECT_EQ(w->cnttarifa->Id_Tarifa, t.tarifa_a);
+    EXPECT_EQ(w->cnttarifa->valor_campo().t(), t.tarifa_a);
     EXPECT_EQ(w->cnttarifa->txtTarifa->text(), "TARIFA A");
     EXPECT_EQ(w->txtcargofijo->text(), "0.000000");
     EXPECT_EQ(w->txtporcdesgue->text(), "0.00");

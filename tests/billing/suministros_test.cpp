@@ -203,7 +203,7 @@ TEST_F(Suministros, ResumenDelSuministroBuscaEnLaSucursalActualFijada) {
     });
     p.buscar();
     EXPECT_EQ(pedidos, QVariantList({w->suc, false}));
-    EXPECT_EQ(p.Id_Suministro, con_agua);
+    EXPECT_EQ(p.valor_campo().t(), con_agua);
     EXPECT_EQ(p.txtIdSuministro->text(), con_agua);
     EXPECT_EQ(p.Id_Predio, w->predio);
     EXPECT_EQ(p.Id_Propietario, w->dueno);
@@ -215,20 +215,18 @@ TEST_F(Suministros, ResumenDelSuministroBuscaEnLaSucursalActualFijada) {
               QStringList({"CALLE " + w->k + " 120", "", "", "FRENTE AL PARQUE"}));
 
     // Water off: no date beside it, even when the row holds one.
-    p.Id_Suministro = sin_agua;
-    EXPECT_TRUE(p.cargar_datos());
+    EXPECT_TRUE(p.cargar_datos(sin_agua));
     EXPECT_FALSE(p.ChkAgua->isChecked());
     EXPECT_TRUE(p.TxtFAgua->text().isEmpty());
     EXPECT_EQ(p.TxtSaneam->text(), "02/03/2026");
     // An unknown key leaves the summary on screen.
-    p.Id_Suministro = prueba::clave_unica("Z", 8);
-    EXPECT_FALSE(p.cargar_datos());
+    EXPECT_FALSE(p.cargar_datos(prueba::clave_unica("Z", 8)));
     EXPECT_EQ(p.txtIdSuministro->text(), sin_agua);
 
     // A cancelled search: "X" and everything empty.
     prueba_ui::cuando_abra([](QWidget* v) { static_cast<QDialog*>(v)->done(0); });
     p.buscar();
-    EXPECT_EQ(p.Id_Suministro, "X");
+    EXPECT_EQ(p.valor_campo().t(), "X");
     for (const QString* k : {&p.Id_Predio, &p.Id_Titular, &p.Id_Propietario, &p.Id_Sucatencion}) EXPECT_TRUE(k->isEmpty());
     EXPECT_TRUE(p.txtIdSuministro->text().isEmpty());
     EXPECT_TRUE(p.EdtDireccion->valor().isEmpty());
@@ -428,8 +426,8 @@ protected:
         d.TxtFecInicio->setText("03/04/2026");
     }
     void cartas(frm_suministro_datos& d, const QString& medidor) {
-        d.CntPredio->Id_Predio = w->predio;
-        d.CntTitular->Id_Persona = w->titular;
+        d.CntPredio->poner_campo(Valor(w->predio));
+        d.CntTitular->poner_campo(Valor(w->titular));
         d.CntMedidor->cargar_datos(medidor);
     }
     Entidades::gen_suministros leido(const QString& id) {
@@ -468,8 +466,8 @@ TEST_F(Dialogo, NuevoSuministroInstalaSuMedidor) {
         {[&] { d->TxtFecAgua->setText("01/04/2026"); }, "Ingrese fecha de instalación de Desagüe"},
         {[&] { d->TxtFecDesag->setText("02/04/2026"); }, "Ingrese fecha de instalación de servicio"},
         {[&] { d->TxtFecInicio->setText("03/04/2026"); }, "Seleccione Predio"},
-        {[&] { d->CntPredio->Id_Predio = w->predio; }, "Seleccione Titular"},
-        {[&] { d->CntTitular->Id_Persona = w->titular; }, "Seleccione o Vincule medidor al servicio"},
+        {[&] { d->CntPredio->poner_campo(Valor(w->predio)); }, "Seleccione Titular"},
+        {[&] { d->CntTitular->poner_campo(Valor(w->titular)); }, "Seleccione o Vincule medidor al servicio"},
     };
     for (const auto& p : pasos) {
         SCOPED_TRACE(p.mensaje);
@@ -558,8 +556,8 @@ TEST_F(Dialogo, ClaveEscritaSeRellenaYCargaElSuministro) {
     EXPECT_EQ(d->CntUso->CmbTipo->valor(), w->tipo_uso);
     EXPECT_EQ(d->CntUso->CmbUso->valor(), w->uso);
     EXPECT_EQ(d->CntMedidor->Id_Medidor, m);
-    EXPECT_EQ(d->CntPredio->Id_Predio, w->predio);
-    EXPECT_EQ(d->CntTitular->Id_Persona, w->titular);
+    EXPECT_EQ(d->CntPredio->valor_campo().t(), w->predio);
+    EXPECT_EQ(d->CntTitular->valor_campo().t(), w->titular);
     EXPECT_TRUE(d->ChkAgua->isChecked());
     EXPECT_EQ(d->TxtFecAgua->text(), "01/03/2026");
 

@@ -229,12 +229,12 @@ TEST_F(ComprobEmitidos, ElPeriodoCanceladoConservaLaLista) {
     auto w = prueba_ui::crear<frm_docemitidos_x_periodo>("frm_docemitidos_x_periodo");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Documentos Emitidos por Periodo");
-    w->CntPeriodo->Id_Periodo = "203105";
+    w->CntPeriodo->poner_campo(Valor("203105"));
     w->buscado();
     const Cursor& c = w->grddocumentos->cursor();
     ASSERT_GE(prueba::fila_de(c, "SerNum", "Y001-00000001"), 0);
     const int filas = c.filas();
-    w->CntPeriodo->Id_Periodo = "X";
+    w->CntPeriodo->poner_campo(Valor("X"));
     w->buscado();
     EXPECT_EQ(w->grddocumentos->cursor().filas(), filas);
     prueba_ui::Vigia vigia;

@@ -2,7 +2,7 @@
 // A receipt to pay at the desk: a customer, a series of its own, and one
 // document of balance 47.90 with its lines water 30.00, sewer 12.00 and
 // previous debt (the concept of FAC08) 5.90; two open desks of one cashier
-// each, the first of the current user when asked.
+// each (cashiers both), the first of the current user when asked.
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,12 +39,16 @@ struct MundoCobro {
         "DELETE FROM ctb_doctributario WHERE Id_DocTrib = '" + doctrib + "'",
         "DELETE FROM gen_personas WHERE Id_Persona = '" + persona + "'",
         "DELETE FROM seg_usuarios WHERE Id_User IN ('" + usuario + "','" + usuario_otra + "')",
+        "DELETE FROM seg_atributos_usuario_det WHERE Id_Usuario IN ('" + usuario + "','" + usuario_otra + "')",
     }};
 
     MundoCobro() {
         using namespace Entidades;
         alta<seg_usuarios>({{"Id_User", usuario}, {"Nombre_User", "CAJERO" + usuario}, {"Estado", 1}});
         alta<seg_usuarios>({{"Id_User", usuario_otra}, {"Nombre_User", "CAJERO" + usuario_otra}, {"Estado", 1}});
+        // Only a cashier opens a desk.
+        for (const QString& u : {usuario, usuario_otra})
+            alta<seg_atributos_usuario_det>({{"Id_Atributo", "CJA01"}, {"Id_Usuario", u}});
         alta<cja_cajas>({{"Id_Caja", caja}, {"Id_User", usuario}, {"Fecha_Apertura", QDate::currentDate()},
                          {"Monto_Apertura", dec("100.00")}, {"Estado", "A"}});
         alta<cja_cajas>({{"Id_Caja", otra}, {"Id_User", usuario_otra}, {"Fecha_Apertura", QDate::currentDate()},

@@ -13,6 +13,7 @@
 #include "datos/registry/datos_generales.h"
 #include "tests/comun/ayuda_ui.h"
 #include "tests/comun/base_aislada.h"
+#include "tests/customer_service/copia_tabla.h"
 #include "tests/comun/entorno.h"
 #include "tests/comun/sql_prueba.h"
 #include "tests/comun/tablas_prueba.h"
@@ -23,26 +24,7 @@ namespace {
 
 using Datos::aa_clase_base_datos_aa;
 
-// The rows of a table, put back as they were when the test ends.
-class Copia {
-public:
-    explicit Copia(QString tabla) : tabla_(std::move(tabla)) {
-        filas_ = prueba::Sql().ejecuta_sql_cursor("Select * From " + tabla_);
-    }
-    ~Copia() {
-        prueba::Sql d;
-        d.ejecuta_sql("Delete From " + tabla_);
-        for (int f = 0; f < filas_.filas(); ++f) {
-            auto e = Entidades::crear(tabla_);
-            for (int i = 0; i < e->num_campos(); ++i) e->campo(i) = filas_.valor(f, QLatin1String(e->columna(i).nombre));
-            d.insertar(*e);
-        }
-    }
-
-private:
-    QString tabla_;
-    Cursor filas_;
-};
+using Copia = prueba::CopiaTabla;
 
 void sql(const QString& s, const std::vector<Valor>& v = {}) { EXPECT_GT(prueba::Sql().ejecuta_sql(s, v), 0) << s.toStdString(); }
 

@@ -145,7 +145,7 @@ TEST_F(Medidores, LosEstadosDelMedidor) {
             w->TxtCodInterno->setText("COD NUEVO");
             ASSERT_TRUE(w->CmbSucursal->poner_valor(sucursal()));
         } else {
-            EXPECT_EQ(w->CntModMedidor->modelo(), modelo_);
+            EXPECT_EQ(w->CntModMedidor->CmbModelo->valor_campo().t(), modelo_);
             EXPECT_EQ(w->CmbSucursal->valor(), sucursal());
             w->TxtSerie->setText("SERIE CAMBIADA");
         }
@@ -201,7 +201,7 @@ TEST_F(Medidores, ElMedidorSeRevisaEnOrden) {
                                               "Seleccioen el Almacen de Origen y Destino del medidor",
                                               "Seleccione un estado del medidor"}));
     EXPECT_EQ(w->TxtSerie->text(), "S-1");
-    EXPECT_EQ(w->CntModMedidor->modelo(), modelo_) << "la marca de un solo modelo lo elige";
+    EXPECT_EQ(w->CntModMedidor->CmbModelo->valor_campo().t(), modelo_) << "la marca de un solo modelo lo elige";
     EXPECT_TRUE(w->TxtIdMedidor->text().isEmpty());
     EXPECT_EQ(w->retorno.toString(), "X");
 }

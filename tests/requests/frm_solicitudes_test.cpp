@@ -233,12 +233,12 @@ TEST_F(Solicitudes, ElVinculoDePropietarioCargaAlDuenio) {
     w->CntPredio->poner_campo(predio);
     ASSERT_TRUE(w->CmbVinculo->poner_valor("0000000001"));
     w->CmbVinculo->ejecutar_eleccion();
-    EXPECT_EQ(w->CntPersona->Id_Persona, duenio);
+    EXPECT_EQ(w->CntPersona->valor_campo().t(), duenio);
     EXPECT_EQ(w->CntPersona->txtApePat->text(), "DUENIO");
 
     w->CntPredio->limpiar();
     w->CmbVinculo->ejecutar_eleccion();
-    EXPECT_TRUE(w->CntPersona->Id_Persona.isEmpty());
+    EXPECT_TRUE(w->CntPersona->valor_campo().t().isEmpty());
     EXPECT_TRUE(w->CntPersona->txtApePat->text().isEmpty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(Solicitudes, EdicionYVisualizacion) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Edición de Datos de Registro de Solicitud"));
     EXPECT_EQ(w->CntPredio->txtIdPredio->text(), predio);
-    EXPECT_EQ(w->CntPersona->Id_Persona, duenio);
+    EXPECT_EQ(w->CntPersona->valor_campo().t(), duenio);
     EXPECT_EQ(w->CntPersona->CmbCorreo->valor(), correo);
     EXPECT_EQ(w->CntPersona->CmbCelular->valor(), celular);
     EXPECT_EQ(w->CmbVinculo->valor(), "0000000001");

@@ -81,3 +81,18 @@ BEGIN
 END
 //
 DELIMITER ;
+
+-- A closing made to fail at its desk update: while a desk is named here, its
+-- update to the state "C" is refused.
+CREATE TABLE prueba_caja_falla_cierre (Id_Caja CHAR(10) PRIMARY KEY) ENGINE=InnoDB;
+
+DELIMITER //
+DROP TRIGGER IF EXISTS prueba_cierre_falla//
+CREATE TRIGGER prueba_cierre_falla BEFORE UPDATE ON cja_cajas FOR EACH ROW
+BEGIN
+  IF NEW.Estado = 'C' AND EXISTS (SELECT 1 FROM prueba_caja_falla_cierre WHERE Id_Caja = NEW.Id_Caja) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Falla de prueba en el cierre de la caja';
+  END IF;
+END
+//
+DELIMITER ;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/base/foco.h"
 #include "ui/base/formulario.h"
 #include "ui/base/ventanas.h"
 
@@ -48,6 +49,10 @@ void cnt_selector::codigo_dejado() {
 }
 
 void cnt_selector::poner_valor(const QString& clave) {
+    if (!niveles_.empty()) {
+        mostrar_niveles(clave);
+        return;
+    }
     const QString pedida = clave.trimmed();
     const QString texto = pedida.isEmpty() ? QString() : describir(pedida).trimmed();
     const QString nueva = texto.isEmpty() ? QString() : pedida;
@@ -59,11 +64,129 @@ void cnt_selector::poner_valor(const QString& clave) {
 }
 
 void cnt_selector::buscar() {
+    if (!niveles_.empty()) {
+        elegir_nivel(0);
+        return;
+    }
     const QVariant r = ventanas::abrir(ventana_, argumentos_busqueda);
     if (r.typeId() != QMetaType::QString) return;
     const QString clave = r.toString().trimmed();
     if (clave.isEmpty() || clave == "X") return;
     elegido(clave);
+}
+
+// ---------------------------------------------------------------- levels
+
+void cnt_selector::nivel(const char* rotulo, const char* caja, const char* boton_nivel, QString& clave, int largo,
+                         txt*& t, btnimg*& b) {
+    if (niveles_.empty()) {
+        // The code row gives its description box and button to the first level.
+        for (QWidget* w : {static_cast<QWidget*>(codigo), static_cast<QWidget*>(boton),
+                           static_cast<QWidget*>(descripcion)})
+            fila_codigo_->removeWidget(w);
+        // A panel of levels is never a card: the code row goes for good.
+        static_cast<QVBoxLayout*>(layout())->removeItem(fila_codigo_);
+        delete fila_codigo_;
+        fila_codigo_ = nullptr;
+        codigo->hide();
+        setFrameShape(QFrame::Box);
+        setLineWidth(2);
+        layout()->setContentsMargins(8, 8, 8, 8);
+        niveles_capa_ = new QGridLayout;
+        niveles_capa_->setHorizontalSpacing(kEspacioEnFila);
+        niveles_capa_->setVerticalSpacing(kEspacioFilas);
+        niveles_capa_->setColumnStretch(1, 1);
+        static_cast<QVBoxLayout*>(layout())->addLayout(niveles_capa_);
+        t = descripcion;
+        b = boton;
+    } else {
+        t = caja_solo_lectura(this, caja);
+        b = boton_buscar(this, boton_nivel);
+        const int n = int(niveles_.size());
+        connect(b, &QPushButton::clicked, this, [this, n] { elegir_nivel(n); });
+        entrar_si(b, [this, n] { return nivel_abierto(n); });
+    }
+    t->setObjectName(QString::fromLatin1(caja));
+    b->setObjectName(QString::fromLatin1(boton_nivel));
+    const int fila = int(niveles_.size());
+    niveles_capa_->addWidget(new etiqueta(this, QString::fromUtf8(rotulo)), fila, 0);
+    niveles_capa_->addWidget(t, fila, 1);
+    niveles_capa_->addWidget(b, fila, 2);
+    niveles_.push_back({&clave, t, b, largo});
+}
+
+void cnt_selector::fijar_primer_nivel(const QString& clave) {
+    if (niveles_.empty()) return;
+    const Nivel& n = niveles_.front();
+    *n.clave = clave.trimmed();
+    n.caja->setText(describir(*n.clave).trimmed());
+    n.boton->setEnabled(false);
+    primero_fijo_ = true;
+    vaciar_niveles(1);
+    seguir_ultimo_nivel();
+}
+
+bool cnt_selector::nivel_abierto(int n) const {
+    if (n < 0 || n >= int(niveles_.size())) return false;
+    if (n == 0) return !primero_fijo_;
+    const Nivel& arriba = niveles_[size_t(n - 1)];
+    const QString k = arriba.clave->trimmed();
+    return !arriba.caja->text().trimmed().isEmpty() && !k.isEmpty() && k != "X";
+}
+
+void cnt_selector::vaciar_niveles(int desde) {
+    for (int i = std::max(desde, primero_fijo_ ? 1 : 0); i < int(niveles_.size()); ++i) {
+        niveles_[size_t(i)].clave->clear();
+        niveles_[size_t(i)].caja->clear();
+    }
+}
+
+void cnt_selector::elegir_nivel(int n) {
+    if (!nivel_abierto(n)) return;
+    vaciar_niveles(n);
+    QVariantList argumentos;
+    if (n > 0) argumentos << niveles_[size_t(n - 1)].clave->trimmed();
+    const QVariant r = ventanas::abrir(ventana_, argumentos);
+    const Nivel& nivel = niveles_[size_t(n)];
+    const QString clave = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QString();
+    *nivel.clave = clave.isEmpty() ? QStringLiteral("X") : clave;
+    if (*nivel.clave != "X") {
+        // A key whose row could not be read is not taken (the failed call
+        // has told the user already).
+        const QString texto = describir(clave).trimmed();
+        if (texto.isEmpty()) nivel.clave->clear();
+        nivel.caja->setText(texto);
+    }
+    seguir_ultimo_nivel();
+}
+
+void cnt_selector::mostrar_niveles(const QString& clave) {
+    const QString k = clave.trimmed();
+    vaciar_niveles(0);
+    // A panel locked to one first-level entry shows nothing of another one.
+    if (primero_fijo_ && !k.startsWith(niveles_.front().clave->trimmed())) {
+        seguir_ultimo_nivel();
+        return;
+    }
+    for (size_t i = primero_fijo_ ? 1 : 0; i < niveles_.size(); ++i) {
+        const Nivel& nivel = niveles_[i];
+        if (k.size() < nivel.largo) break;
+        const QString parte = k.left(nivel.largo);
+        const QString texto = describir(parte).trimmed();
+        if (texto.isEmpty()) break;
+        *nivel.clave = parte;
+        nivel.caja->setText(texto);
+    }
+    seguir_ultimo_nivel();
+}
+
+void cnt_selector::seguir_ultimo_nivel() {
+    const Nivel& ultimo = niveles_.back();
+    const QString k = ultimo.clave->trimmed();
+    const QString nueva = k == "X" || ultimo.caja->text().trimmed().isEmpty() ? QString() : k;
+    if (nueva == clave_) return;
+    clave_ = nueva;
+    emit cambiado(clave_);
 }
 
 void cnt_selector::como_tarjeta(const char* rotulo, int pares, int ancho_rotulo) {

@@ -1,6 +1,7 @@
 #include "ui/base/frm_listado.h"
 
 #include <QFontMetrics>
+#include <QIcon>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -17,13 +18,14 @@ namespace {
 
 // Headers, check boxes, masks and widths of the bound grid's columns;
 // `ancho_origen` gives the characters of a result-set column (-1: unknown).
-void poner_columnas(grd* grilla, const QList<columna_grilla>& columnas, const std::function<int(const QString&)>& ancho_origen) {
+void preparar_columnas(grd* grilla, const QList<columna_grilla>& columnas, const std::function<int(const QString&)>& ancho_origen) {
     const QFontMetrics medida(grilla->font());
     for (int i = 0; i < columnas.size(); ++i) {
         const columna_grilla& c = columnas[i];
         if (!c.encabezado.isEmpty()) grilla->encabezado(i, c.encabezado);
         if (c.casilla) grilla->modelo()->casilla(i);
         if (c.decimales >= 0) grilla->modelo()->mascara(i, c.decimales);
+        if (c.sangria) grilla->modelo()->sangria(i);
         int ancho = c.ancho;
         if (ancho <= 0) {
             // As wide as the column's characters, within reason, and never
@@ -48,7 +50,7 @@ QStringList nombres(const QList<columna_grilla>& columnas) {
 void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas) {
     grilla->enlazar(std::move(filas), nombres(columnas));
     const Cursor& enlazado = grilla->cursor();
-    poner_columnas(grilla, columnas, [&enlazado](const QString& nombre) {
+    preparar_columnas(grilla, columnas, [&enlazado](const QString& nombre) {
         const int origen = enlazado.indice(nombre);
         return origen >= 0 ? enlazado.columna(origen).ancho : -1;
     });
@@ -57,7 +59,7 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
 void mostrar_columnas(grd* grilla, almacen_textos filas, const QList<columna_grilla>& columnas) {
     grilla->enlazar(std::move(filas), nombres(columnas));
     const almacen_textos& enlazado = grilla->modelo()->almacen();
-    poner_columnas(grilla, columnas, [&enlazado](const QString& nombre) {
+    preparar_columnas(grilla, columnas, [&enlazado](const QString& nombre) {
         // The read's columns are known from its first row.
         const int origen = enlazado.filas() > 0 ? enlazado.indice(nombre) : -1;
         return origen >= 0 ? enlazado.columna(origen).ancho : -1;
@@ -71,6 +73,22 @@ void ordenar_filas(Cursor& filas, const QString& columna) {
     std::stable_sort(f.begin(), f.end(), [col](const auto& a, const auto& b) {
         return texto::comparar_local(a[size_t(col)].t(), b[size_t(col)].t()) < 0;
     });
+}
+
+void ordenar_por_fecha_reciente(Cursor& filas, const QString& columna) {
+    const int col = filas.indice(columna);
+    if (col < 0) return;
+    auto& f = filas.filas_mut();
+    std::stable_sort(f.begin(), f.end(),
+                     [col](const auto& a, const auto& b) { return a[size_t(col)].fecha() > b[size_t(col)].fecha(); });
+}
+
+Cursor filas_que(Cursor filas, const std::function<bool(int)>& pasa) {
+    std::vector<std::vector<Valor>> quedan;
+    for (int i = 0; i < filas.filas(); ++i)
+        if (pasa(i)) quedan.push_back(std::move(filas.filas_mut()[size_t(i)]));
+    filas.filas_mut() = std::move(quedan);
+    return filas;
 }
 
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave) {
@@ -99,10 +117,15 @@ frm_listado::frm_listado(Fuente datos, QList<columna_grilla> columnas, const QSt
     formulario f(this, lado_);
     btnnuevo = f.boton("btnnuevo", QStringLiteral("&Nuevo"));
     btneditar = f.boton("btneditar", QStringLiteral("&Editar"));
-    cabecera_ = new QVBoxLayout;
-    cabecera_->setSpacing(kEspacioFilas);
+    cabecera_ = new QGridLayout;
+    cabecera_->setHorizontalSpacing(kEspacioColumnas);
+    cabecera_->setVerticalSpacing(kEspacioFilas);
+    cabecera_->setColumnStretch(1, 1);
     f.fila_entera(cabecera_);
     f.fila_entera(grilla, true);
+    debajo_ = new QVBoxLayout;
+    debajo_->setSpacing(kEspacioFilas);
+    f.fila_entera(debajo_);
     pie_ = f.pie({btnnuevo, btneditar}, {}, nullptr);
     connect(btnnuevo, &QPushButton::clicked, this, &frm_listado::nuevo);
     connect(btneditar, &QPushButton::clicked, this, &frm_listado::editar);
@@ -156,17 +179,24 @@ btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {
 
 void frm_listado::poner_a_la_derecha(QWidget* control) { static_cast<QBoxLayout*>(layout())->addWidget(control, 1); }
 
+void frm_listado::poner_debajo(QWidget* control) { debajo_->addWidget(control); }
+
 void frm_listado::poner_al_lado(QWidget* control) {
     lado_->layout()->addWidget(control);
     lado_->show();
 }
 
 void frm_listado::cabecera(const char* texto, QWidget* control) {
-    auto* fila = new QHBoxLayout;
-    fila->setSpacing(kEspacioColumnas);
-    fila->addWidget(new etiqueta(this, QString::fromUtf8(texto)));
-    fila->addWidget(control, 1);
-    cabecera_->addLayout(fila);
+    const int fila = cabecera_->rowCount() == 1 && !cabecera_->itemAtPosition(0, 1) ? 0 : cabecera_->rowCount();
+    cabecera_->addWidget(new etiqueta(this, QString::fromUtf8(texto)), fila, 0);
+    cabecera_->addWidget(control, fila, 1);
+}
+
+void frm_listado::como_imagen(btn* boton, const QString& imagen, const QString& ayuda, int ancho, int alto) {
+    boton->setText(QString());
+    boton->setIcon(QIcon(ventanas::buscar_archivo(imagen)));
+    boton->setToolTip(ayuda);
+    boton->setFixedSize(ancho, alto);
 }
 
 void frm_listado::nuevo() { abrir_dialogo(argumentos_nuevo()); }

@@ -2,6 +2,7 @@
 // The list window: a grid bound to one data call, with "Nuevo" and "Editar"
 // opening the record dialog of its rows by name; after a save the list is
 // read again and the saved key is the current row.
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QList>
@@ -17,14 +18,16 @@ namespace controles_base {
 
 // A column a grid shows: the result-set column, its header, its width (0:
 // from the width of the column in the result set), whether its 0/1 values
-// show as a check box, and the places its numbers show with, thousands
-// grouped (-1: as they come).
+// show as a check box, the places its numbers show with, thousands
+// grouped (-1: as they come), and whether its texts keep their leading
+// blanks (an indented outline).
 struct columna_grilla {
     QString nombre;
     QString encabezado;
     int ancho = 0;
     bool casilla = false;
     int decimales = -1;
+    bool sangria = false;
 };
 
 // Binds the grid to the rows with those columns, headers and widths.
@@ -33,6 +36,11 @@ void mostrar_columnas(grd* grilla, almacen_textos filas, const QList<columna_gri
 // Orders the rows by the text of the column, in Spanish order; rows with
 // equal texts keep their order.
 void ordenar_filas(Cursor& filas, const QString& columna);
+// The newest first by the date of the column; rows of one date keep their order.
+void ordenar_por_fecha_reciente(Cursor& filas, const QString& columna);
+// The rows for which `pasa` (given the row's number) holds, in their order,
+// with the columns of `filas` (a list drawn from a set the window holds).
+Cursor filas_que(Cursor filas, const std::function<bool(int)>& pasa);
 // The row whose column holds the key; -1 when none.
 int fila_de_clave(const Cursor& filas, const QString& columna, const QString& clave);
 
@@ -62,7 +70,8 @@ public:
     btn* agregar_boton(const char* nombre, const QString& texto);
     // The footer row, for a window's own controls at its left.
     QHBoxLayout* pie() const { return pie_; }
-    // A labelled row above the grid (what the list belongs to).
+    // A labelled row above the grid (what the list belongs to, how it is
+    // shown, a search); the labels of several rows share one column.
     void cabecera(const char* texto, QWidget* control);
     // A widget of the window's own at the left of the grid (a list the
     // grid's rows depend on).
@@ -70,6 +79,9 @@ public:
     // A widget of the window's own at the right of the grid (what the
     // current row holds).
     void poner_a_la_derecha(QWidget* control);
+    // A widget of the window's own below the grid, above the footer (the
+    // detail of the current row).
+    void poner_debajo(QWidget* control);
 
     grd* grilla;
     btn* btnnuevo;
@@ -95,6 +107,11 @@ protected:
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
     // A further button at the end of the footer.
     btn* boton_pie(const char* nombre, const QString& texto);
+    // The columns the grid shows from the next reading on (a list shown in
+    // one of several ways).
+    void poner_columnas(QList<columna_grilla> columnas) { columnas_ = std::move(columnas); }
+    // A footer button shown as a picture with its tooltip, of the given size.
+    void como_imagen(btn* boton, const QString& imagen, const QString& ayuda, int ancho = 40, int alto = 36);
     // After a dialog handed back a key: by default the list is read again
     // standing on it (or on its first row).
     virtual void recargar(const QString& clave) { cargar(recargar_en_primera_fila ? QString() : clave); }
@@ -112,7 +129,8 @@ private:
     QString columna_clave_;
     QString dialogo_;
     QHBoxLayout* pie_ = nullptr;
-    QVBoxLayout* cabecera_ = nullptr;
+    QGridLayout* cabecera_ = nullptr;
+    QVBoxLayout* debajo_ = nullptr;
     QWidget* lado_ = nullptr;
 };
 

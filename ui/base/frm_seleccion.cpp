@@ -63,8 +63,9 @@ void frm_seleccion::poner_filtro(const char* texto, int minimo, bool marcar) {
     connect(filtro, &QLineEdit::returnPressed, this, &frm_seleccion::filtrar);
 }
 
-void frm_seleccion::poner_localizador(const QString& columna) {
+void frm_seleccion::poner_localizador(const QString& columna, Localizar opciones) {
     columna_localizador_ = columna;
+    opciones_localizador_ = opciones;
     localizador = new txt(this);
     localizador->setObjectName(QStringLiteral("txtlocalizar"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, localizador);
@@ -73,7 +74,7 @@ void frm_seleccion::poner_localizador(const QString& columna) {
 
 void frm_seleccion::localizar() {
     if (!localizador || !grilla) return;
-    controles_base::localizar(grilla, localizador, columna_localizador_, localizador->text());
+    controles_base::localizar(grilla, localizador, columna_localizador_, localizador->text(), opciones_localizador_);
 }
 
 bool frm_seleccion::iniciar(const QVariantList& argumentos) {

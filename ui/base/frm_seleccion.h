@@ -61,8 +61,9 @@ protected:
     // calls, the empty one too (at the opening as well). With `marcar` the
     // box turns red when a text of that length brings no row, white otherwise.
     void poner_filtro(const char* texto, int minimo, bool marcar = false);
-    // A locator box above the rows of a grid, over the result-set column `columna`.
-    void poner_localizador(const QString& columna);
+    // A locator box above the rows of a grid, over the result-set column
+    // `columna`, with the locator's case and miss rules.
+    void poner_localizador(const QString& columna, Localizar opciones = {});
     // The window's layout: the rows' view, below the filter box; a window
     // puts controls of its own around them.
     QVBoxLayout* capa() const;
@@ -80,6 +81,7 @@ private:
     int minimo_ = 0;
     bool marcar_ = false;
     QString columna_localizador_;
+    Localizar opciones_localizador_;
     QTimer espera_;
 };
 

@@ -38,6 +38,7 @@ void modelo_cursor::enlazar_columnas(const QStringList& columnas) {
     encabezados_.clear();
     casillas_.clear();
     mascaras_.clear();
+    sangrias_.clear();
     if (columnas.isEmpty()) {
         const int n = compacto_ ? almacen_.num_columnas() : cursor_.num_columnas();
         for (int i = 0; i < n; ++i) {
@@ -154,6 +155,10 @@ void modelo_cursor::encabezado(int columna, const QString& texto) {
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
+void modelo_cursor::sangria(int columna) {
+    if (columna >= 0 && columna < origen_.size()) sangrias_ << columna;
+}
+
 void modelo_cursor::casilla(int columna) {
     if (columna < 0 || columna >= origen_.size() || casillas_.contains(columna)) return;
     casillas_ << columna;
@@ -194,7 +199,12 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
             return QVariant::fromValue(Qt::Alignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         return {};
     }
-    if (rol == Qt::DisplayRole) return texto(v);
+    if (rol == Qt::DisplayRole) {
+        if (!sangrias_.contains(i.column()) || !v.es_texto()) return texto(v);
+        QString t = v.texto();
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+        return t;
+    }
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     return {};

@@ -48,6 +48,10 @@ public:
     // that many places and their thousands grouped (1,234.500000), as its
     // mask, aligned right; until the next binding.
     void mascara(int columna, int decimales);
+    // The shown column's texts keep their leading blanks (an indented
+    // outline); until the next binding. Bound to a store, whose texts are
+    // kept trimmed, it changes nothing.
+    void sangria(int columna);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
     bool es_casilla(int columna) const { return casillas_.contains(columna); }
@@ -95,6 +99,7 @@ private:
     QStringList encabezados_;
     QSet<int> casillas_;
     QHash<int, int> mascaras_;
+    QSet<int> sangrias_;
     bool filtrado_ = false;
     std::vector<int> filas_;
 };

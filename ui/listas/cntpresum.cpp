@@ -28,18 +28,19 @@ cntpresum::cntpresum(QWidget* padre) : cnt_selector(QStringLiteral("frm_buscar_s
     TxtMConst = dato("Mat. Construcción", "TxtMConst");
 }
 
-bool cntpresum::cargar_datos() {
-    const QString clave = Id_Suministro.trimmed();
+bool cntpresum::cargar_datos(const QString& clave_pedida) {
+    suministro_ = clave_pedida;
+    const QString clave = clave_pedida.trimmed();
     if (clave.isEmpty()) return false;
     const Cursor filas = Datos::AtenClie().datos_suministro_predio_x_id_suministro(clave);
     if (filas.filas() == 0) return false;
     const auto texto = [&](const char* columna) { return filas.texto(0, columna).trimmed(); };
-    Id_Suministro = texto("Id_Suministro");
+    suministro_ = texto("Id_Suministro");
     Id_Predio = texto("Id_Predio");
     Id_Titular = texto("Id_Titular");
     Id_Propietario = texto("Id_Propietario");
     Id_Sucatencion = texto("Id_SucAtencion");
-    txtIdSuministro->setText(Id_Suministro);
+    txtIdSuministro->setText(suministro_);
     TxtPropietario->setText(texto("Propietario"));
     TxtTitular->setText(texto("Titular"));
     TxtTarifa->setText(texto("Tarifa"));
@@ -59,7 +60,7 @@ bool cntpresum::cargar_datos() {
 }
 
 void cntpresum::limpiar_control() {
-    for (QString* k : {&Id_Suministro, &Id_Predio, &Id_Titular, &Id_Propietario, &Id_Sucatencion}) k->clear();
+    for (QString* k : {&suministro_, &Id_Predio, &Id_Titular, &Id_Propietario, &Id_Sucatencion}) k->clear();
     txtIdSuministro->clear();
     vaciar_datos();
 }
@@ -69,12 +70,9 @@ void cntpresum::buscar() {
     argumentos_busqueda = {app().oSuc ? app().oSuc->Id_Sucursal().t().trimmed() : QString(), true};
     cnt_selector::buscar();
     // A search that chose nothing leaves the mark of a cancelled search.
-    if (Id_Suministro.isEmpty()) Id_Suministro = QStringLiteral("X");
+    if (suministro_.isEmpty()) suministro_ = QStringLiteral("X");
 }
 
-void cntpresum::elegido(const QString& clave) {
-    Id_Suministro = clave;
-    cargar_datos();
-}
+void cntpresum::elegido(const QString& clave) { cargar_datos(clave); }
 
 }  // namespace cntrs_especificos

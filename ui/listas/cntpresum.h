@@ -13,26 +13,26 @@ class cntpresum : public controles_base::cnt_selector {
 public:
     explicit cntpresum(QWidget* padre = nullptr);
 
-    // The connection shown ("X" after a search that chose none), and the keys
-    // of its property, holder, owner and attending branch; all trimmed.
-    QString Id_Suministro;
+    // The keys of the property, holder, owner and attending branch of the
+    // connection shown; all trimmed.
     QString Id_Predio;
     QString Id_Titular;
     QString Id_Propietario;
     QString Id_Sucatencion;
 
-    // Shows Id_Suministro; false, and the panel as it was, when no
-    // connection has it. Nothing happens for an empty key.
-    bool cargar_datos();
+    // Shows the connection of the key, which the panel then holds; false,
+    // and the panel's boxes as they were, when no connection has it.
+    // Nothing happens for an empty key.
+    bool cargar_datos(const QString& clave);
     void limpiar_control();
     // The search button: the panel emptied, then the finder's answer loaded.
     void buscar() override;
 
-    Valor valor_campo() const override { return Id_Suministro.trimmed(); }
+    // The connection held ("X" after a search that chose none).
+    Valor valor_campo() const override { return suministro_.trimmed(); }
     bool poner_campo(const Valor& v) override {
         limpiar_control();
-        Id_Suministro = v.t();
-        return cargar_datos();
+        return cargar_datos(v.t());
     }
 
     controles_base::txt*& txtIdSuministro{codigo};
@@ -51,6 +51,9 @@ public:
 
 protected:
     void elegido(const QString& clave) override;
+
+private:
+    QString suministro_;
 };
 
 }  // namespace cntrs_especificos

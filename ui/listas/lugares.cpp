@@ -134,7 +134,7 @@ cntareacargopers::cntareacargopers(QWidget* padre) : cnt(padre) {
 void cntareacargopers::elegir_area() {
     Id_Area.clear();
     Id_Cargo.clear();
-    Id_Personal.clear();
+    personal_.clear();
     for (txt* t : {txtArea, TxtCargo, TxtPersonal}) t->clear();
     Id_Area = resultado(ventanas::abrir(QStringLiteral("frm_lista_areacargopersn"), {QStringLiteral("A")}));
     if (Id_Area != "X") txtArea->setText(Datos::aa_clase_base_datos_aa().cargar<Entidades::rhs_areas>(Id_Area).Desc_Larga().t());
@@ -143,7 +143,7 @@ void cntareacargopers::elegir_area() {
 void cntareacargopers::elegir_cargo() {
     if (Id_Area.isEmpty() || Id_Area == "X" || txtArea->text().isEmpty()) return;
     Id_Cargo.clear();
-    Id_Personal.clear();
+    personal_.clear();
     TxtCargo->clear();
     TxtPersonal->clear();
     Id_Cargo = resultado(ventanas::abrir(QStringLiteral("frm_lista_areacargopersn"), {QStringLiteral("C"), Id_Area}));
@@ -153,12 +153,12 @@ void cntareacargopers::elegir_cargo() {
 
 void cntareacargopers::elegir_personal() {
     if (Id_Cargo.isEmpty() || Id_Cargo == "X" || TxtCargo->text().isEmpty()) return;
-    Id_Personal.clear();
+    personal_.clear();
     TxtPersonal->clear();
-    Id_Personal = resultado(ventanas::abrir(QStringLiteral("frm_lista_areacargopersn"),
+    personal_ = resultado(ventanas::abrir(QStringLiteral("frm_lista_areacargopersn"),
                                             {QStringLiteral("P"), Id_Area.trimmed() + "|" + Id_Cargo.trimmed()}));
-    if (Id_Personal != "X") {
-        const auto p = Datos::aa_clase_base_datos_aa().cargar<Entidades::rhs_personal>(Id_Personal);
+    if (personal_ != "X") {
+        const auto p = Datos::aa_clase_base_datos_aa().cargar<Entidades::rhs_personal>(personal_);
         TxtPersonal->setText(nombre_completo(p.Nombres().t(), p.ApePat().t(), p.ApeMat().t()));
     }
 }
@@ -178,17 +178,17 @@ cntperiodo::cntperiodo(QWidget* padre) : cnt(padre) {
 }
 
 void cntperiodo::buscar() {
-    Id_Periodo.clear();
-    Id_Periodo = resultado(ventanas::abrir(QStringLiteral("frm_sel_periodo"), {Permitir_futuros}));
-    if (Id_Periodo != "X") Cargar_periodo();
+    periodo_.clear();
+    periodo_ = resultado(ventanas::abrir(QStringLiteral("frm_sel_periodo"), {Permitir_futuros}));
+    if (periodo_ != "X") Cargar_periodo();
     emit buscado();
 }
 
 bool cntperiodo::Cargar_periodo() {
-    if (Id_Periodo.trimmed().isEmpty()) return false;
+    if (periodo_.trimmed().isEmpty()) return false;
     const Cursor p = Datos::Generales().listado_periodos();
     for (int i = 0; i < p.filas(); ++i)
-        if (p.texto(i, "Id_Periodo") == Id_Periodo.trimmed()) {
+        if (p.texto(i, "Id_Periodo") == periodo_.trimmed()) {
             txtNomPeriodo->setText(p.texto(i, "Per_Largo"));
             break;
         }

@@ -51,11 +51,12 @@ class cntareacargopers : public controles_base::cnt, public controles_base::enla
     Q_OBJECT
 public:
     explicit cntareacargopers(QWidget* padre = nullptr);
-    QString Id_Area, Id_Cargo, Id_Personal;
-    Valor valor_campo() const override { return Id_Personal.trimmed(); }
+    // The area and the position chosen ("X" when a choice was cancelled).
+    QString Id_Area, Id_Cargo;
+    Valor valor_campo() const override { return personal_.trimmed(); }
     // The member of staff is shown only when chosen through the panel.
     bool poner_campo(const Valor& v) override {
-        Id_Personal = v.t();
+        personal_ = v.t();
         return true;
     }
     void elegir_area();
@@ -68,6 +69,9 @@ public:
     controles_base::btnimg* BtnArea;
     controles_base::btnimg* BtnCargo;
     controles_base::btnimg* BtnPersonal;
+
+private:
+    QString personal_;  // the member of staff chosen; "X" when the choice was cancelled
 };
 
 // A period chosen in frm_sel_periodo.
@@ -75,11 +79,10 @@ class cntperiodo : public controles_base::cnt, public controles_base::enlazable 
     Q_OBJECT
 public:
     explicit cntperiodo(QWidget* padre = nullptr);
-    QString Id_Periodo;
-    Valor valor_campo() const override { return Id_Periodo.trimmed(); }
+    Valor valor_campo() const override { return periodo_.trimmed(); }
     bool poner_campo(const Valor& v) override {
-        Id_Periodo = v.t();
-        if (Id_Periodo.isEmpty()) txtNomPeriodo->clear();
+        periodo_ = v.t();
+        if (periodo_.isEmpty()) txtNomPeriodo->clear();
         return Cargar_periodo();
     }
     bool Permitir_futuros = false;
@@ -92,6 +95,9 @@ public:
 signals:
     // After the panel's own steps of the search button.
     void buscado();
+
+private:
+    QString periodo_;  // the period shown; "X" after a search that chose none
 };
 
 }  // namespace cntrs_especificos

@@ -55,13 +55,11 @@ cntmodmedidor::cntmodmedidor(QWidget* padre) : cnt(padre) {
         t->setEnabled(false);
     limpiar_datos();
 
-    entrar_si(CmbModelo, [this] { return !marca().isEmpty(); });
+    entrar_si(CmbModelo, [this] { return !CmbMarca->valor().isEmpty(); });
     connect(CmbMarca, &lista_catalogo::eleccion, this, &cntmodmedidor::elegir_marca);
     connect(CmbModelo, &lista_catalogo::eleccion, this, &cntmodmedidor::elegir_modelo);
 }
 
-QString cntmodmedidor::marca() const { return CmbMarca->valor(); }
-QString cntmodmedidor::modelo() const { return CmbModelo->valor(); }
 
 void cntmodmedidor::cargar(const QString& marca, const QString& modelo) {
     CmbMarca->poner_valor(marca.trimmed());
@@ -80,7 +78,7 @@ void cntmodmedidor::elegir_marca(const QString& marca) {
     if (marca.trimmed().isEmpty()) return;
     CmbModelo->Id_Marca = marca.trimmed();
     CmbModelo->Cargar_datos();  // a single model is chosen here and shows its data
-    if (modelo().isEmpty()) limpiar_datos();
+    if (CmbModelo->valor().isEmpty()) limpiar_datos();
 }
 
 void cntmodmedidor::elegir_modelo(const QString& modelo) {

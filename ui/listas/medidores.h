@@ -28,8 +28,6 @@ class cntmodmedidor : public controles_base::cnt {
 public:
     explicit cntmodmedidor(QWidget* padre = nullptr);
 
-    QString marca() const;
-    QString modelo() const;
     void cargar(const QString& marca, const QString& modelo);
     // The nine data boxes: texts empty, flows 0.00.
     void limpiar_datos();

@@ -150,14 +150,14 @@ void cntpersona::buscar() {
 
 bool cntpersona::Cargar_persona(const QString& clave) {
     if (clave.trimmed().isEmpty()) return false;
-    Id_Persona = clave.trimmed();
-    const auto p = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_personas>(Id_Persona);
+    clave_ = clave.trimmed();
+    const auto p = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_personas>(clave_);
     CntDocumento->mostrar(p.Id_DocIdentidad().t(), p.NumDocumento().t());
     txtApePat->setText(p.ApePat().t());
     TxtApeMat->setText(p.ApeMat().t());
     TxtNombres->setText(p.Nombres().t());
     for (lista_contactos* l : {static_cast<lista_contactos*>(CmbCorreo), static_cast<lista_contactos*>(CmbCelular)}) {
-        l->Id_Vinculo = Id_Persona;
+        l->Id_Vinculo = clave_;
         l->Cargar_datos();
         sin_elegir(l);
     }
@@ -165,7 +165,7 @@ bool cntpersona::Cargar_persona(const QString& clave) {
 }
 
 void cntpersona::Limpiar() {
-    Id_Persona.clear();
+    clave_.clear();
     {
         const QSignalBlocker quieto(CntDocumento->CmbDoc);
         CntDocumento->CmbDoc->setCurrentIndex(-1);
@@ -224,19 +224,19 @@ bool cntperemp::Obtener_doc_num(const QString& tipo, const QString& numero) {
     txtNomRazSocial->setText(p.texto(0, "Tipo_Personeria") == "J"
                                  ? p.texto(0, "RazSocial")
                                  : nombre_completo(p.texto(0, "Nombres"), p.texto(0, "ApePat"), p.texto(0, "ApeMat")));
-    Id_Persona = p.texto(0, "Id_Persona");
+    clave_ = p.texto(0, "Id_Persona");
     for (lista_contactos* l : {static_cast<lista_contactos*>(CmbCorreo), static_cast<lista_contactos*>(CmbCelular)}) {
-        l->Id_Vinculo = Id_Persona;
+        l->Id_Vinculo = clave_;
         l->Cargar_datos();
     }
     return true;
 }
 
 bool cntperemp::Cargar_datos() {
-    if (Id_Persona.trimmed().isEmpty()) return false;
-    const QString clave = Id_Persona.trimmed();
+    if (clave_.trimmed().isEmpty()) return false;
+    const QString clave = clave_.trimmed();
     Limpiar();
-    Id_Persona = clave;
+    clave_ = clave;
     const auto p = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_personas>(clave);
     {
         const QSignalBlocker quieto(CmbPersoneria);
@@ -264,7 +264,7 @@ void cntperemp::Limpiar() {
         const QSignalBlocker quieto(l);
         l->clear();
     }
-    Id_Persona.clear();
+    clave_.clear();
 }
 
 // ---------------------------------------------------------------- cntdatospersona
@@ -300,15 +300,15 @@ void cntdatospersona::limpiar() {
 }
 
 bool cntdatospersona::Cargar_personas() {
-    if (Id_Persona.trimmed().isEmpty()) return false;
+    if (clave_.trimmed().isEmpty()) return false;
     Datos::aa_clase_base_datos_aa d;
-    const auto p = d.cargar<Entidades::gen_personas>(Id_Persona.trimmed());
+    const auto p = d.cargar<Entidades::gen_personas>(clave_.trimmed());
     const auto doc = d.cargar<Entidades::gen_docident>(p.Id_DocIdentidad().t());
     txtDoc->setText(doc.Desc_Corta().t());
     TxtNumero->setText(p.NumDocumento().t());
     TxtRazSocial->setText(p.Tipo_Personeria().t() == "J" ? p.RazSocial().t()
                                                           : nombre_completo(p.Nombres().t(), p.ApePat().t(), p.ApeMat().t()));
-    Cursor contactos = Datos::Generales().contactos_x_clientes(Id_Persona.trimmed());
+    Cursor contactos = Datos::Generales().contactos_x_clientes(clave_.trimmed());
     QStringList primeras;
     for (int i = 0; i < std::min(3, contactos.num_columnas()); ++i) primeras << contactos.columna(i).nombre;
     GrdListado->enlazar(std::move(contactos), primeras);
@@ -325,10 +325,10 @@ bool cntdatospersona::Cargar_personas() {
 
 void cntdatospersona::buscar() {
     limpiar();
-    Id_Persona.clear();
+    clave_.clear();
     const QString k = clave_devuelta(ventanas::abrir(QStringLiteral("frm_sel_persona")));
     if (k.isEmpty()) return;
-    Id_Persona = k;
+    clave_ = k;
     Cargar_personas();
 }
 
@@ -353,25 +353,33 @@ cntdcidt::cntdcidt(QWidget* padre) : cnt(padre) {
 }
 
 void cntdcidt::buscar() {
-    Id_Documento.clear();
+    documento_.clear();
     txtDoc->clear();
     TxtNumero->clear();
     const QVariant r = ventanas::abrir(QStringLiteral("frm_seldocident"), {Tipo});
-    Id_Documento = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
+    documento_ = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
     Cargar_datos();
 }
 
-void cntdcidt::Cargar_datos() {
-    if (Id_Documento.isEmpty() || Id_Documento == "X") {
-        Id_Documento = QStringLiteral("X");
-        return;
+bool cntdcidt::poner_campo(const Valor& v) {
+    documento_ = v.t().trimmed();
+    txtDoc->clear();
+    // A record without a type shows none (an empty key is not a cancelled search).
+    return documento_.isEmpty() || Cargar_datos();
+}
+
+bool cntdcidt::Cargar_datos() {
+    if (documento_.isEmpty() || documento_ == "X") {
+        documento_ = QStringLiteral("X");
+        return false;
     }
-    const auto doc = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_docident>(Id_Documento);
-    if (!doc.Valido) return;
+    const auto doc = Datos::aa_clase_base_datos_aa().cargar<Entidades::gen_docident>(documento_);
+    if (!doc.Valido) return false;
     txtDoc->setText(doc.Desc_Corta().t());
     const int a = doc.Ancho_Numeracion().entero();
     TxtNumero->setMaxLength(a > 0 ? a : 32767);
     TxtNumero->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 }  // namespace cntrs_especificos

@@ -49,17 +49,16 @@ class cntpersona : public controles_base::cnt, public controles_base::enlazable 
     Q_OBJECT
 public:
     explicit cntpersona(QWidget* padre = nullptr);
-    QString Id_Persona;
     bool Cargar_persona(const QString& clave);
     // No person: the key, the document, the names and the contact lists emptied.
     void Limpiar();
 
-    Valor valor_campo() const override { return Id_Persona.trimmed(); }
+    Valor valor_campo() const override { return clave_.trimmed(); }
     bool poner_campo(const Valor& v) override {
-        Id_Persona.clear();
+        clave_.clear();
         return Cargar_persona(v.t());
     }
-    bool campo_vacio() const override { return Id_Persona.trimmed().isEmpty() || Id_Persona.trimmed() == "X"; }
+    bool campo_vacio() const override { return clave_.trimmed().isEmpty() || clave_.trimmed() == "X"; }
 
     cntdocident* CntDocumento;
     controles_base::txt* txtApePat;
@@ -71,6 +70,8 @@ public:
 private:
     // Leaving the number: the lookup, or the new-person form for a document not registered.
     void buscar();
+
+    QString clave_;  // the person shown; empty when none
 };
 
 // A natural or legal person found by kind and document.
@@ -78,15 +79,14 @@ class cntperemp : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntperemp(QWidget* padre = nullptr);
-    QString Id_Persona;
     bool Tipo_carga = false;
 
-    Valor valor_campo() const override { return Id_Persona.trimmed(); }
+    Valor valor_campo() const override { return clave_.trimmed(); }
     bool poner_campo(const Valor& v) override {
-        Id_Persona = v.t();
+        clave_ = v.t();
         return Cargar_datos();
     }
-    bool campo_vacio() const override { return Id_Persona.trimmed().isEmpty() || Id_Persona.trimmed() == "X"; }
+    bool campo_vacio() const override { return clave_.trimmed().isEmpty() || clave_.trimmed() == "X"; }
 
     bool Obtener_doc_num(const QString& tipo, const QString& numero);
     bool Cargar_datos();
@@ -104,6 +104,7 @@ public:
 
 private:
     QString aceptado_;  // the number the check last accepted
+    QString clave_;     // the person shown; "X" after a search that chose none
 };
 
 // The read-only person card, chosen through the person selector.
@@ -111,15 +112,14 @@ class cntdatospersona : public controles_base::cnt, public controles_base::enlaz
     Q_OBJECT
 public:
     explicit cntdatospersona(QWidget* padre = nullptr);
-    QString Id_Persona;
     bool Cargar_personas();
 
-    Valor valor_campo() const override { return Id_Persona.trimmed(); }
+    Valor valor_campo() const override { return clave_.trimmed(); }
     bool poner_campo(const Valor& v) override {
-        Id_Persona = v.t();
+        clave_ = v.t();
         return Cargar_personas();
     }
-    bool campo_vacio() const override { return Id_Persona.trimmed().isEmpty() || Id_Persona.trimmed() == "X"; }
+    bool campo_vacio() const override { return clave_.trimmed().isEmpty() || clave_.trimmed() == "X"; }
     // The search button.
     void buscar();
 
@@ -131,21 +131,32 @@ public:
 
 private:
     void limpiar();
+
+    QString clave_;  // the person shown; "X" after a search that chose none
 };
 
 // A document type chosen through the document-type selector, and the number.
-class cntdcidt : public controles_base::cnt {
+// Bound by the type: an empty one shows none; "X" after a search that chose none.
+class cntdcidt : public controles_base::cnt, public controles_base::enlazable {
     Q_OBJECT
 public:
     explicit cntdcidt(QWidget* padre = nullptr);
+    // The kind of person whose types the selector offers.
     QString Tipo;
-    QString Id_Documento;
-    void Cargar_datos();
+    // Shows the type held; false when no type has it.
+    bool Cargar_datos();
     void buscar();
+
+    Valor valor_campo() const override { return documento_.trimmed(); }
+    bool poner_campo(const Valor& v) override;
+    bool campo_vacio() const override { return documento_.trimmed().isEmpty() || documento_.trimmed() == "X"; }
 
     controles_base::txt* txtDoc;
     controles_base::btnimg* BtnBuscar;
     controles_base::txt* TxtNumero;
+
+private:
+    QString documento_;
 };
 
 }  // namespace cntrs_especificos

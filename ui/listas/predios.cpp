@@ -96,9 +96,9 @@ cntpredtotal::cntpredtotal(QWidget* padre) : cnt_selector(QString::fromLatin1(kB
 }
 
 void cntpredtotal::cargar_predio() {
-    if (Id_Predio.trimmed().isEmpty()) return;
+    if (predio_.trimmed().isEmpty()) return;
     limpiar_datos();
-    const Cursor p = Datos::Generales().datos_total_predio(Id_Predio.trimmed());
+    const Cursor p = Datos::Generales().datos_total_predio(predio_.trimmed());
     txtIdPredio->setText(primera(p, "Id_Predio"));
     txtUbigeo->setText(primera(p, "Ubigeo"));
     EdtDireccion->poner_valor(unir(p, {"TipVia", "NomVia", "NumOperacion", "TipZona", "NomZona", "Sector"}));
@@ -119,14 +119,14 @@ void cntpredtotal::limpiar_datos() {
 }
 
 void cntpredtotal::buscar() {
-    Id_Predio.clear();
+    predio_.clear();
     limpiar_datos();
     cnt_selector::buscar();
-    emit cambiado(Id_Predio);
+    emit cambiado(predio_);
 }
 
 void cntpredtotal::elegido(const QString& clave) {
-    Id_Predio = clave;
+    predio_ = clave;
     cargar_predio();
 }
 

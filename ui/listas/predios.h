@@ -53,17 +53,16 @@ class cntpredtotal : public controles_base::cnt_selector {
 public:
     explicit cntpredtotal(QWidget* padre = nullptr);
 
-    // The key of the property shown; empty when none.
-    QString Id_Predio;
-    // Nothing when Id_Predio is empty; otherwise the card of Id_Predio.
+    // Nothing when no property is held; otherwise the card of the property held.
     void cargar_predio();
-    // Empties the twelve boxes; Id_Predio stays.
+    // Empties the twelve boxes; the property held stays.
     void limpiar_datos();
     void buscar() override;
 
-    Valor valor_campo() const override { return Id_Predio.trimmed(); }
+    // The key of the property shown; empty when none.
+    Valor valor_campo() const override { return predio_.trimmed(); }
     bool poner_campo(const Valor& v) override {
-        Id_Predio = v.t();
+        predio_ = v.t();
         limpiar_datos();
         cargar_predio();
         return true;
@@ -85,6 +84,9 @@ public:
 
 protected:
     void elegido(const QString& clave) override;
+
+private:
+    QString predio_;
 };
 
 }  // namespace cntrs_especificos

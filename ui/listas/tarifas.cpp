@@ -108,11 +108,13 @@ cnttarrifa::cnttarrifa(QWidget* padre) : cnt(padre) {
     capa->setSpacing(4);
     capa->addWidget(txtTarifa, 1);
     capa->addWidget(Btnimg1);
+    // The box only shows: a field that asks for the tariff puts the cursor on the search.
+    setFocusProxy(Btnimg1);
     connect(Btnimg1, &QPushButton::clicked, this, &cnttarrifa::buscar);
 }
 
 void cnttarrifa::cargar_tarifa() {
-    const QString clave = Id_Tarifa.trimmed();
+    const QString clave = tarifa_.trimmed();
     if (clave.isEmpty() || clave == "X") {
         txtTarifa->clear();
         return;
@@ -123,10 +125,10 @@ void cnttarrifa::cargar_tarifa() {
 }
 
 void cnttarrifa::buscar() {
-    Id_Tarifa.clear();
+    tarifa_.clear();
     const QVariant r = ventanas::abrir(QStringLiteral("frm_select_tarifa"));
     // A chooser that did not open chose nothing, like one closed without a choice.
-    Id_Tarifa = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
+    tarifa_ = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QStringLiteral("X");
     cargar_tarifa();
     emit buscado();
 }

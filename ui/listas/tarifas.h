@@ -50,19 +50,19 @@ class cnttarrifa : public controles_base::cnt, public controles_base::enlazable 
 public:
     explicit cnttarrifa(QWidget* padre = nullptr);
 
-    Valor valor_campo() const override { return Id_Tarifa.trimmed(); }
+    // The tariff: the key put is kept, and its description shown (an empty
+    // box when no tariff has it); "X" after a search that chose none.
+    Valor valor_campo() const override { return tarifa_.trimmed(); }
     bool poner_campo(const Valor& v) override {
-        Id_Tarifa = v.t();
+        tarifa_ = v.t();
         cargar_tarifa();
         return true;
     }
-    bool campo_vacio() const override { return Id_Tarifa.trimmed().isEmpty() || Id_Tarifa.trimmed() == "X"; }
+    bool campo_vacio() const override { return tarifa_.trimmed().isEmpty() || tarifa_.trimmed() == "X"; }
 
-    // The tariff shown; "X" after a search that chose none.
-    QString Id_Tarifa;
-    // Shows the description of Id_Tarifa; an empty box when no tariff has it.
+    // Shows the description of the tariff held.
     void cargar_tarifa();
-    // The search button: the chooser's answer becomes Id_Tarifa.
+    // The search button: the chooser's answer becomes the tariff held.
     void buscar();
 
     controles_base::txt* txtTarifa;
@@ -71,6 +71,9 @@ public:
 signals:
     // The host's step after the panel's own search step.
     void buscado();
+
+private:
+    QString tarifa_;
 };
 
 }  // namespace cntrs_especificos

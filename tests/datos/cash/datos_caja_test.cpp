@@ -114,10 +114,14 @@ TEST(Caja, CadaOperacionEnviaSuSentencia) {
 TEST(Caja, CajaConCamposSinValorVuelveConFechaVacia) {
     REQUIERE_SERVIDOR();
     const QString k = prueba::clave_unica("Z", 10);
-    Limpieza l({"DELETE FROM cja_cajas WHERE Id_Caja = '" + k + "'"});
+    // An open desk is a cashier's: a user of its own with the grant.
+    const QString cajero = prueba::clave_unica("T", 5);
+    Limpieza l({"DELETE FROM cja_cajas WHERE Id_Caja = '" + k + "'",
+                "DELETE FROM seg_atributos_usuario_det WHERE Id_Usuario = '" + cajero + "'"});
+    alta<seg_atributos_usuario_det>({{"Id_Atributo", "CJA01"}, {"Id_Usuario", cajero}});
     cja_cajas caja;
     caja.Id_Caja() = k;
-    caja.Id_User() = "US001";
+    caja.Id_User() = cajero;
     caja.Fecha_Apertura() = QDate(2026, 3, 2);
     caja.Estado() = "A";
     Caja c;
@@ -136,18 +140,20 @@ TEST(Caja, CajaConCamposSinValorVuelveConFechaVacia) {
 // it a desk of another user with a float and nothing taken.
 struct MundoCaja {
     QString k = prueba::clave_unica("Z", 9);
-    QString caja = k + "A", vacia = k + "B", usuario = prueba::clave_unica("T", 5);
+    QString caja = k + "A", vacia = k + "B", usuario = prueba::clave_unica("T", 5), otro = prueba::clave_unica("T", 5);
     Limpieza limpieza{{"DELETE FROM cja_movimientos_detalle_caja WHERE Id_Caja IN ('" + caja + "','" + vacia + "')",
                        "DELETE FROM cja_movimientos_cabecera_caja WHERE Id_Caja IN ('" + caja + "','" + vacia + "')",
                        "DELETE FROM cja_cajas WHERE Id_Caja IN ('" + caja + "','" + vacia + "')",
-                       "DELETE FROM seg_usuarios WHERE Id_User = '" + usuario + "'"}};
+                       "DELETE FROM seg_usuarios WHERE Id_User = '" + usuario + "'",
+                       "DELETE FROM seg_atributos_usuario_det WHERE Id_Usuario IN ('" + usuario + "','" + otro + "')"}};
     int lineas = 0;
 
     MundoCaja() {
         alta<seg_usuarios>({{"Id_User", usuario}, {"Nombre_User", "CAJERO" + usuario}, {"Estado", 1}});
+        for (const QString& u : {usuario, otro}) alta<seg_atributos_usuario_det>({{"Id_Atributo", "CJA01"}, {"Id_Usuario", u}});
         alta<cja_cajas>({{"Id_Caja", caja}, {"Id_User", usuario}, {"Fecha_Apertura", QDate::currentDate()},
                          {"Monto_Apertura", dec("100.00")}, {"Estado", "A"}});
-        alta<cja_cajas>({{"Id_Caja", vacia}, {"Id_User", prueba::clave_unica("T", 5)},
+        alta<cja_cajas>({{"Id_Caja", vacia}, {"Id_User", otro},
                          {"Fecha_Apertura", QDate::currentDate()}, {"Monto_Apertura", dec("50.00")}, {"Estado", "A"}});
         movimiento("1", 1, {{"0001", "150.00"}});
         movimiento("2", 1, {{"0001", "45.50"}, {"0003", "80.00"}});

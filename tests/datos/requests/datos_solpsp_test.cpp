@@ -117,6 +117,12 @@ TEST(Solicitudes, CadaOperacionEnviaSuSentencia) {
         {"listado_presupuestos", [&] { s.listado_presupuestos(); }, "Call psp_listado_presupuestos()"},
         {"presupuesto_x_facturar", [&] { s.presupuesto_x_facturar(); }, "Call psp_presupuesto_x_facturar()"},
         {"admitir_solicitud", [&] { s.admitir_solicitud("NOHAY", 2); }, "Call psp_admitir_solicitud('NOHAY',2);"},
+        // Every value of a verdict bound, the document as binary: nothing of
+        // the summary, the code or the file enters the statement.
+        {"registrar_factibilidad", [&] { s.registrar_factibilidad(decidido, QByteArray("%PDF\0'")); },
+         "Call psp_registrar_factibilidad(?,?,?,?,?,?,?,?);"},
+        {"estado_por_factibilidad", [&] { s.estado_por_factibilidad("NOHAY", "04"); },
+         "Call psp_estado_por_factibilidad('NOHAY','04');"},
     });
 }
 
@@ -144,6 +150,12 @@ TEST(Solicitudes, TextoDeGrabadoViajaEntero) {
     ASSERT_EQ(eco.filas(), 1);
     EXPECT_EQ(eco.texto(0, "Largo"), "5000");
     EXPECT_EQ(eco.texto(0, "Texto"), texto);
+    // Not trimmed either: the carriage return that ends a packed text's last
+    // record arrives with it.
+    const QString con_bordes = " C|1|\rD|2|\r";
+    const Cursor bordes = SolPsp().llamar_cursor("prueba_eco_texto", {Datos::Argumento::texto_entero(con_bordes)});
+    ASSERT_EQ(bordes.filas(), 1);
+    EXPECT_EQ(bordes.valor(0, "Texto").texto(), con_bordes);
 
     mensajes::GuionActivo g;
     const Cursor r = SolPsp().insertar_modificar_presupuesto(texto);
@@ -390,6 +402,229 @@ TEST(Solicitudes, ListasDeLaSucursal) {
     EXPECT_EQ(d.texto(0, "Tipo_Factibilidad"), "LEGAL");
     EXPECT_EQ(d.texto(0, "Resultado"), "NO FACTIBLE");
     EXPECT_EQ(d.texto(0, "Tipo_Solicitud"), "TIPO " + m.todos);
+}
+
+// ---- Feasibility verdicts and the re-evaluation of a request's state
+
+// The rule alone: the first study, in the order read, whose result is not 1
+// decides; the new state by the type's budget.
+TEST(Factibilidad, ReglaDeReevaluacion) {
+    using Datos::Factibilidad;
+    struct Caso {
+        const char* caso;
+        std::vector<int> resultados;
+        Factibilidad decision;
+        QString con_presupuesto, sin_presupuesto;
+    };
+    const Caso casos[] = {
+        {"TC 1, OP 2, CM 0: no factible sin esperar", {1, 2, 0}, Factibilidad::NoFactible, "04", "04"},
+        {"TC 0, OP 2: espera", {0, 2}, Factibilidad::Espera, "", ""},
+        {"todas factibles", {1, 1, 1, 1}, Factibilidad::Factible, "06", "10"},
+        {"sin estudios", {}, Factibilidad::Factible, "06", "10"},
+        {"la ultima pendiente", {1, 1, 0}, Factibilidad::Espera, "", ""},
+        {"un resultado desconocido espera", {1, 3, 2}, Factibilidad::Espera, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Factibilidad d = Datos::decidir_factibilidad(c.resultados);
+        EXPECT_EQ(d, c.decision);
+        EXPECT_EQ(Datos::estado_por_decision(d, true), c.con_presupuesto);
+        EXPECT_EQ(Datos::estado_por_decision(d, false), c.sin_presupuesto);
+    }
+}
+
+// Requests under study with their studies written as given, and what a
+// verdict stored: the study's columns, its files and the file's row.
+struct MundoVeredictos : MundoSolicitudes {
+    Limpieza archivos{{"DELETE FROM gen_archivos WHERE Tabla_Origen = 'PSP03' AND Id_Origen LIKE '" + k + "%'"}};
+
+    // A study of the request, pending unless told.
+    QString estudio(const QString& solicitud, const QString& n, const QString& tipo, int resultado = 0) {
+        alta<psp_factibilidades_solictudes>({{"Id_Registro", k + n}, {"Id_Solicitud", solicitud},
+                                             {"Id_Factibilidad", tipo}, {"Resultado", resultado},
+                                             {"Fec_Emision", kFechaVacia}, {"Estado", resultado ? "02" : "1"}});
+        return k + n;
+    }
+    psp_factibilidades_solictudes veredicto(const QString& estudio, int resultado) const {
+        auto v = SolPsp().cargar<psp_factibilidades_solictudes>(estudio);
+        v.Resultado() = resultado;
+        v.Anotacion() = "RED DE 110 MM, O'HIGGINS \\ ESQ.";
+        v.Id_User_Genera() = "UZ001";
+        v.Fec_Emision() = QDate(2026, 3, 9);
+        v.Id_Documento() = "0000000001";
+        v.CodDocumento() = "015-2026";
+        return v;
+    }
+    // Id_Origen, title, note, kind and bytes of each file of the study.
+    Cursor archivos_de(const QString& estudio) const {
+        return prueba::Sql().ejecuta_sql_cursor(
+            "SELECT Id_Registro, Id_Origen, Titulo_Archivo, Anotacion_Archivo, Id_TipoArc, Archivo FROM gen_archivos "
+            "WHERE Tabla_Origen = 'PSP03' AND Id_Origen = ?", {Valor(estudio)});
+    }
+};
+
+// Binary bytes with a zero, quotes and a backslash, as a PDF may hold them.
+QByteArray documento_binario() {
+    QByteArray b("%PDF-1.4\n");
+    for (int i = 0; i < 4096; ++i) b.append(char(i % 256));
+    return b + "'\\\"";
+}
+
+TEST(Factibilidad, VeredictoEnUnaLlamadaYUnaSolaVez) {
+    REQUIERE_SERVIDOR();
+    MundoVeredictos m;
+    const QString titulo = primer_valor("SELECT TRIM(Desc_Larga) FROM cat_tcomun WHERE Id_Registro = '0000000001'");
+    const QString id = m.solicitud("V", m.dos, "02");
+    const QString tc = m.estudio(id, "VT", "TC"), lg = m.estudio(id, "VL", "LG");
+    const QByteArray pdf = documento_binario();
+    SolPsp s;
+    QString archivo;
+    {
+        mensajes::GuionActivo g;
+        archivo = s.registrar_factibilidad(m.veredicto(tc, 2), pdf);
+        EXPECT_TRUE(g.guion.textos().isEmpty()) << g.guion.textos().join('|').toStdString();
+    }
+    ASSERT_FALSE(archivo.isEmpty());
+    const auto e = s.cargar<psp_factibilidades_solictudes>(tc);
+    EXPECT_EQ(QStringList({e.Resultado().t(), e.Anotacion().t(), e.Id_User_Genera().t(), e.Id_Documento().t(),
+                           e.CodDocumento().t(), e.Estado().t(), e.Id_Archivo().t()}),
+              QStringList({"2", "RED DE 110 MM, O'HIGGINS \\ ESQ.", "UZ001", "0000000001", "015-2026", "02", archivo}));
+    EXPECT_EQ(e.Fec_Emision().fecha(), QDate(2026, 3, 9));
+    const Cursor f = m.archivos_de(tc);
+    ASSERT_EQ(f.filas(), 1);
+    EXPECT_EQ(f.texto(0, "Id_Registro"), archivo);
+    EXPECT_EQ(f.texto(0, "Titulo_Archivo"), (titulo + " 015-2026").trimmed());
+    EXPECT_EQ(f.texto(0, "Anotacion_Archivo"), "RED DE 110 MM, O'HIGGINS \\ ESQ.");
+    EXPECT_EQ(f.texto(0, "Id_TipoArc"), "01");
+    EXPECT_EQ(f.valor(0, "Archivo").contenido(), pdf);
+    EXPECT_EQ(m.estado(id), "03");
+    EXPECT_EQ(m.estudios(id).join(' ').toStdString(), "LG/0/1 TC/2/02");
+
+    // Decided once: a second verdict is refused and stores no second file.
+    {
+        mensajes::GuionActivo g;
+        EXPECT_TRUE(s.registrar_factibilidad(m.veredicto(tc, 1), pdf).isEmpty());
+        EXPECT_EQ(g.guion.textos().join('|'), "La factibilidad ya ha sido procesada");
+    }
+    EXPECT_EQ(m.archivos_de(tc).filas(), 1);
+    EXPECT_EQ(s.cargar<psp_factibilidades_solictudes>(tc).Resultado().entero(), 2);
+
+    // An empty document date is stored as 1900-01-01, read back empty.
+    auto sin_fecha = m.veredicto(lg, 1);
+    sin_fecha.Fec_Emision() = QString();
+    ASSERT_FALSE(s.registrar_factibilidad(sin_fecha, pdf).isEmpty());
+    EXPECT_EQ(primer_valor("SELECT CAST(Fec_Emision AS CHAR) FROM psp_factibilidades_solictudes WHERE Id_Registro = ?",
+                           {lg}).toStdString(),
+              "1900-01-01");
+    EXPECT_TRUE(s.cargar<psp_factibilidades_solictudes>(lg).Fec_Emision().fecha().isNull());
+}
+
+// Whatever refuses a verdict leaves no file, no verdict and the request's
+// state as it was: the study gone, its request missing, a result that is
+// none, no document, a request that refuses "03" after the file and the
+// study were written. A request decided meanwhile keeps its decision.
+TEST(Factibilidad, VeredictoTodoONada) {
+    REQUIERE_SERVIDOR();
+    MundoVeredictos m;
+    const QString falla = prueba::clave_unica("ZFF", 10);
+    Limpieza l({"DELETE FROM gen_archivos WHERE Tabla_Origen = 'PSP03' AND Id_Origen LIKE '" + m.k + "%'",
+                "DELETE FROM psp_factibilidades_solictudes WHERE Id_Solicitud = '" + falla + "'",
+                "DELETE FROM psp_solicitudes WHERE Id_Solicitud = '" + falla + "'"});
+    alta<psp_solicitudes>({{"Id_Solicitud", falla}, {"Fec_Presenta", QDate(2026, 3, 2)}, {"Id_TipoSol", m.dos},
+                           {"Id_Sucursal", m.sucursal}, {"Estado", "02"}});
+    const QString id = m.solicitud("T", m.dos, "02");
+    const QString huerfano = m.estudio(m.k + "NOHAY", "TH", "TC");
+    const QString bueno = m.estudio(id, "TB", "TC");
+    const QString rechazado = m.estudio(falla, "TR", "TC");
+    const QByteArray pdf = documento_binario();
+    struct Caso {
+        const char* caso;
+        QString estudio;
+        int resultado;
+        QByteArray documento;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"estudio inexistente", m.k + "NINGUNO", 1, pdf, "La factibilidad no se encuentra registrada"},
+        {"su solicitud no existe", huerfano, 1, pdf, "La Solicitud no se encuentra registrada"},
+        {"resultado que no es", bueno, 0, pdf, "Seleccione Resultado"},
+        {"sin documento", bueno, 1, QByteArray(), "Debe de seleccionar un archivo"},
+        {"la solicitud se niega despues del archivo", rechazado, 1, pdf, "Falla de prueba en la solicitud"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes::GuionActivo g;
+        EXPECT_TRUE(SolPsp().registrar_factibilidad(m.veredicto(c.estudio, c.resultado), c.documento).isEmpty());
+        EXPECT_EQ(g.guion.textos().join('|'), c.mensaje);
+        EXPECT_EQ(m.archivos_de(c.estudio).filas(), 0);
+    }
+    EXPECT_EQ(m.estudios(falla).join(' '), "TC/0/1");
+    EXPECT_EQ(m.estado(falla), "02");
+    EXPECT_EQ(m.estudios(id).join(' '), "TC/0/1");
+
+    // Moved to "04" elsewhere: the verdict is stored, the request stays decided.
+    const QString cerrada = m.solicitud("C", m.dos, "04");
+    const QString tarde = m.estudio(cerrada, "TC", "LG");
+    ASSERT_FALSE(SolPsp().registrar_factibilidad(m.veredicto(tarde, 1), pdf).isEmpty());
+    EXPECT_EQ(m.estado(cerrada), "04");
+}
+
+// Two workstations decide one study at once: one verdict, one file, and the
+// other refused with its message.
+TEST(Factibilidad, DosDecisoresDeUnEstudio) {
+    REQUIERE_SERVIDOR();
+    MundoVeredictos m;
+    const QString id = m.solicitud("D", m.dos, "02");
+    const QString tc = m.estudio(id, "DT", "TC");
+    const auto llamada = [&](int resultado) {
+        return QString("Call psp_registrar_factibilidad('%1', %2, 'A LA VEZ', 'UZ001', '2026-03-09', '0000000001', "
+                       "'D-%2', X'255044462D312E340A')").arg(tc).arg(resultado);
+    };
+    const auto [x, y] = prueba::a_la_vez(llamada(1), llamada(2));
+    EXPECT_NE(x.ok, y.ok) << x.error.toStdString() << " / " << y.error.toStdString();
+    EXPECT_TRUE((x.ok ? y : x).error.contains("La factibilidad ya ha sido procesada"))
+        << (x.ok ? y : x).error.toStdString();
+    const Cursor f = m.archivos_de(tc);
+    ASSERT_EQ(f.filas(), 1);
+    const QString ganador = x.ok ? "1" : "2";
+    EXPECT_EQ(m.estudios(id).join(' '), "TC/" + ganador + "/02");
+    EXPECT_EQ(f.texto(0, "Titulo_Archivo").endsWith("D-" + ganador), true);
+    EXPECT_EQ(primer_valor("SELECT Id_Archivo FROM psp_factibilidades_solictudes WHERE Id_Registro = ?", {tc}),
+              f.texto(0, "Id_Registro"));
+    EXPECT_EQ(m.estado(id), "03");
+}
+
+// The state of a re-evaluation is written only over a request still under
+// study; one moved on elsewhere keeps its state and says so with 0.
+TEST(Factibilidad, EstadoPorFactibilidadSoloBajoEstudio) {
+    REQUIERE_SERVIDOR();
+    MundoVeredictos m;
+    struct Caso {
+        const char* caso;
+        QString antes, pedido;
+        int respuesta;
+        QString despues, mensaje;
+    };
+    const Caso casos[] = {
+        {"admitida a no factible", "02", "04", 1, "04", ""},
+        {"en evaluacion a presupuesto", "03", "06", 1, "06", ""},
+        {"en evaluacion a sin presupuesto", "03", "10", 1, "10", ""},
+        {"ya no factible en otra estacion", "04", "06", 0, "04", ""},
+        {"ya con presupuesto", "06", "04", 0, "06", ""},
+        {"un estado que no da la reevaluacion", "03", "03", -1, "03", "Estado de factibilidad no válido"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString id = m.solicitud("E" + QString::number(n++), m.dos, c.antes);
+        mensajes::GuionActivo g;
+        EXPECT_EQ(SolPsp().estado_por_factibilidad(id, c.pedido), c.respuesta);
+        EXPECT_EQ(m.estado(id), c.despues);
+        EXPECT_EQ(g.guion.textos().join('|'), c.mensaje);
+    }
+    mensajes::GuionActivo g;
+    EXPECT_LT(SolPsp().estado_por_factibilidad(m.k + "NOHAY", "04"), 0);
+    EXPECT_EQ(g.guion.textos().join('|'), "La Solicitud no se encuentra registrada");
 }
 
 }  // namespace

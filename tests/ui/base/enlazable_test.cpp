@@ -35,7 +35,8 @@ protected:
     QString describir(const QString& clave) override { return clave == "K01" ? QStringLiteral("PRIMERO") : QString(); }
 };
 
-QString persona_de_prueba() {
+// A person of a document type of the test's own; `tipo` takes the type.
+QString persona_de_prueba(QString* tipo = nullptr) {
     Entidades::gen_docident d;
     d.Id_DocIdent() = prueba::clave_unica("D", 10);
     d.Desc_Larga() = "DOCUMENTO ENLACE";
@@ -45,6 +46,7 @@ QString persona_de_prueba() {
     d.Pers_Juridica() = 1;
     d.Estado() = 1;
     EXPECT_GT(Datos::aa_clase_base_datos_aa().insertar(d), 0);
+    if (tipo) *tipo = d.Id_DocIdent().t();
     Entidades::gen_personas p;
     p.Id_Persona() = prueba::clave_unica("E", 10);
     p.Id_DocIdentidad() = d.Id_DocIdent();
@@ -68,7 +70,8 @@ protected:
 };
 
 TEST_F(Enlace, CadaControlYSelectorTomaSuClaveYLaDevuelve) {
-    const QString persona = persona_de_prueba();
+    QString tipo;
+    const QString persona = persona_de_prueba(&tipo);
     Entidades::cat_tcomun comun;
     comun.Id_Registro() = prueba::clave_unica("Q", 10);
     comun.Id_Tabla() = "GEN14";
@@ -127,6 +130,8 @@ TEST_F(Enlace, CadaControlYSelectorTomaSuClaveYLaDevuelve) {
          Valor(entrada), entrada, true},
         {"cntperiodo", [] { return new cntrs_especificos::cntperiodo; }, true, Valor("209912"), "209912", true},
         {"cntareacargopers", [] { return new cntrs_especificos::cntareacargopers; }, true, Valor("P01"), "P01", true},
+        {"cntdcidt", [] { return new cntrs_especificos::cntdcidt; }, true, Valor(tipo), tipo, true},
+        {"cntdcidt sin el tipo", [] { return new cntrs_especificos::cntdcidt; }, true, Valor("QQQQQQQQQQ"), "QQQQQQQQQQ", false},
         {"cntusosumin sin el uso", [] { return new cntrs_especificos::cntusosumin; }, true, Valor("QQQQQQQQQ"), "", false},
     };
     for (const Caso& c : casos) {

@@ -118,6 +118,52 @@ TEST(ListadoForma, LosBotonesPropiosVanAlPieBajoLaGrilla) {
 
 namespace {
 
+// The pieces a list window adds around its grid.
+class listado_forma : public frm_listado {
+public:
+    listado_forma()
+        : frm_listado(
+              [] {
+                  Cursor c("NCA_FORMA");
+                  c.columnas() = {{"Id"}, {"Nombre"}, {"Apodo"}};
+                  c.filas_mut().push_back({Valor("K1"), Valor("ANA"), Valor("ANITA")});
+                  return c;
+              },
+              {{"Id", "Id."}, {"Nombre", "Nombre"}}, "Id", "frm_vehiculo_prueba") {}
+    using frm_listado::como_imagen;
+    using frm_listado::poner_columnas;
+};
+
+TEST(ListadoForma, LasCabecerasCompartenColumnaLasColumnasCambianAlLeerYUnBotonVaEnImagen) {
+    listado_forma w;
+    auto* corta = new controles_base::txt(&w);
+    auto* larga = new controles_base::txt(&w);
+    w.cabecera("Ver", corta);
+    w.cabecera("Buscar por nombre", larga);
+    ASSERT_TRUE(w.iniciar({}));
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(corta->geometry().left(), larga->geometry().left()) << "the labels of the rows share one column";
+    EXPECT_LT(corta->geometry().bottom(), w.grilla->geometry().top());
+
+    EXPECT_EQ(w.grilla->model()->headerData(1, Qt::Horizontal).toString(), "Nombre");
+    w.poner_columnas({{"Id", "Id."}, {"Apodo", "Apodo"}});
+    EXPECT_EQ(w.grilla->model()->headerData(1, Qt::Horizontal).toString(), "Nombre") << "until the list is read again";
+    w.cargar("K1");
+    EXPECT_EQ(w.grilla->model()->headerData(1, Qt::Horizontal).toString(), "Apodo");
+    EXPECT_EQ(w.grilla->model()->data(w.grilla->model()->index(0, 1)).toString(), "ANITA");
+    EXPECT_EQ(w.clave_actual(), "K1");
+
+    w.como_imagen(w.btnnuevo, "add.png", "Agregar Registro");
+    EXPECT_TRUE(w.btnnuevo->text().isEmpty());
+    EXPECT_EQ(w.btnnuevo->toolTip(), "Agregar Registro");
+    EXPECT_EQ(w.btnnuevo->size(), QSize(40, 36));
+}
+
+}  // namespace
+
+namespace {
+
 // A list kept as texts: the key's row is current after a read, the key is
 // read back from the store, and a read that fails part-way lists nothing.
 class frm_lista_compacta : public frm_listado {

@@ -141,3 +141,40 @@ TEST(Seleccion, ElModeloLeePorPartesHastaQueNoHayMas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid with a locator of the given rules over the three rows FILA 0..2.
+class localizador_prueba : public frm_seleccion {
+public:
+    explicit localizador_prueba(controles_base::Localizar reglas) : frm_seleccion(Vista::Rejilla) {
+        poner_fuente([](const QString&) { return filas(3); }, "Id", QList<controles_base::columna_grilla>{{"Nombre", "Nombre"}});
+        poner_localizador("Nombre", reglas);
+    }
+};
+
+TEST(Seleccion, ElLocalizadorSigueSusReglasDeMayusculasYDeFallo) {
+    using controles_base::Localizar;
+    const Localizar distingue{}, ignora_y_primera{.caso = Localizar::Caso::Ignora, .al_fallar = Localizar::Fallo::Primera};
+    struct Caso {
+        const char* nombre;
+        Localizar reglas;
+        const char* texto;
+        int fila;  // after standing on the last row
+        bool rojo;
+    };
+    for (const Caso& c : {Caso{"igual", distingue, "FILA 1", 1, false}, Caso{"minusculas", distingue, "fila 1", 2, true},
+                          Caso{"minusculas sin distinguir", ignora_y_primera, "fila 1", 1, false},
+                          Caso{"ninguna, a la primera", ignora_y_primera, "OTRA", 0, true}}) {
+        SCOPED_TRACE(c.nombre);
+        localizador_prueba w(c.reglas);
+        ASSERT_TRUE(w.iniciar({}));
+        ASSERT_TRUE(w.localizador);
+        w.grilla->selectRow(2);
+        w.localizador->setText(QString::fromLatin1(c.texto));
+        EXPECT_EQ(w.grilla->fila_actual(), c.fila);
+        EXPECT_EQ(w.localizador->palette().color(QPalette::Base) != QColor(Qt::white), c.rojo);
+    }
+}
+
+}  // namespace

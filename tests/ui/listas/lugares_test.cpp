@@ -240,7 +240,7 @@ TEST_F(Lugares, AreaCargoPersonaEnCascada) {
     p->elegir_area();
     EXPECT_EQ(p->Id_Area, a2.Id_Area().t());
     EXPECT_EQ(p->Id_Cargo, "");
-    EXPECT_EQ(p->Id_Personal, "");
+    EXPECT_EQ(p->valor_campo().t(), "");
     EXPECT_EQ(p->TxtCargo->text(), "");
     EXPECT_EQ(p->TxtPersonal->text(), "");
 
@@ -278,19 +278,18 @@ TEST_F(Lugares, PeriodoElegidoYUnaSegundaEleccionCancelada) {
     g.respuestas = {primero};
     p.BtnBuscar->click();
     EXPECT_EQ(g.pedidos, std::vector<QVariantList>{QVariantList{true}});
-    EXPECT_EQ(p.Id_Periodo, primero);
+    EXPECT_EQ(p.valor_campo().t(), primero);
     EXPECT_EQ(p.txtNomPeriodo->text(), nombre);
 
     // Closed without a choice, or with no text at all: "X", the name shown before stays.
     for (const QVariant& cancelada : {QVariant(QStringLiteral("X")), QVariant(false)}) {
         g.respuestas = {cancelada};
         p.BtnBuscar->click();
-        EXPECT_EQ(p.Id_Periodo, "X");
+        EXPECT_EQ(p.valor_campo().t(), "X");
         EXPECT_EQ(p.txtNomPeriodo->text(), nombre);
     }
     // A period the calendar does not have leaves the name as it was.
-    p.Id_Periodo = QStringLiteral("000013");
-    EXPECT_TRUE(p.Cargar_periodo());
+    EXPECT_TRUE(p.poner_campo(Valor("000013")));
     EXPECT_EQ(p.txtNomPeriodo->text(), nombre);
 }
 

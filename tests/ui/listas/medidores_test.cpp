@@ -80,17 +80,17 @@ TEST_F(PanelModelo, CadaMarcaConSusModelos) {
     p.cargar(varios_, {});
     EXPECT_EQ(textos(p.CmbModelo), QStringList({"ALFA", "ZETA"}));
     EXPECT_TRUE(p.CmbModelo->isEnabled());
-    EXPECT_TRUE(p.modelo().isEmpty());
+    EXPECT_TRUE(p.CmbModelo->valor_campo().t().isEmpty());
     EXPECT_EQ(datos(p), kVacios);
 
     p.cargar(varios_, zeta_);
-    EXPECT_EQ(p.modelo(), zeta_);
+    EXPECT_EQ(p.CmbModelo->valor_campo().t(), zeta_);
     EXPECT_EQ(datos(p)[5], "2.50");
 
     // One model: chosen, locked, its data shown.
     p.cargar(uno_, {});
-    EXPECT_EQ(p.marca(), uno_);
-    EXPECT_EQ(p.modelo(), unico_);
+    EXPECT_EQ(p.CmbMarca->valor_campo().t(), uno_);
+    EXPECT_EQ(p.CmbModelo->valor_campo().t(), unico_);
     EXPECT_FALSE(p.CmbModelo->isEnabled());
     EXPECT_EQ(datos(p), QStringList({p.txtClase->text(), "", "", "0.03", "3.10", "2.50", "", "", ""}));
     EXPECT_TRUE(p.txtClase->text().startsWith("CLASE B "));
@@ -99,13 +99,13 @@ TEST_F(PanelModelo, CadaMarcaConSusModelos) {
     p.cargar(ninguno_, {});
     EXPECT_EQ(p.CmbModelo->count(), 0);
     EXPECT_FALSE(p.CmbModelo->isEnabled());
-    EXPECT_TRUE(p.modelo().isEmpty());
+    EXPECT_TRUE(p.CmbModelo->valor_campo().t().isEmpty());
     EXPECT_EQ(datos(p), kVacios);
 
     // Back to a brand with several: the list opens again.
     p.cargar(varios_, alfa_inactivo_);
     EXPECT_TRUE(p.CmbModelo->isEnabled());
-    EXPECT_EQ(p.modelo(), alfa_inactivo_) << "un modelo inactivo se sigue ofreciendo";
+    EXPECT_EQ(p.CmbModelo->valor_campo().t(), alfa_inactivo_) << "un modelo inactivo se sigue ofreciendo";
 }
 
 }  // namespace

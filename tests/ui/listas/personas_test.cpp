@@ -180,7 +180,7 @@ TEST_F(Personas, UnDocumentoNoRegistradoAbreElFormularioYLaXDejaElPanelComoEstab
     };
     frm_personas_datos_prueba::abiertas = 0;
     teclear_y_salir(conocido);
-    EXPECT_EQ(p->Id_Persona, rosa);
+    EXPECT_EQ(p->valor_campo().t(), rosa);
     EXPECT_EQ(p->TxtNombres->text(), "ROSA");
     EXPECT_EQ(p->txtApePat->text(), "QUISPE");
     EXPECT_EQ(frm_personas_datos_prueba::abiertas, 0);
@@ -195,7 +195,7 @@ TEST_F(Personas, UnDocumentoNoRegistradoAbreElFormularioYLaXDejaElPanelComoEstab
         const QString clave = c.guarda ? persona(tipo, nuevo, "JUANA") : QString();
         frm_personas_datos_prueba::respuesta = c.guarda ? QVariant(clave) : QVariant(QStringLiteral("X"));
         frm_personas_datos_prueba::abiertas = 0;
-        const QString antes = p->Id_Persona, nombre_antes = p->TxtNombres->text();
+        const QString antes = p->valor_campo().t(), nombre_antes = p->TxtNombres->text();
         // The person is written after the lookup would have found it; the
         // number typed is one nobody holds yet.
         const QString tecleado = c.guarda ? QString::number(prueba::numero_unico() % 90000000 + 10000000) : nuevo;
@@ -205,11 +205,11 @@ TEST_F(Personas, UnDocumentoNoRegistradoAbreElFormularioYLaXDejaElPanelComoEstab
         ASSERT_GE(g_.guion.mostrados.size(), 1u);
         EXPECT_EQ(g_.guion.mostrados[0].texto, "el documento de indetidad no esta registrado, debe de agregarla");
         if (c.guarda) {
-            EXPECT_EQ(p->Id_Persona, clave);
+            EXPECT_EQ(p->valor_campo().t(), clave);
             EXPECT_EQ(p->TxtNombres->text(), "JUANA");
             EXPECT_EQ(p->CntDocumento->TxtNumero->text(), nuevo) << "the new person's document is shown";
         } else {
-            EXPECT_EQ(p->Id_Persona, antes);
+            EXPECT_EQ(p->valor_campo().t(), antes);
             EXPECT_EQ(p->TxtNombres->text(), nombre_antes);
             EXPECT_EQ(p->CntDocumento->TxtNumero->text(), tecleado) << "the typed document stays";
         }
@@ -242,17 +242,16 @@ TEST_F(Personas, PersonaOEmpresaUnNumeroNoRegistradoDejaALaPersonaAnterior) {
     EXPECT_TRUE(p->CntDocumento->TxtNumero->hasFocus()) << "a short number is refused without a message";
     EXPECT_EQ(g_.guion.contar("mensaje"), 0);
     EXPECT_TRUE(p->Obtener_doc_num(tipo, numero));
-    EXPECT_EQ(p->Id_Persona, rosa);
+    EXPECT_EQ(p->valor_campo().t(), rosa);
     EXPECT_EQ(p->txtNomRazSocial->text(), "ROSA QUISPE HUAMAN");
     EXPECT_FALSE(p->Obtener_doc_num(tipo, "99999999x"));
     EXPECT_EQ(g_.guion.textos().last(), "El documento y numero ingregsado no esta registrado");
     EXPECT_EQ(p->CntDocumento->TxtNumero->text(), "");
-    EXPECT_EQ(p->Id_Persona, rosa);
+    EXPECT_EQ(p->valor_campo().t(), rosa);
     EXPECT_EQ(p->txtNomRazSocial->text(), "ROSA QUISPE HUAMAN");
 
     // A stored person without e-mail: the add item chosen, the panel locked.
-    p->Id_Persona = rosa;
-    ASSERT_TRUE(p->Cargar_datos());
+    ASSERT_TRUE(p->poner_campo(Valor(rosa)));
     EXPECT_EQ(p->CmbCorreo->valor(), "0000000000");
     EXPECT_FALSE(p->isEnabled());
     EXPECT_EQ(p->CmbPersoneria->valor(), "N");
@@ -274,7 +273,7 @@ TEST_F(Personas, TarjetaYTipoPorSelectorCanceladoQuedanVacios) {
         d->BtnBuscar->click();
         esperar();
         EXPECT_EQ(frm_seldocident_prueba::recibidos, QVariantList{QStringLiteral("N")});
-        EXPECT_EQ(d->Id_Documento, "X");
+        EXPECT_EQ(d->valor_campo().t(), "X");
         EXPECT_EQ(d->txtDoc->text(), "");
         v.otro->setFocus();
         esperar();
@@ -285,7 +284,7 @@ TEST_F(Personas, TarjetaYTipoPorSelectorCanceladoQuedanVacios) {
     frm_seldocident_prueba::respuestas = {tipo};
     d->BtnBuscar->click();
     esperar();
-    EXPECT_EQ(d->Id_Documento, tipo);
+    EXPECT_EQ(d->valor_campo().t(), tipo);
     EXPECT_EQ(d->txtDoc->text(), corta);
     EXPECT_EQ(d->TxtNumero->maxLength(), 9);
 
@@ -293,24 +292,22 @@ TEST_F(Personas, TarjetaYTipoPorSelectorCanceladoQuedanVacios) {
     // leaves every box and the key empty.
     auto* c = new cntdatospersona;
     Ventana v2(c);
-    c->Id_Persona = id;
-    ASSERT_TRUE(c->Cargar_personas());
+    ASSERT_TRUE(c->poner_campo(Valor(id)));
     EXPECT_EQ(c->txtDoc->text(), corta);
     EXPECT_EQ(c->TxtNumero->text(), "123456789");
     EXPECT_EQ(c->TxtRazSocial->text(), "ANA QUISPE HUAMAN");
     frm_sel_persona_prueba::respuestas = {QStringLiteral("X")};
     c->BtnBuscar->click();
     esperar();
-    EXPECT_EQ(c->Id_Persona, "");
+    EXPECT_EQ(c->valor_campo().t(), "");
     for (const controles_base::txt* t : {c->txtDoc, c->TxtNumero, c->TxtRazSocial}) EXPECT_EQ(t->text(), "");
     EXPECT_EQ(c->GrdListado->model()->rowCount(), 0);
     frm_sel_persona_prueba::respuestas = {id};
     c->BtnBuscar->click();
     esperar();
-    EXPECT_EQ(c->Id_Persona, id);
+    EXPECT_EQ(c->valor_campo().t(), id);
     EXPECT_EQ(c->TxtRazSocial->text(), "ANA QUISPE HUAMAN");
-    c->Id_Persona.clear();
-    EXPECT_FALSE(c->Cargar_personas());
+    EXPECT_FALSE(c->poner_campo(Valor(QString())));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(PanelesPredio, LaBusquedaCargaLaElegidaYCanceladaDejaVacio) {
 
     en_la_busqueda(p.Id_Predio().t(), "INVERSIONES " + m.marca);
     total.Btnimg1->click();
-    EXPECT_EQ(total.Id_Predio, p.Id_Predio().t());
+    EXPECT_EQ(total.valor_campo().t(), p.Id_Predio().t());
     EXPECT_EQ(total.txtIdPredio->text(), p.Id_Predio().t());
     EXPECT_EQ(total.txtUbigeo->text(), "DIST PREDIOS");
     EXPECT_EQ(total.EdtDireccion->valor(), "JR. LOS PINOS " + m.marca + " 120 URB. LOS OLIVOS SECTOR PREDIOS");
@@ -114,19 +114,18 @@ TEST_F(PanelesPredio, LaBusquedaCargaLaElegidaYCanceladaDejaVacio) {
     EXPECT_EQ(corto.Id_Propitario, "");
     en_la_busqueda({}, "INVERSIONES " + m.marca);
     total.Btnimg1->click();
-    EXPECT_EQ(total.Id_Predio, "");
+    EXPECT_EQ(total.valor_campo().t(), "");
     EXPECT_EQ(total.txtIdPredio->text(), "");
     EXPECT_EQ(total.TxtPropietario->text(), "");
 
     // The host's load: nothing without a key; limpiar_datos keeps the key.
     total.cargar_predio();
     EXPECT_EQ(total.txtIdPredio->text(), "");
-    total.Id_Predio = p.Id_Predio().t();
-    total.cargar_predio();
+    total.poner_campo(p.Id_Predio());
     EXPECT_EQ(total.TxtPozo->text(), "SI");
     total.limpiar_datos();
     EXPECT_EQ(total.TxtPozo->text(), "");
-    EXPECT_EQ(total.Id_Predio, p.Id_Predio().t());
+    EXPECT_EQ(total.valor_campo().t(), p.Id_Predio().t());
 }
 
 }  // namespace

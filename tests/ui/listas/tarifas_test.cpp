@@ -24,7 +24,7 @@ QString clave_al_abrir;
 QVariant respuesta;
 struct frm_select_tarifa : controles_base::frm_base {
     bool iniciar(const QVariantList&) override {
-        clave_al_abrir = panel_abierto ? panel_abierto->Id_Tarifa : QStringLiteral("?");
+        clave_al_abrir = panel_abierto ? panel_abierto->valor_campo().t() : QStringLiteral("?");
         retorno = respuesta;
         return true;
     }
@@ -105,10 +105,9 @@ TEST_F(PanelesDeTarifa, LaTarifaSeMuestraPorSuDescripcionOQuedaVacia) {
     for (const Caso& k : {Caso{"FA1", "ZETA"}, Caso{"FA2", "ALFA"}, Caso{"NOHAY", ""}, Caso{"FA3", "MEDIO"}, Caso{"", ""},
                           Caso{"FB1", "SOLA"}, Caso{"X", ""}}) {
         SCOPED_TRACE(k.id);
-        p.Id_Tarifa = k.id;
-        p.cargar_tarifa();
+        p.poner_campo(Valor(k.id));
         EXPECT_EQ(p.txtTarifa->text(), k.mostrado);
-        EXPECT_EQ(p.Id_Tarifa, k.id) << "loading never changes the key";
+        EXPECT_EQ(p.valor_campo().t(), k.id) << "loading never changes the key";
     }
 }
 
@@ -116,7 +115,7 @@ TEST_F(PanelesDeTarifa, LaBusquedaGuardaLaRespuestaDelSelectorYLuegoCorreElPasoD
     cnttarrifa p;
     panel_abierto = &p;
     QStringList pasos;
-    QObject::connect(&p, &cnttarrifa::buscado, [&] { pasos << p.Id_Tarifa + "|" + p.txtTarifa->text(); });
+    QObject::connect(&p, &cnttarrifa::buscado, [&] { pasos << p.valor_campo().t() + "|" + p.txtTarifa->text(); });
     struct Caso {
         QVariant respuesta;
         const char* clave;
@@ -125,15 +124,14 @@ TEST_F(PanelesDeTarifa, LaBusquedaGuardaLaRespuestaDelSelectorYLuegoCorreElPasoD
     for (const Caso& k : {Caso{QStringLiteral("FA3"), "FA3", "MEDIO"}, Caso{QStringLiteral("X"), "X", ""},
                           Caso{QStringLiteral("FB1"), "FB1", "SOLA"}, Caso{QVariant(false), "X", ""}}) {
         SCOPED_TRACE(k.clave);
-        p.Id_Tarifa = "FA1";
-        p.cargar_tarifa();
+        p.poner_campo(Valor("FA1"));
         respuesta = k.respuesta;
         clave_al_abrir = "?";
         pasos.clear();
         prueba_ui::cuando_abra([](QWidget* w) { static_cast<controles_base::frm_base*>(w)->cerrar(); });
         p.Btnimg1->click();
         EXPECT_EQ(clave_al_abrir, "") << "the key is emptied before the chooser opens";
-        EXPECT_EQ(p.Id_Tarifa, k.clave);
+        EXPECT_EQ(p.valor_campo().t(), k.clave);
         EXPECT_EQ(p.txtTarifa->text(), k.mostrado);
         EXPECT_EQ(pasos, QStringList({QString(k.clave) + "|" + k.mostrado}));
     }
