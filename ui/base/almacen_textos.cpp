@@ -1,6 +1,7 @@
 #include "ui/base/almacen_textos.h"
 
 #include <algorithm>
+#include <QStringEncoder>
 #include <cstring>
 
 #include "core/comprobacion.h"
@@ -31,11 +32,19 @@ void almacen_textos::vaciar() {
     filas_ = 0;
 }
 
-void almacen_textos::agregar_texto(int columna, const QString& texto) {
+void almacen_textos::agregar_texto(int columna, QStringView texto) {
     QByteArray& t = textos_[size_t(columna)];
-    inicios_[size_t(columna)].push_back(quint32(t.size()));
-    t.append(texto.trimmed().toUtf8());
-    t.append('\0');
+    const qsizetype antes = t.size();
+    inicios_[size_t(columna)].push_back(quint32(antes));
+    const QStringView recortado = texto.trimmed();
+    // Encoded straight into the column's bytes: hundreds of thousands of
+    // rows make no text of their own per value. Three bytes per UTF-16 unit
+    // at most, and the ending zero.
+    t.resize(antes + recortado.size() * 3 + 1);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char* fin = utf8.appendToBuffer(t.data() + antes, recortado);
+    *fin++ = '\0';
+    t.truncate(fin - t.constData());
 }
 
 void almacen_textos::agregar(const QStringList& textos) {

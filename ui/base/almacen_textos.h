@@ -55,7 +55,7 @@ public:
     int buscar(int columna, const QByteArray& buscado, int desde, int maximo, std::vector<int>& encontradas) const;
 
 private:
-    void agregar_texto(int columna, const QString& texto);
+    void agregar_texto(int columna, QStringView texto);
 
     std::vector<QString> nombres_;
     std::vector<Cursor::Columna> columnas_;
