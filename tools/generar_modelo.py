@@ -69,11 +69,13 @@ TEXTO_LIBRE = "varchar(240)"
 # installed, the modify of the document series, which keeps the last
 # correlative the issuing procedures wrote, the list of the regulator's
 # format tree, in the order of its ids, the insert of the interaction
-# counters, which passes over a pair that already has one, and the modify of
+# counters, which passes over a pair that already has one, the modify of
 # the requests, which never writes "01" over a request that has left "01",
 # the insert of the cash desks, which keeps a user to one open desk and the
 # opening to cashiers, and their modify, whose closing takes the desk's lock
-# and checks the confirmed summary.
+# and checks the confirmed summary, and the inserts of the vehicle and crew
+# lines of a work order, which answer a second line of one vehicle, operator
+# or crew member in an order with the user's text.
 PROCEDIMIENTOS_A_MANO = {
     "cjacajas_insertar", "cjacajas_modificar",
     "prgmodulos_insertar", "prgmodulos_modificar",
@@ -91,6 +93,7 @@ PROCEDIMIENTOS_A_MANO = {
     "gensuministros_insertar", "gensuministros_modificar",
     "ctbseries_modificar", "pspsolicitudes_modificar",
     "atcopssunass_listado", "atcinteracccorrelativos_insertar",
+    "opeordentrabajovehiculo_insertar", "opeordentrabajopersonal_insertar",
 }
 # The comment every procedure of 15_basicos_a_mano.sql carries: the program's
 # own generator of basic procedures never replaces a procedure marked so.

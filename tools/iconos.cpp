@@ -577,6 +577,21 @@ void png_grabar(QPainter& p) {
     lineas(p, 4.6, 11.4, 10.6, 2, 2.2);
 }
 
+// A sheet with a green tick over it: the customer's answer to a document.
+void png_aprobar(QPainter& p) {
+    papel(p, QRectF(1.5, 0.8, 10, 13.6));
+    lineas(p, 3.4, 8.6, 4.6, 3, 2.4);
+    relleno(p, kVerde);
+    p.drawEllipse(QPointF(11.2, 11.2), 4.4, 4.4);
+    p.setPen(QPen(kClaro, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath v;
+    v.moveTo(9, 11.3);
+    v.lineTo(10.6, 12.9);
+    v.lineTo(13.4, 9.6);
+    p.drawPath(v);
+}
+
 void casilla(QPainter& p, bool marcada) {
     p.setPen(QPen(kAzul, 1.2));
     p.setBrush(kPapel);
@@ -818,6 +833,8 @@ int main(int argc, char** argv) {
         {"editar.png", png_editar, 24},
         {"grabar.png", png_grabar, 24},
         {"cancelar.png", png_cancelar, 24},
+        {"aprobar.png", png_aprobar, 24},
+        {"imprimir.png", icono_imprimir, 24},
         {"marca_lista.png", [](QPainter& p) { casilla(p, true); }, 16},
         {"desmarca_lista.png", [](QPainter& p) { casilla(p, false); }, 16},
         {"gota_sistema.png", png_gota, 64},

@@ -18,6 +18,15 @@ QString Contabilidad::doctrib_grabar(const Entidades::ctb_doctributario& e, cons
     return r.fallido() ? QString() : r.texto(0, "Id_DocTrib");
 }
 
+std::optional<QStringList> Contabilidad::docident_permitidos(const QString& doctrib) {
+    const Cursor c = ejecuta_sql_cursor(
+        QStringLiteral("SELECT Id_DocIdentf FROM ctb_docident_doctrib WHERE Id_DocTrib = ?"), {Valor(doctrib.trimmed())});
+    if (c.fallido()) return std::nullopt;
+    QStringList r;
+    for (int i = 0; i < c.filas(); ++i) r << c.texto(i, "Id_DocIdentf").trimmed();
+    return r;
+}
+
 Cursor Contabilidad::docidentf_x_doctrib(const QString& doctrib) {
     return llamar_cursor("ctb_docidentf_x_doctrib", {doctrib});
 }

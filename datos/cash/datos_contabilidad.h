@@ -4,6 +4,7 @@
 // the cash desk writes back whole rows it read with the record loader.
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 #include "core/datos_base.h"
 #include "core/entidades/entidades.h"
@@ -32,6 +33,10 @@ public:
     Cursor doctribdocidetf_obtener_id_documento(const QString& doctrib) {
         return obtener_x<Entidades::ctb_docident_doctrib>(doctrib);
     }
+    // The identity-document types a tax-document type may be issued under
+    // (their Id_DocIdentf, trimmed), read with the type bound to one
+    // statement; nothing when the read failed (the user is told).
+    std::optional<QStringList> docident_permitidos(const QString& doctrib);
     // Every identity-document type: Id_DocIdent, Desc_Corta, Selec ("1" allowed
     // for the type, "0" not; all "0" for "XXX", a type not saved yet).
     Cursor docidentf_x_doctrib(const QString& doctrib);

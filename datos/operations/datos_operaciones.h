@@ -85,6 +85,10 @@ public:
     Cursor otpers_obtener_x_id(const QString& id) { return obtener_x<Entidades::ope_ordentrabajo_personal>(id); }
     // Makes the crew line the chief of its order, and no other line.
     int ot_asignar_jefe_cuadrilla(const QString& linea);
+    // Removes one crew line of an order at once, by its key.
+    int otpers_eliminar(const QString& registro) {
+        return eliminar_fila(QStringLiteral("ope_ordentrabajo_personal"), QStringLiteral("Id_Registro"), registro);
+    }
 
     // Property lines: Id_Predio, Id_Suministro, Titular, Distrito, Sector,
     // Zona, Via, Numeracion, then Id_Registro and Id_Trabajo.
@@ -95,6 +99,10 @@ public:
     Cursor ot_trabajos_orden_obtener_x_id(const QString& id) {
         return obtener_x<Entidades::ope_ordentrabajo_trabajos>(id);
     }
+    // Removes one property line of an order at once, by its key.
+    int ot_trabajos_orden_eliminar(const QString& registro) {
+        return eliminar_fila(QStringLiteral("ope_ordentrabajo_trabajos"), QStringLiteral("Id_Registro"), registro);
+    }
 
     // Vehicle lines, one row an assignment; a vehicle, and an operator, stands
     // once in an order: a second line for either is refused.
@@ -103,6 +111,10 @@ public:
     int otvehics_modificar(const Entidades::ope_ordentrabajo_vehiculo& e) { return modificar(e); }
     Cursor otvehics_listado() { return listado<Entidades::ope_ordentrabajo_vehiculo>(); }
     Cursor otvehics_obtener_x_id(const QString& id) { return obtener_x<Entidades::ope_ordentrabajo_vehiculo>(id); }
+    // Removes one vehicle line of an order at once, by its key.
+    int otvehics_eliminar(const QString& registro) {
+        return eliminar_fila(QStringLiteral("ope_ordentrabajo_vehiculo"), QStringLiteral("Id_Registro"), registro);
+    }
 
 private:
     static QStringList columnas_tipo_ot() { return {"Id_Origen", "Descripcion", "Estado"}; }

@@ -74,6 +74,10 @@ int SolPsp::eliminar_linea_presupuesto(const QString& registro) {
 
 Cursor SolPsp::listado_presupuestos() { return llamar_cursor("psp_listado_presupuestos"); }
 
+int SolPsp::responder_presupuesto(const QString& presupuesto, const QString& estado) {
+    return llamar("psp_responder_presupuesto", {presupuesto, estado});
+}
+
 Entidades::fac_conceptos_montos SolPsp::obtener_precio_concepto(const QString& concepto) {
     QString registro;
     {

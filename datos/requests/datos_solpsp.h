@@ -108,9 +108,15 @@ public:
     // estimated persons and time stay. A budget processed meanwhile is
     // refused in words and keeps its line.
     int eliminar_linea_presupuesto(const QString& registro);
-    // Every budget: Id_Presupuesto, Prioridad, Id_Solictud, Cliente, Afecto,
-    // Impuesto, Total_Final, Estado ...
+    // Every budget of every branch: Id_Presupuesto, Prioridad, Id_Solictud,
+    // Cliente, Afecto, Impuesto, Total_Final, Estado (the state's text) ...,
+    // Est (its code).
     Cursor listado_presupuestos();
+    // The customer's answer to a budget in "R": `estado` "A" approved or "X"
+    // rejected, today as Fec_Proceso, nothing else of the header written. A
+    // budget no longer in "R" is refused in words ("El presupuesto ya has
+    // sido procesado"), as is a key that names none. Above 0 when recorded.
+    int responder_presupuesto(const QString& presupuesto, const QString& estado);
     // The concept's price row in force; Valido false when it has none.
     Entidades::fac_conceptos_montos obtener_precio_concepto(const QString& concepto);
     // Approved budgets not yet invoiced.

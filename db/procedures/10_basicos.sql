@@ -308,14 +308,14 @@ End;
 //
 
 DROP PROCEDURE IF EXISTS atcinteraccionregistros_insertar//
-Create Procedure atcinteraccionregistros_insertar(pIdRegistro char(10),pIdInterelacion char(10),pIdSolicitud char(11),pIdReclamo char(11),pIdReporte char(11),pIdPersonaRegistra char(10),pIdSucAtencion char(3),pFecRegistro date,pHorRegistro int(11),pIdProridad char(10),pIdModalidad char(10),pIdSuministro char(8),pIdPerTitular char(10),pIdVincPrest char(10),pIdPerPresenta char(10),pIdDescProblema char(10),pBrevDescProb varchar(240),pIdOpcionSunass varchar(8),pCorreo char(10),pCelular char(10),pWhatsapp char(10),pIdUserReclamo char(5),pIdDescEmerg char(10),pEstado int(11),pNomCalleEme varchar(240),pRefEmergencia varchar(240),pIdDistReporte varchar(6),pIdSector char(10),pIdZona char(10),pIdVia char(10),pIdManzana char(10),pFecVcmto date,pHorVcmto int(11),pFundReclamo varchar(240),pPrbReclamo varchar(240),pEntCartilla char(1),pSolicorueba char(1),pFecInspExt date,pHorInspExt int(11),pfecCita date,pHorCita int(11),pFecNotifResol date,pFecReclamo date,pHorReclamo int(11),pFVReclamo date,pHVReclamo int(11))
+Create Procedure atcinteraccionregistros_insertar(pIdRegistro char(10),pIdInterelacion char(10),pIdSolicitud char(11),pIdReclamo char(11),pIdReporte char(11),pIdPersonaRegistra char(10),pIdSucAtencion char(3),pFecRegistro date,pHorRegistro int(11),pIdProridad char(10),pIdModalidad char(10),pIdSuministro char(8),pIdPerTitular char(10),pIdVincPrest char(10),pIdPerPresenta char(10),pIdDescProblema char(10),pBrevDescProb varchar(240),pIdOpcionSunass varchar(8),pCorreo char(10),pCelular char(10),pWhatsapp char(10),pIdUserReclamo char(10),pIdDescEmerg char(10),pEstado int(11),pNomCalleEme varchar(240),pRefEmergencia varchar(240),pIdDistReporte varchar(6),pIdSector char(10),pIdZona char(10),pIdVia char(10),pIdManzana char(10),pFecVcmto date,pHorVcmto int(11),pFundReclamo varchar(240),pPrbReclamo varchar(240),pEntCartilla char(1),pSolicorueba char(1),pFecInspExt date,pHorInspExt int(11),pfecCita date,pHorCita int(11),pFecNotifResol date,pFecReclamo date,pHorReclamo int(11),pFVReclamo date,pHVReclamo int(11))
 Begin
 Insert Into atc_interaccion_registros(Id_Registro,Id_Interelacion,Id_Solicitud,Id_Reclamo,Id_Reporte,Id_Persona_Registra,Id_SucAtencion,Fec_Registro,Hor_Registro,Id_Proridad,Id_Modalidad,Id_Suministro,Id_Per_Titular,Id_VincPrest,Id_Per_Presenta,Id_DescProblema,BrevDescProb,Id_Opcion_Sunass,Correo,Celular,Whatsapp,Id_User_Reclamo,Id_DescEmerg,Estado,NomCalleEme,RefEmergencia,Id_Dist_Reporte,Id_Sector,Id_Zona,Id_Via,Id_Manzana,FecVcmto,HorVcmto,FundReclamo,PrbReclamo,EntCartilla,Solicorueba,FecInspExt,HorInspExt,fecCita,HorCita,FecNotifResol,FecReclamo,HorReclamo,FVReclamo,HVReclamo) Values (pIdRegistro,pIdInterelacion,pIdSolicitud,pIdReclamo,pIdReporte,pIdPersonaRegistra,pIdSucAtencion,pFecRegistro,pHorRegistro,pIdProridad,pIdModalidad,pIdSuministro,pIdPerTitular,pIdVincPrest,pIdPerPresenta,pIdDescProblema,pBrevDescProb,pIdOpcionSunass,pCorreo,pCelular,pWhatsapp,pIdUserReclamo,pIdDescEmerg,pEstado,pNomCalleEme,pRefEmergencia,pIdDistReporte,pIdSector,pIdZona,pIdVia,pIdManzana,pFecVcmto,pHorVcmto,pFundReclamo,pPrbReclamo,pEntCartilla,pSolicorueba,pFecInspExt,pHorInspExt,pfecCita,pHorCita,pFecNotifResol,pFecReclamo,pHorReclamo,pFVReclamo,pHVReclamo);
 End;
 //
 
 DROP PROCEDURE IF EXISTS atcinteraccionregistros_modificar//
-Create Procedure atcinteraccionregistros_modificar(pIdRegistro char(10),pIdInterelacion char(10),pIdSolicitud char(11),pIdReclamo char(11),pIdReporte char(11),pIdPersonaRegistra char(10),pIdSucAtencion char(3),pFecRegistro date,pHorRegistro int(11),pIdProridad char(10),pIdModalidad char(10),pIdSuministro char(8),pIdPerTitular char(10),pIdVincPrest char(10),pIdPerPresenta char(10),pIdDescProblema char(10),pBrevDescProb varchar(240),pIdOpcionSunass varchar(8),pCorreo char(10),pCelular char(10),pWhatsapp char(10),pIdUserReclamo char(5),pIdDescEmerg char(10),pEstado int(11),pNomCalleEme varchar(240),pRefEmergencia varchar(240),pIdDistReporte varchar(6),pIdSector char(10),pIdZona char(10),pIdVia char(10),pIdManzana char(10),pFecVcmto date,pHorVcmto int(11),pFundReclamo varchar(240),pPrbReclamo varchar(240),pEntCartilla char(1),pSolicorueba char(1),pFecInspExt date,pHorInspExt int(11),pfecCita date,pHorCita int(11),pFecNotifResol date,pFecReclamo date,pHorReclamo int(11),pFVReclamo date,pHVReclamo int(11))
+Create Procedure atcinteraccionregistros_modificar(pIdRegistro char(10),pIdInterelacion char(10),pIdSolicitud char(11),pIdReclamo char(11),pIdReporte char(11),pIdPersonaRegistra char(10),pIdSucAtencion char(3),pFecRegistro date,pHorRegistro int(11),pIdProridad char(10),pIdModalidad char(10),pIdSuministro char(8),pIdPerTitular char(10),pIdVincPrest char(10),pIdPerPresenta char(10),pIdDescProblema char(10),pBrevDescProb varchar(240),pIdOpcionSunass varchar(8),pCorreo char(10),pCelular char(10),pWhatsapp char(10),pIdUserReclamo char(10),pIdDescEmerg char(10),pEstado int(11),pNomCalleEme varchar(240),pRefEmergencia varchar(240),pIdDistReporte varchar(6),pIdSector char(10),pIdZona char(10),pIdVia char(10),pIdManzana char(10),pFecVcmto date,pHorVcmto int(11),pFundReclamo varchar(240),pPrbReclamo varchar(240),pEntCartilla char(1),pSolicorueba char(1),pFecInspExt date,pHorInspExt int(11),pfecCita date,pHorCita int(11),pFecNotifResol date,pFecReclamo date,pHorReclamo int(11),pFVReclamo date,pHVReclamo int(11))
 Begin
 Update atc_interaccion_registros Set 
 Id_Interelacion = pIdInterelacion,
@@ -2507,13 +2507,6 @@ Select * from ope_ordentrabajo_personal;
 End;
 //
 
-DROP PROCEDURE IF EXISTS opeordentrabajopersonal_insertar//
-Create Procedure opeordentrabajopersonal_insertar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
-Begin
-Insert Into ope_ordentrabajo_personal(Id_Registro,Id_Orden,Id_RegTrabOrd,Id_Personal,Jf_Cuadrilla) Values (pIdRegistro,pIdOrden,pIdRegTrabOrd,pIdPersonal,pJfCuadrilla);
-End;
-//
-
 DROP PROCEDURE IF EXISTS opeordentrabajopersonal_modificar//
 Create Procedure opeordentrabajopersonal_modificar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
 Begin
@@ -2573,13 +2566,6 @@ DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_listado//
 Create Procedure opeordentrabajovehiculo_listado()
 Begin
 Select * from ope_ordentrabajo_vehiculo;
-End;
-//
-
-DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_insertar//
-Create Procedure opeordentrabajovehiculo_insertar(pIdRegistro char(10),pIdOrden char(10),pIdVehiculo char(10),pIdOperador char(10))
-Begin
-Insert Into ope_ordentrabajo_vehiculo(Id_Registro,Id_Orden,Id_Vehiculo,Id_Operador) Values (pIdRegistro,pIdOrden,pIdVehiculo,pIdOperador);
 End;
 //
 

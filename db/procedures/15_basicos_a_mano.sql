@@ -677,4 +677,47 @@ Begin
   IF vPropia = 1 THEN COMMIT; END IF;
 End;
 //
+
+-- Vehicle lines of a work order. A vehicle, and an operator, stands once in
+-- an order (the unique keys of the table). The vehicle window checks its own
+-- copy of the lines first; a line another workstation added meanwhile is
+-- refused here with the same words the window uses, not the server's text.
+DROP PROCEDURE IF EXISTS opeordentrabajovehiculo_insertar//
+Create Procedure opeordentrabajovehiculo_insertar(pIdRegistro char(10),pIdOrden char(10),pIdVehiculo char(10),pIdOperador char(10))
+Comment 'escrito a mano'
+Begin
+DECLARE vTexto TEXT DEFAULT '';
+DECLARE EXIT HANDLER FOR 1062
+BEGIN
+  GET DIAGNOSTICS CONDITION 1 vTexto = MESSAGE_TEXT;
+  IF LOCATE('ix_Orden_Vehiculo', vTexto) > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El vehiculo ya esta asigando en esta orden';
+  ELSEIF LOCATE('ix_Orden_Operador', vTexto) > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El operario seleccionado ya esta asigando em esta orden';
+  END IF;
+  RESIGNAL;
+END;
+Insert Into ope_ordentrabajo_vehiculo(Id_Registro,Id_Orden,Id_Vehiculo,Id_Operador) Values (pIdRegistro,pIdOrden,pIdVehiculo,pIdOperador);
+End;
+//
+-- Crew lines of a work order. A person stands once in an order's crew (the
+-- unique key of the table). The cut-order window checks its own copy first;
+-- a person another workstation added meanwhile is refused here with the
+-- window's words, not the server's text.
+DROP PROCEDURE IF EXISTS opeordentrabajopersonal_insertar//
+Create Procedure opeordentrabajopersonal_insertar(pIdRegistro char(10),pIdOrden char(10),pIdRegTrabOrd char(10),pIdPersonal char(10),pJfCuadrilla int(11))
+Comment 'escrito a mano'
+Begin
+DECLARE vTexto TEXT DEFAULT '';
+DECLARE EXIT HANDLER FOR 1062
+BEGIN
+  GET DIAGNOSTICS CONDITION 1 vTexto = MESSAGE_TEXT;
+  IF LOCATE('ix_Orden_Personal', vTexto) > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La persona seleccionada ya esta registrado en esta orden';
+  END IF;
+  RESIGNAL;
+END;
+Insert Into ope_ordentrabajo_personal(Id_Registro,Id_Orden,Id_RegTrabOrd,Id_Personal,Jf_Cuadrilla) Values (pIdRegistro,pIdOrden,pIdRegTrabOrd,pIdPersonal,pJfCuadrilla);
+End;
+//
 DELIMITER ;

@@ -205,4 +205,156 @@ BEGIN
    ORDER BY d.Fec_Emision, d.Serie, d.Correlativo;
 END
 //
+-- ---- Budget invoicing
+
+-- Issues the document of an approved budget, all or nothing: the budget's
+-- header is locked first (two workstations invoicing one budget take turns,
+-- and the second finds it invoiced), then the series row, under whose lock
+-- the next number, Correlativo + 1, is drawn; the document's keys (CTB05,
+-- CTB06) are drawn inside too, so a refused or failed issue gives its
+-- number and keys back and the series shows no gap. The header takes the
+-- tax-split totals summed from the lines and a balance of two decimals; one
+-- document line per budget line, linked to the budget and its line
+-- (Id_Vinculo, Id_RegVinculo) and described as the budget describes it,
+-- with no billing concept; the header names the budget in Id_DocRef.
+-- Refused in words: a key naming no budget, a budget not approved or already
+-- invoiced, one without lines, a customer that is not the budget's, an empty
+-- or zero date, an empty identity-document number, a document type not
+-- allowed for the identity document, and a series that is not of the
+-- document type, not active, or of a branch the user does not work at.
+-- Answers one row: Ok ("1"), Serie and Correlativo (eight digits).
+DROP PROCEDURE IF EXISTS ctb_emitir_comprob_x_psp//
+CREATE PROCEDURE ctb_emitir_comprob_x_psp(pIdPresupuesto CHAR(10), pIdDocTrib CHAR(3), pIdSerie CHAR(10),
+  pIdPersona CHAR(10), pIdDocIdent CHAR(10), pNumDoc VARCHAR(20), pFecEmision DATE, pIdUser CHAR(5))
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vEstado VARCHAR(2) DEFAULT NULL;
+  DECLARE vPersona, vPredio VARCHAR(10) DEFAULT NULL;
+  DECLARE vSerieDoc VARCHAR(10) DEFAULT NULL;
+  DECLARE vSucursal VARCHAR(3) DEFAULT NULL;
+  DECLARE vSerie VARCHAR(4) DEFAULT NULL;
+  DECLARE vActiva INT DEFAULT 0;
+  DECLARE vUltimo BIGINT DEFAULT 0;
+  DECLARE vNumero VARCHAR(8);
+  DECLARE vDocumento, vLinea VARCHAR(64);
+  DECLARE vPreLin VARCHAR(10);
+  DECLARE vAnchoLin INT;
+  DECLARE vBaseLin BIGINT;
+  DECLARE vLineas INT DEFAULT 0;
+  DECLARE vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, vSaldo DECIMAL(18,2);
+  DECLARE vHora CHAR(5) DEFAULT DATE_FORMAT(NOW(), '%H:%i');
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+
+  -- 1. The budget, locked, and every check that needs no other lock.
+  SELECT Estado, TRIM(Id_Persona), TRIM(Id_Predio) INTO vEstado, vPersona, vPredio
+    FROM psp_presupuesto_cab WHERE Id_Presupuesto = TRIM(pIdPresupuesto) FOR UPDATE;
+  IF vEstado IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no esta registrado';
+  END IF;
+  IF vEstado <> 'A' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no esta aprobado';
+  END IF;
+  IF EXISTS (SELECT 1 FROM ctb_docemitidos_cab WHERE Id_DocRef = TRIM(pIdPresupuesto)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto ya fue facturado';
+  END IF;
+  IF TRIM(IFNULL(pIdPersona, '')) <> IFNULL(vPersona, '') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El cliente no es el del presupuesto';
+  END IF;
+  IF pFecEmision IS NULL OR pFecEmision <= '1900-01-01' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Ingrese fecha de emisión';
+  END IF;
+  IF TRIM(IFNULL(pNumDoc, '')) = '' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Ingrese numero de identificación';
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM ctb_docident_doctrib
+                  WHERE Id_DocTrib = TRIM(pIdDocTrib) AND Id_DocIdentf = TRIM(pIdDocIdent)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'El documento seleccionado a emitir no esta permitido para el documento de identificación seleccionado';
+  END IF;
+  -- The totals of the header, summed from the lines while nothing but the
+  -- budget is locked.
+  SELECT COUNT(*), ROUND(SUM(IFNULL(Afecto, 0)), 2), ROUND(SUM(IFNULL(Inafecto, 0)), 2),
+         ROUND(SUM(IFNULL(Exonerado, 0)), 2), ROUND(SUM(IFNULL(Gratuito, 0)), 2), ROUND(SUM(IFNULL(Impuesto, 0)), 2),
+         ROUND(SUM(IFNULL(OtTibuto, 0)), 2), ROUND(SUM(IFNULL(Total_linea, 0)), 2),
+         SUM(ROUND(IFNULL(Total_linea, 0), 2))
+    INTO vLineas, vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, vSaldo
+    FROM psp_presupuesto_det WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
+  IF vLineas = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no tiene detalle';
+  END IF;
+
+  -- 2. The series: checked first on a plain read, then locked. What follows
+  --    the lock until the commit is as short as it can be, since every
+  --    issue of the series waits for it.
+  SELECT TRIM(Id_Documento), TRIM(Id_Sucursal), IFNULL(Estado, 0) INTO vSerieDoc, vSucursal, vActiva
+    FROM ctb_series WHERE Id_Serie = TRIM(pIdSerie);
+  IF NOT EXISTS (SELECT 1 FROM seg_suc_user WHERE Id_Sucursal = vSucursal AND Id_User = TRIM(pIdUser)) THEN
+    SET vSucursal = NULL;
+  END IF;
+  SELECT TRIM(Id_Documento), IF(TRIM(Id_Sucursal) = vSucursal, vSucursal, NULL), Serie, IFNULL(Estado, 0),
+         IFNULL(Correlativo, 0)
+    INTO vSerieDoc, vSucursal, vSerie, vActiva, vUltimo
+    FROM ctb_series WHERE Id_Serie = TRIM(pIdSerie) FOR UPDATE;
+  IF vSerieDoc IS NULL OR vSerieDoc <> TRIM(pIdDocTrib) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada no es del documento a emitir';
+  END IF;
+  IF vActiva <> 1 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada no esta activa';
+  END IF;
+  IF vSucursal IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La serie seleccionada es de una sucursal en la que el usuario no trabaja';
+  END IF;
+  SET vNumero = LPAD(vUltimo + 1, 8, '0');
+
+  -- 3. The keys, drawn inside in one statement: the header's and the
+  --    lines' as one block (the two counters in key order, as every
+  --    drawer of both takes them).
+  UPDATE prg_tablas SET Valor_Indice = IFNULL(Valor_Indice, 0) + IF(Id_Tabla = 'CTB05', 1, vLineas)
+   WHERE Id_Tabla IN ('CTB05', 'CTB06');
+  SELECT MAX(IF(Id_Tabla = 'CTB05', prg_formatear_indice(Pre_Indice, Ancho_Indice, Valor_Indice), NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', Valor_Indice - vLineas, NULL)), MAX(IF(Id_Tabla = 'CTB06', TRIM(IFNULL(Pre_Indice, '')), NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', Ancho_Indice, NULL)),
+         MAX(IF(Id_Tabla = 'CTB06', prg_formatear_indice(Pre_Indice, Ancho_Indice, Valor_Indice), NULL))
+    INTO vDocumento, vBaseLin, vPreLin, vAnchoLin, vLinea
+    FROM prg_tablas WHERE Id_Tabla IN ('CTB05', 'CTB06');
+  IF vDocumento IS NULL OR vLinea IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se obtuvo un código nuevo para el registro; no se ha guardado.';
+  END IF;
+
+  -- 4. The header, its lines and the series.
+  INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_DocTrib, Id_Serie, Serie, Correlativo, Id_Persona, Id_DocIdenf,
+         NumDoc, Fec_Emision, Total_Afecto, Total_Inafecto, Total_Exonerado, Total_Gratuito, Total_IGV,
+         Total_OtroTrib, Total_Venta, Total_Redondeo, Total_Documento, Total_Reclamado, Total_Saldo, Estado,
+         Envio_Sunat, Id_DocRef, FecGenera, HorGenra, UserGenera, Glosa, FecVenc, Id_Predio)
+  VALUES (vDocumento, TRIM(pIdDocTrib), TRIM(pIdSerie), vSerie, vNumero, vPersona, TRIM(pIdDocIdent), TRIM(pNumDoc),
+          pFecEmision, vAfecto, vInafecto, vExonerado, vGratuito, vIgv, vOtro, vTotal, 0, vTotal, 0, vSaldo, 1, 0,
+          TRIM(pIdPresupuesto), CURDATE(), vHora, TRIM(pIdUser), CONCAT('PRESUPUESTO ', TRIM(pIdPresupuesto)),
+          pFecEmision, vPredio);
+  INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Vinculo, Id_RegVinculo, Adic_Concepto,
+         Cantidad, Id_UMedida, ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea,
+         Redondeo, Total, Saldo)
+  SELECT CONCAT(vPreLin, LPAD(vBaseLin + d.Orden, vAnchoLin - CHAR_LENGTH(vPreLin), '0')), vDocumento, TRIM(pIdPresupuesto), d.Id_Registro,
+         LEFT(IF(d.Id_Material = '000000', CONCAT('MANO DE OBRA: ', IFNULL(w.Desc_Larga, '')), IFNULL(m.Desc_Larga, '')),
+              240),
+         d.Cantidad, d.Id_UndMed, d.Precio_Unit, IFNULL(d.Afecto, 0), IFNULL(d.Inafecto, 0), IFNULL(d.Exonerado, 0),
+         IFNULL(d.Gratuito, 0), IFNULL(d.Impuesto, 0), IFNULL(d.OtTibuto, 0), IFNULL(d.Total_linea, 0),
+         IFNULL(d.Total_linea, 0), 0, IFNULL(d.Total_linea, 0), ROUND(IFNULL(d.Total_linea, 0), 2)
+    FROM (SELECT x.*, ROW_NUMBER() OVER (ORDER BY x.Id_Registro) AS Orden
+            FROM psp_presupuesto_det x WHERE x.Id_Presupuesto = TRIM(pIdPresupuesto)) d
+    LEFT JOIN ope_trabajos w ON w.Id_Trabajo = d.Id_Trabajo
+    LEFT JOIN alm_materiales m ON m.Id_Material = d.Id_Material;
+  UPDATE ctb_series SET Correlativo = vUltimo + 1 WHERE Id_Serie = TRIM(pIdSerie);
+  IF vPropia = 1 THEN COMMIT; END IF;
+  SELECT '1' AS Ok, vSerie AS Serie, vNumero AS Correlativo;
+END
+//
 DELIMITER ;

@@ -12,7 +12,10 @@ BEGIN
          IFNULL(p.Direccion, '') AS Direccion,
          c.Id_Predio, IFNULL(ts.Desc_Larga, '') AS Desc_Servicio, c.Estado,
          ROW_NUMBER() OVER (ORDER BY d.Id_Registro) AS Item,
-         IFNULL(IF(TRIM(IFNULL(d.Id_Material, '')) <> '', m.Desc_Larga, t.Desc_Larga), '') AS Descripcion,
+         -- A labour line (material "000000") is named by its work, as the lines window names it.
+         IFNULL(CASE WHEN d.Id_Material = '000000' THEN CONCAT('MANO DE OBRA: ', IFNULL(t.Desc_Larga, ''))
+                     WHEN TRIM(IFNULL(d.Id_Material, '')) <> '' THEN m.Desc_Larga
+                     ELSE t.Desc_Larga END, '') AS Descripcion,
          IFNULL(u.Desc_Corta, '') AS UndMed, d.Cantidad, d.Precio_Unit, d.Total_linea,
          c.Afecto AS psp_Afecto, c.Impuesto AS psp_Impuesto, c.Redondeo AS psp_Redondeo, c.Total_Final AS psp_Total
     FROM psp_presupuesto_cab c
@@ -128,8 +131,13 @@ END
 //
 
 -- The regulator's format of an attention request: the interaction's data on
--- every row of its kind's option tree, with the chosen option
--- (Id_Opcion_Sunass) and an empty mark the runner sets on the chosen row.
+-- every row of its format's tree, with the chosen option (Id_Opcion_Sunass)
+-- and an empty mark the runner sets on the chosen row. The tree is that of
+-- the chosen option's format, which the request window fixes whatever
+-- format its kind names (a kind starts with none); a row without an option
+-- falls back on its kind's format. The row keeps the keys of the
+-- presenter's contacts; the format prints the address and the number
+-- themselves.
 DROP PROCEDURE IF EXISTS rpt_atc_fomato01_datos//
 CREATE PROCEDURE rpt_atc_fomato01_datos(pIdRegistro VARCHAR(20))
 BEGIN
@@ -137,21 +145,27 @@ BEGIN
          IFNULL(gen_nombre_persona(ti.Tipo_Personeria, ti.ApePat, ti.ApeMat, ti.Nombres, ti.RazSocial), '') AS Titular,
          IFNULL(gen_nombre_persona(pr.Tipo_Personeria, pr.ApePat, pr.ApeMat, pr.Nombres, pr.RazSocial), '') AS Presenta,
          IFNULL(p.Direccion, '') AS Direccion,
-         r.Correo, r.Celular, r.BrevDescProb, r.Id_Opcion_Sunass,
+         IFNULL(co.Valor, '') AS Correo, IFNULL(ce.Valor, '') AS Celular, r.BrevDescProb, r.Id_Opcion_Sunass,
          o.Id_Opcion, o.Tipo_Opcion, o.Descripcion, CAST('' AS CHAR(1)) AS Marca
     FROM atc_interaccion_registros r
     JOIN atc_interacc_usuario k ON k.Id_Interaccion = r.Id_Interelacion
-    JOIN atc_opssunass o ON o.Formato = k.OpcSunnass
+    JOIN atc_opssunass o
+      ON o.Formato = IFNULL((SELECT x.Formato FROM atc_opssunass x WHERE x.Id_Opcion = TRIM(r.Id_Opcion_Sunass) LIMIT 1),
+                            k.OpcSunnass)
     LEFT JOIN gen_personas ti ON ti.Id_Persona = r.Id_Per_Titular
     LEFT JOIN gen_personas pr ON pr.Id_Persona = r.Id_Per_Presenta
     LEFT JOIN gen_suministros s ON s.Id_Suministro = r.Id_Suministro
     LEFT JOIN gen_vista_predio p ON p.Id_Predio = s.Id_Predio
+    LEFT JOIN atc_contactos co ON co.Id_Registro = r.Correo
+    LEFT JOIN atc_contactos ce ON ce.Id_Registro = r.Celular
    WHERE r.Id_Registro = TRIM(pIdRegistro)
    ORDER BY o.Id_Opcion;
 END
 //
 
--- The acknowledgement of an interaction: one row.
+-- The acknowledgement of an interaction: one row. Id_User_Reclamo holds a
+-- staff key on a claim and a user key on an emergency report, so the name
+-- of who registered it comes from the staff register or the users by kind.
 DROP PROCEDURE IF EXISTS rpt_acuse_reginteraccion//
 CREATE PROCEDURE rpt_acuse_reginteraccion(pIdRegistro VARCHAR(20))
 BEGIN
@@ -160,7 +174,8 @@ BEGIN
          IFNULL(gen_nombre_persona(pr.Tipo_Personeria, pr.ApePat, pr.ApeMat, pr.Nombres, pr.RazSocial), '') AS Presenta,
          r.Id_Suministro,
          IFNULL(gen_nombre_persona(ti.Tipo_Personeria, ti.ApePat, ti.ApeMat, ti.Nombres, ti.RazSocial), '') AS Titular,
-         r.FecVcmto, r.BrevDescProb, IFNULL(u.Nombre_User, '') AS Usuario
+         r.FecVcmto, r.BrevDescProb,
+         IFNULL(IF(r.Id_Interelacion = '002', rhs_nombre_personal(r.Id_User_Reclamo), u.Nombre_User), '') AS Usuario
     FROM atc_interaccion_registros r
     LEFT JOIN atc_interacc_usuario k ON k.Id_Interaccion = r.Id_Interelacion
     LEFT JOIN gen_sucursal su ON su.Id_Sucursal = r.Id_SucAtencion

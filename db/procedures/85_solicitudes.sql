@@ -184,12 +184,16 @@ END
 //
 
 -- Every budget of every branch, the newest first: key, priority, request,
--- customer, taxable amount, tax, total and state first.
+-- customer, taxable amount, tax, total and the state's text first; then Est,
+-- the state's code ("R", "A", "X").
 DROP PROCEDURE IF EXISTS psp_listado_presupuestos//
 CREATE PROCEDURE psp_listado_presupuestos()
 BEGIN
   SELECT c.Id_Presupuesto, c.Prioridad, c.Id_Solictud, psp_nombre_solicitante(c.Id_Persona) AS Cliente,
-         c.Afecto, c.Impuesto, c.Total_Final, c.Estado, c.fecCreacion, c.Id_Persona, c.Fec_Vigencia
+         c.Afecto, c.Impuesto, c.Total_Final,
+         CASE c.Estado WHEN 'R' THEN 'REGISTRADO' WHEN 'A' THEN 'APROBADO' WHEN 'X' THEN 'RECHAZADO'
+                       ELSE IFNULL(c.Estado, '') END AS Estado,
+         c.fecCreacion, c.Id_Persona, c.Fec_Vigencia, c.Estado AS Est
     FROM psp_presupuesto_cab c
    ORDER BY c.fecCreacion DESC, c.Id_Presupuesto DESC;
 END
@@ -498,6 +502,47 @@ BEGIN
            c.Impuesto = s.Impuesto, c.Total_Neto = s.Total, c.Redondeo = 0, c.Total_Final = s.Total, c.OtTributo = 0
      WHERE c.Id_Presupuesto = vClave;
   END IF;
+  IF vPropia = 1 THEN COMMIT; END IF;
+END
+//
+
+-- ---- The customer's answer to a budget (the shape of the saves that move
+-- state: the head of 60_caja.sql)
+
+-- Records the customer's answer to a registered budget: "A" approved or "X"
+-- rejected, with today as the day of the answer. The header is locked and
+-- its state read under the lock, so a budget answered meanwhile at another
+-- workstation is refused. Only Estado and Fec_Proceso change: totals or any
+-- other column saved by someone else between the list's reading and the
+-- answer stay as they are, and the request is not touched.
+DROP PROCEDURE IF EXISTS psp_responder_presupuesto//
+CREATE PROCEDURE psp_responder_presupuesto(pIdPresupuesto CHAR(10), pEstado CHAR(1))
+BEGIN
+  DECLARE vPropia INT DEFAULT 0;
+  DECLARE vEstado VARCHAR(2) DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia = 1 THEN ROLLBACK; END IF;
+    RESIGNAL;
+  END;
+  IF IFNULL(pEstado, '') NOT IN ('A', 'X') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Elija Aprobar o Rechazar el presupuesto';
+  END IF;
+  IF @@in_transaction = 0 THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+    SET vPropia = 1;
+  END IF;
+  SELECT IFNULL(Estado, '') INTO vEstado
+    FROM psp_presupuesto_cab WHERE Id_Presupuesto = TRIM(pIdPresupuesto) FOR UPDATE;
+  IF vEstado IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto no esta registrado';
+  END IF;
+  IF vEstado <> 'R' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El presupuesto ya has sido procesado';
+  END IF;
+  UPDATE psp_presupuesto_cab SET Estado = pEstado, Fec_Proceso = CURDATE()
+   WHERE Id_Presupuesto = TRIM(pIdPresupuesto);
   IF vPropia = 1 THEN COMMIT; END IF;
 END
 //

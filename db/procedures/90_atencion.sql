@@ -152,7 +152,8 @@ END
 -- inside gives both back: a number may be skipped by a save that failed
 -- elsewhere, but never repeats (the unique rules of 20_indices.sql back
 -- this). A key "X", or no key or correlative handed out, writes nothing.
--- The row is locked first for a modify; a new row reads its branch under a
+-- The row is locked first for a modify (a claim, kind "002", only while the
+-- row is still an open attention request); a new row reads its branch under a
 -- share lock (the branch's counter row is what serialises the saves).
 DROP PROCEDURE IF EXISTS atc_grabar_interaccion//
 CREATE PROCEDURE atc_grabar_interaccion(pNuevo INT, pIdTipo VARCHAR(10),
@@ -177,7 +178,7 @@ CREATE PROCEDURE atc_grabar_interaccion(pNuevo INT, pIdTipo VARCHAR(10),
     pCorreo char(10),
     pCelular char(10),
     pWhatsapp char(10),
-    pIdUserReclamo char(5),
+    pIdUserReclamo char(10),
     pIdDescEmerg char(10),
     pEstado int(11),
     pNomCalleEme varchar(240),
@@ -205,6 +206,7 @@ CREATE PROCEDURE atc_grabar_interaccion(pNuevo INT, pIdTipo VARCHAR(10),
 BEGIN
   DECLARE vPropia INT DEFAULT 0;
   DECLARE vFilas INT DEFAULT 0;
+  DECLARE vReclamable INT DEFAULT 0;
   DECLARE vClave VARCHAR(64);
   DECLARE vCorrelativo VARCHAR(11);
   DECLARE vTipo VARCHAR(10) DEFAULT TRIM(IFNULL(pIdTipo, ''));
@@ -237,9 +239,16 @@ BEGIN
     IF vClave IN ('', 'X') THEN
       SET vClave = NULL;
     ELSE
-      SELECT COUNT(*) INTO vFilas FROM atc_interaccion_registros WHERE Id_Registro = vClave FOR UPDATE;
+      SELECT COUNT(*), IFNULL(MAX(TRIM(Id_Interelacion) = '001' AND Estado = 1), 0) INTO vFilas, vReclamable
+        FROM atc_interaccion_registros WHERE Id_Registro = vClave FOR UPDATE;
       IF vFilas = 0 THEN
         SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El registro de interacción no existe';
+      END IF;
+      -- A claim is raised once, on an open attention request: of two claim
+      -- windows on one request the second waits here for the first and then
+      -- finds the row already a claim, and its correlative goes back.
+      IF vTipo = '002' AND vReclamable = 0 THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Este registro no puede ser procesado como reclamo';
       END IF;
     END IF;
   END IF;

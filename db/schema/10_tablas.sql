@@ -193,7 +193,7 @@ CREATE TABLE atc_interaccion_registros (
   Correo char(10) NULL,
   Celular char(10) NULL,
   Whatsapp char(10) NULL,
-  Id_User_Reclamo char(5) NULL,
+  Id_User_Reclamo char(10) NULL,
   Id_DescEmerg char(10) NULL,
   Estado int(11) NULL,
   NomCalleEme varchar(240) NULL,

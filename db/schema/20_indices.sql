@@ -1,12 +1,13 @@
 -- Indexes beyond the keys of the table description, for the reads of billing:
 -- a connection's previous debt (its documents by due date), the receipts of
 -- a run (cycle and period), the receipts of a period (those of other cycles,
--- which a run may not bill again) and the lines of a document. A connection
--- has at most one reading a period.
+-- which a run may not bill again), the document of a budget and the lines of
+-- a document. A connection has at most one reading a period.
 ALTER TABLE ctb_docemitidos_cab
   ADD INDEX ix_Suministro_FecVenc (Id_Suministro, FecVenc),
   ADD INDEX ix_Ciclo_PerFact (Id_Ciclo, Id_PerFact),
-  ADD INDEX ix_PerFact_Suministro (Id_PerFact, Id_Suministro);
+  ADD INDEX ix_PerFact_Suministro (Id_PerFact, Id_Suministro),
+  ADD INDEX ix_Id_DocRef (Id_DocRef);
 ALTER TABLE ctb_docemitidos_det ADD INDEX ix_Id_Documento (Id_Documento);
 ALTER TABLE ope_medidas ADD UNIQUE INDEX ix_Suministro_Periodo (Id_Suministro, Id_Periodo);
 -- One billing run per cycle and period: two workstations programming a cycle
@@ -75,3 +76,6 @@ ALTER TABLE atc_interaccion_registros
 -- One counter row per interaction kind and branch: the program that makes
 -- the missing ones passes over a pair another workstation made meanwhile.
 ALTER TABLE atc_interacc_correlativos ADD UNIQUE INDEX ix_Interaccion_Sucursal (Id_Interaccion, Id_Sucursal);
+-- The lines of a budget (its window, its print and its invoicing read them
+-- by the budget).
+ALTER TABLE psp_presupuesto_det ADD INDEX ix_Id_Presupuesto (Id_Presupuesto);

@@ -35,16 +35,18 @@ TEST_F(VentanasRegistradas, CadaUnaAbreConSusArgumentosDeMuestra) {
         w->hide();
     }
     // Their samples name a parent (a zone, a sector, a detail, a material
-    // with its price row, a receipt line) or need an open cash desk, which the
+    // with its price row, a receipt line), a vehicle or a service-cut order
+    // of the demonstration data, or need an open cash desk, which the
     // test database holds only while another test running at the same time
     // has made one, or open only for a cashier without an open desk: they
-    // may open or not. Every other window opens.
+    // may open or not; budget invoicing opens only on a budget, which the
+    // demonstration data hold. Every other window opens.
     const QStringList pueden_faltar{"frm_add_calle",         "frm_add_catmanzana",       "frm_add_catzona",
-                                "frm_apertura_caja",
-                                "frm_datos_recibo",      "frm_detalle_tarifario_datos", "frm_elem_catastro",
+                                "frm_apertura_caja",      "frm_datos_recibo",      "frm_detalle_orden_corte",
+                                "frm_detalle_tarifario_datos", "frm_docemitir",    "frm_elem_catastro",
                                 "frm_modif_item_recibo", "frm_movs_caja",            "frm_programacion_x_ciclo",
                                 "frm_sectores_datos",    "frm_set_precios_material", "frm_sublote_datos",
-                                "frm_zonas_datos"};
+                                "frm_vehiculo_datos",    "frm_zonas_datos"};
     for (const QString& nombre : no_abren) EXPECT_TRUE(pueden_faltar.contains(nombre)) << nombre.toStdString();
 }
 

@@ -48,14 +48,21 @@ void ccosto(const QString& codigo, const QString& padre, int movimiento) {
 }
 
 // A top-level code of two characters that no cost centre or account holds yet.
-// The search starts at a place of this process's own, so that cases running
-// at once in other processes do not pick the same free code.
+// Each try reads its code off a number no other test process gets, so cases
+// running at once never try the same code and a code handed out stays free
+// until its case writes it (a free code found by a search raced: two cases
+// took it, or another case wrote the one meant to stay missing); a code left
+// by an earlier run on this database is passed over. No code begins with "X":
+// a dialog that closes with such a key closes with the cancel mark, and its
+// save is not audited.
 QString libre(bool de_cuenta) {
-    const QString letras = QStringLiteral("ZYXWVUTSRQ"), cifras = QStringLiteral("0123456789");
-    const int inicio = int(prueba::numero_unico() % 100);
-    for (int i = 0; i < 100; ++i) {
-        const int n = (inicio + i) % 100;
-        const QString c = QString(letras[n / 10]) + cifras[n % 10];
+    const QString letras = QStringLiteral("ZYWVUTSRQP"), segundas = QStringLiteral("0123456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+    const int codigos = int(letras.size() * segundas.size());
+    for (int i = 0; i < codigos; ++i) {
+        const qint32 k = prueba::numero_unico();
+        if (k <= 0) return {};
+        const int n = int(k % codigos);
+        const QString c = QString(letras[n / segundas.size()]) + segundas[n % segundas.size()];
         const bool usado = de_cuenta ? Datos::Contabilidad().cargar<Entidades::ctb_plcta>(c).Valido
                                      : Datos::Contabilidad().cargar<Entidades::ctb_ccosto>(c).Valido;
         if (!usado) return c;

@@ -159,18 +159,35 @@ TEST_F(TiposDeInteraccion, ListaSeParaEnElGrabadoYMuestraSusCorrelativos) {
     ASSERT_FALSE(clave.isEmpty()) << g_.guion.textos().join(" | ").toStdString();
     EXPECT_EQ(w->clave_actual(), clave);
 
-    const int sucursales = prueba::Sql().ejecuta_sql_cursor("Select * From gen_sucursal").filas();
+    // Cases running at once add and remove branches of their own, also
+    // while the window reads them: the window is opened again until the
+    // branches stood still around it, and then shows every one of them once.
+    auto sucursales = [] {
+        const Cursor c = prueba::Sql().ejecuta_sql_cursor("Select Id_Sucursal From gen_sucursal");
+        QStringList r;
+        for (int i = 0; i < c.filas(); ++i) r << c.texto(i, "Id_Sucursal").trimmed();
+        r.sort();
+        return r;
+    };
+    QStringList antes, despues, filas;
     QString titulo;
-    int filas = -1;
-    prueba_ui::cuando_abra([&](QWidget* d) {
-        auto* c = static_cast<frm_interaccion_correlativos*>(d);
-        titulo = c->windowTitle();
-        filas = c->GrdCorrelativos->cursor().filas();
-        c->cerrar();
-    });
-    w->btncorrelativos->click();
+    for (int intento = 0; intento < 10 && (filas.isEmpty() || antes != despues || filas != antes); ++intento) {
+        antes = sucursales();
+        filas.clear();
+        prueba_ui::cuando_abra([&](QWidget* d) {
+            auto* c = static_cast<frm_interaccion_correlativos*>(d);
+            titulo = c->windowTitle();
+            const Cursor& g = c->GrdCorrelativos->cursor();
+            for (int i = 0; i < g.filas(); ++i) filas << g.texto(i, "Id_Sucursal").trimmed();
+            c->cerrar();
+        });
+        w->btncorrelativos->click();
+        despues = sucursales();
+        filas.sort();
+    }
     EXPECT_EQ(titulo, "QUEJA VERBAL");
-    EXPECT_EQ(filas, sucursales);
+    EXPECT_EQ(antes, despues) << "las sucursales no se quedaron quietas";
+    EXPECT_EQ(filas, antes);
 
     // Without a kind the counters window does not open.
     EXPECT_FALSE(ventanas::crear("frm_interaccion_correlativos", {QString()}));

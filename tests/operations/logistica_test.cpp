@@ -291,7 +291,8 @@ TEST_F(LogisticaVentanas, ServicioGuardadoAplicaSuMarcaYMuestraSuUnidadYTiempo) 
 
 TEST_F(LogisticaVentanas, ListaDeServiciosPorDescripcionYEnLaClaveGrabada) {
     const QString sufijo = prueba::clave_unica("Q", 6);
-    const QString b = servicio("AAA SERVICIO B " + sufijo, "", 0, 1, 1), a = servicio("AAA SERVICIO A " + sufijo, "", 0, 1, 0);
+    // The case's own prefix first: services left by another run sort apart.
+    const QString b = servicio("AAA " + sufijo + " SERVICIO B", "", 0, 1, 1), a = servicio("AAA " + sufijo + " SERVICIO A", "", 0, 1, 0);
     auto l = prueba_ui::crear<frm_servicios_listado>("frm_servicios_listado");
     ASSERT_TRUE(l);
     EXPECT_EQ(l->windowTitle(), "Listado de Servicios");
@@ -321,8 +322,14 @@ TEST_F(LogisticaVentanas, RequerimientoSeLlenaYSeCierraSinGrabarNada) {
     sucursal->Id_Sucursal() = s.texto(0, "Id_Sucursal");
     sucursal->Desc_Larga() = s.texto(0, "Desc_Larga");
     app().oSuc = sucursal;
-    const auto contar = [] {
-        return filas("Select (Select Count(*) From log_requerimiento_cab) + (Select Count(*) From log_requerimiento_det) As N")
+    // What this window could write carries its own texts (other tests write
+    // requisition lines at the same time).
+    const QString marca = prueba::clave_unica("R", 8);
+    const QString anotacion = "TUBERIAS PARA EL SECTOR NORTE " + marca, justificacion = "REPOSICION DE STOCK " + marca;
+    const auto contar = [&] {
+        return filas("Select (Select Count(*) From log_requerimiento_cab Where Anotacion = ? Or Justifica = ?)"
+                     " + (Select Count(*) From log_requerimiento_det Where Anotacion = ?) As N",
+                     {anotacion, justificacion, anotacion})
             .valor(0, "N")
             .entero();
     };
@@ -363,8 +370,8 @@ TEST_F(LogisticaVentanas, RequerimientoSeLlenaYSeCierraSinGrabarNada) {
     EXPECT_EQ(w->CntPrioridad->txtDescripcion->text(), "URGENTE DE PRUEBA");
     w->TxtFecha->setText("02/01/2027");
     w->TxtFecAtencion->setText("15/01/2027");
-    w->EdtAnotacion->setPlainText("TUBERIAS PARA EL SECTOR NORTE");
-    w->EdtJustificacion->setPlainText("REPOSICION DE STOCK");
+    w->EdtAnotacion->setPlainText(anotacion);
+    w->EdtJustificacion->setPlainText(justificacion);
     {
         prueba_ui::Vigia vigia;
         for (controles_base::btn* b : std::initializer_list<controles_base::btn*>{w->btnagregar, w->btnquitar, w->btngrabar})

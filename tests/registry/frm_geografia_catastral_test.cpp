@@ -38,15 +38,23 @@ QString distrito() {
     return codigo;
 }
 
+// The tax authority's kind "0000000001" of zones or streets. Cases starting
+// at once all write it, so the row that is already there stays, without a
+// message (two cases that each found it missing and inserted it raced: the
+// second showed the server's duplicate-key text).
+void tipo_sunat(const char* tabla, const char* columna, const char* larga, const char* corta) {
+    prueba::Sql().ejecuta_sql(QStringLiteral("Insert Ignore Into %1 (%2, Cod_Sunat, Desc_Larga, Desc_Corta, Estado) "
+                                             "Values ('0000000001', '01', ?, ?, 1)")
+                                  .arg(QLatin1String(tabla), QLatin1String(columna)),
+                              {Valor(QString::fromLatin1(larga)), Valor(QString::fromLatin1(corta))});
+}
+
 // A sector, a zone, a block and two streets (one inactive) under a district.
 struct Ramas {
     QString distrito, sector, zona, manzana, via_activa, via_inactiva;
 };
 Ramas ramas() {
-    Entidades::snt_zonas t;
-    t.Id_Zona() = "0000000001", t.Cod_Sunat() = "01", t.Desc_Larga() = "URBANIZACION", t.Desc_Corta() = "URB.", t.Estado() = 1;
-    prueba::Sql d;
-    if (!d.cargar<Entidades::snt_zonas>("0000000001").Valido) d.insertar(t);  // another case may have written it
+    tipo_sunat("snt_zonas", "Id_Zona", "URBANIZACION", "URB.");
     Ramas r{distrito(), prueba::clave_unica("S", 5), prueba::clave_unica("Z", 10), prueba::clave_unica("M", 10),
             prueba::clave_unica("V", 10), prueba::clave_unica("V", 10)};
     Datos::Catastro c;
@@ -203,10 +211,7 @@ TEST_F(GeografiaCatastral, CadaNivelNuevoSeAuditaConSuCodigo) {
     auto tipo = [](QWidget* w, const char* nombre, const QString& clave) {
         return w->findChild<controles_base::cmb*>(nombre)->poner_valor(clave);
     };
-    Entidades::snt_vias v;
-    v.Id_Via() = "0000000001", v.Cod_Sunat() = "01", v.Desc_Larga() = "AVENIDA", v.Desc_Corta() = "AV.", v.Estado() = 1;
-    prueba::Sql d;
-    if (!d.cargar<Entidades::snt_vias>("0000000001").Valido) d.insertar(v);
+    tipo_sunat("snt_vias", "Id_Via", "AVENIDA", "AV.");
     struct Caso {
         const char* ventana;
         QString padre;

@@ -459,3 +459,94 @@ TEST(ImprimirReporte, ElFormato01MarcaSoloLaOpcionElegida) {
     EXPECT_EQ(marcas, QStringList({"G" + k + "=", "O" + k + "1=", "O" + k + "2=X"}));
     EXPECT_EQ(impresion.corridas.size(), 1);
 }
+
+namespace {
+
+// A request of the seeded kind "001" (whose format is none until the utility
+// names one) with its option chosen in a format tree of the test's own; the
+// presenter's e-mail and mobile are contact keys on the row.
+TEST(ImprimirReporte, ElFormato01DeLaOpcionElegidaConLosContactosDelPresentante) {
+    REQUIERE_SERVIDOR();
+    prueba_reportes::instalar_recursos("Reportes");
+    ImpresionPrueba impresion;
+    const QString f = clave_unica("", 2), k = clave_unica("", 6);
+    const QString opcion = f + "010101";
+    for (const auto& [id, tipo] : {std::pair{f, "F"}, std::pair{f + "01", "T"}, std::pair{f + "0101", "S"},
+                                   std::pair{opcion, "O"}, std::pair{f + "010102", "O"}})
+        fila("atc_opssunass", {{"Id_Opcion", id}, {"Formato", "F" + f}, {"Tipo_Opcion", tipo},
+                               {"Descripcion", "NIVEL " + id}});
+    // A row of another format with the same option digits stays out.
+    const QString ajena = clave_unica("", 2) + "010101";
+    fila("atc_opssunass", {{"Id_Opcion", ajena}, {"Formato", "F" + ajena.left(2)}, {"Tipo_Opcion", "O"},
+                           {"Descripcion", "AJENA"}});
+    const QString persona = "P" + k;
+    fila("gen_personas", {{"Id_Persona", persona}, {"Tipo_Personeria", "N"}, {"ApePat", "PAREDES"}, {"ApeMat", "LUNA"},
+                          {"Nombres", "ANA"}, {"Estado", 1}});
+    const QString correo = "C" + k, celular = "M" + k;
+    fila("atc_contactos", {{"Id_Registro", correo}, {"Id_Tabla", "GEN12"}, {"Id_Vinculo", persona},
+                           {"Id_MContac", "0000000002"}, {"Valor", "ana.paredes@correo.pe"}, {"Estado", 1}});
+    fila("atc_contactos", {{"Id_Registro", celular}, {"Id_Tabla", "GEN12"}, {"Id_Vinculo", persona},
+                           {"Id_MContac", "0000000001"}, {"Valor", "987654321"}, {"Estado", 1}});
+    const QString registro = "A" + k + "000";
+    fila("atc_interaccion_registros", {{"Id_Registro", registro}, {"Id_Interelacion", "001"}, {"Id_Per_Presenta", persona},
+                                       {"Id_Opcion_Sunass", opcion}, {"Correo", correo}, {"Celular", celular},
+                                       {"Whatsapp", celular}, {"Fec_Registro", QDate(2026, 3, 10)}, {"Hor_Registro", 615},
+                                       {"BrevDescProb", "SIN AGUA"}, {"Estado", 1}});
+    impresion.respuestas = {en_impresora(1)};
+    Datos::Reportes().fomato01_datos_x_solicitud(registro);
+    const Cursor& c = Datos::Reportes::conjunto("qRptF01");
+    QStringList marcas;
+    for (int i = 0; i < c.filas(); ++i) marcas << c.texto(i, "Id_Opcion") + "=" + c.texto(i, "Marca");
+    EXPECT_EQ(marcas, QStringList({f + "=", f + "01=", f + "0101=", opcion + "=X", f + "010102="}));
+    ASSERT_GT(c.filas(), 0);
+    EXPECT_EQ(c.texto(0, "Correo"), "ana.paredes@correo.pe");
+    EXPECT_EQ(c.texto(0, "Celular"), "987654321");
+    EXPECT_EQ(c.texto(0, "Presenta"), "PAREDES LUNA ANA");
+    ASSERT_EQ(impresion.corridas.size(), 1);
+    const QString pagina = prueba_reportes::paginas_pdf(impresion.corridas[0]).value(0);
+    EXPECT_TRUE(pagina.contains("ana.paredes@correo.pe"));
+    EXPECT_TRUE(pagina.contains("987654321"));
+    EXPECT_FALSE(pagina.contains(correo)) << "the contact's key is not printed";
+    prueba_reportes::guardar_muestra(impresion.corridas[0]);
+}
+
+// Who registered the row, by its kind: a claim holds the claimer's staff key,
+// a report the reporting user's key; a request names nobody. A user whose
+// key is the first characters of the staff key must not be named for the claim.
+TEST(ImprimirReporte, ElAcuseNombraAQuienRegistroSegunElTipo) {
+    REQUIERE_SERVIDOR();
+    prueba_reportes::instalar_recursos("Reportes");
+    ImpresionPrueba impresion;
+    const QString k = clave_unica("", 5);
+    const QString personal = k + "00000", usuario = k;
+    fila("rhs_personal", {{"Id_Personal", personal}, {"ApePat", "SALAZAR"}, {"ApeMat", "NUNEZ"}, {"Nombres", "PATRICIA"}});
+    fila("seg_usuarios", {{"Id_User", usuario}, {"Nombre_User", "U" + k}, {"Estado", 1}});
+    struct Caso {
+        const char* tipo;
+        QString quien;
+        QString nombre;
+    };
+    const Caso casos[] = {
+        {"002", personal, "SALAZAR NUNEZ PATRICIA"},
+        {"003", usuario, "U" + k},
+        {"001", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const QString registro = QString("B") + c.tipo + clave_unica("", 6);
+        fila("atc_interaccion_registros", {{"Id_Registro", registro}, {"Id_Interelacion", c.tipo},
+                                           {"Id_User_Reclamo", c.quien}, {"Fec_Registro", QDate(2026, 3, 10)},
+                                           {"BrevDescProb", "PRUEBA"}, {"Estado", 1}});
+        impresion.respuestas = {en_impresora(1)};
+        Datos::Reportes().acuse_regi_nteraccion(registro);
+        const Cursor& a = Datos::Reportes::conjunto("qRptAcuse");
+        ASSERT_EQ(a.filas(), 1);
+        EXPECT_EQ(a.texto(0, "Usuario"), c.nombre);
+        if (!c.nombre.isEmpty()) {
+            EXPECT_TRUE(prueba_reportes::paginas_pdf(impresion.corridas.last()).value(0).contains(c.nombre));
+        }
+    }
+    prueba_reportes::guardar_muestra(impresion.corridas.first());
+}
+
+}  // namespace

@@ -650,6 +650,10 @@ void treew::cambio(QTreeWidgetItem* n, int columna) {
 
 int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar o) {
     const QString buscado = texto.trimmed();
+    if (buscado.isEmpty() && o.al_vaciar == Localizar::Vacio::Queda) {
+        caja->marcar_busqueda(true);
+        return -1;
+    }
     const Cursor& filas = grilla->cursor();
     const int c = filas.indice(columna);
     const Qt::CaseSensitivity caso = o.caso == Localizar::Caso::Ignora ? Qt::CaseInsensitive : Qt::CaseSensitive;

@@ -244,13 +244,24 @@ public:
     explicit chk(QWidget* padre = nullptr, const QString& texto = QStringLiteral("Chk"));
     int valor() const { return isChecked() ? 1 : 0; }
     void poner_valor(int v) { setChecked(v != 0); }
-    Valor valor_campo() const override { return valor(); }
+    // The box is stored as a text, "S" ticked and "N" unticked, instead of 1/0.
+    void guardar_si_no() { si_no_ = true; }
+    Valor valor_campo() const override {
+        if (si_no_) return QString::fromLatin1(isChecked() ? "S" : "N");
+        return valor();
+    }
     bool poner_campo(const Valor& v) override {
-        poner_valor(int(v.entero()));
+        if (si_no_)
+            setChecked(v.t().trimmed() == QLatin1String("S"));
+        else
+            poner_valor(int(v.entero()));
         return true;
     }
     // Unticked is a value.
     bool campo_vacio() const override { return false; }
+
+private:
+    bool si_no_ = false;
 };
 
 // Numeric spinner: 0 to 2147483647 unless the host narrows it.
@@ -387,6 +398,8 @@ struct Localizar {
     enum class Caso { Distingue, Ignora } caso = Caso::Distingue;
     // A miss (or an empty text): the choice stays as it was, or the first row is chosen.
     enum class Fallo { Queda, Primera } al_fallar = Fallo::Queda;
+    // An empty text: the first row is chosen, or nothing moves.
+    enum class Vacio { Primera, Queda } al_vaciar = Vacio::Primera;
 };
 int localizar(grd* grilla, txt* caja, const QString& columna, const QString& texto, Localizar opciones = {});
 

@@ -223,10 +223,13 @@ btn* frm_listado::boton_pie(const char* nombre, const QString& texto) {
 }
 
 void frm_listado::abrir_y_recargar(const QString& ventana, const QVariantList& argumentos) {
+    const QString antes = clave_actual();
     const QVariant r = ventanas::abrir(ventana, argumentos);
-    if (r.typeId() != QMetaType::QString) return;
-    const QString clave = r.toString().trimmed();
-    if (clave.isEmpty() || clave.startsWith('X')) return;
+    const QString clave = r.typeId() == QMetaType::QString ? r.toString().trimmed() : QString();
+    if (clave.isEmpty() || clave.startsWith('X')) {
+        if (recargar_sin_clave) cargar(antes);
+        return;
+    }
     recargar(clave);
 }
 

@@ -105,6 +105,10 @@ protected:
     // Opens the named window with the arguments; a key it hands back (not
     // "X") reloads the list standing on it.
     void abrir_y_recargar(const QString& ventana, const QVariantList& argumentos);
+    // The list is read again also when the dialog hands back no key,
+    // standing on the row that was current (a dialog that changes rows at
+    // once, before or without its save).
+    bool recargar_sin_clave = false;
     // A further button at the end of the footer.
     btn* boton_pie(const char* nombre, const QString& texto);
     // The columns the grid shows from the next reading on (a list shown in

@@ -43,7 +43,9 @@ public:
     // The locator's step: the first row whose trimmed text of the locator's
     // column begins with the trimmed text becomes current and the box is
     // white; none does: the box turns red and the current row stays; an
-    // empty box goes back to the first row.
+    // empty box goes back to the first row (so by default: the options of
+    // poner_localizador may send a miss to the first row, and leave the
+    // current row where it is when the box is emptied).
     void localizar();
 
     lst* lista = nullptr;
@@ -62,7 +64,7 @@ protected:
     // box turns red when a text of that length brings no row, white otherwise.
     void poner_filtro(const char* texto, int minimo, bool marcar = false);
     // A locator box above the rows of a grid, over the result-set column
-    // `columna`, with the locator's case and miss rules.
+    // `columna`, with the locator's case, miss and emptied-box rules (ui/base/controles.h).
     void poner_localizador(const QString& columna, Localizar opciones = {});
     // The window's layout: the rows' view, below the filter box; a window
     // puts controls of its own around them.

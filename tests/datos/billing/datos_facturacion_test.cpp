@@ -505,16 +505,16 @@ TEST(Facturacion, VerificarExistenciaDeProgramacionDaElNumero) {
     EXPECT_EQ(f.verificar_existencia_programacion({.ciclo = "203005", .periodo = ciclo}), 0);  // the parts swapped
 }
 
-// The step written with budget invoicing refuses until then: a failure, the
-// database's text shown, nothing written.
-TEST(Facturacion, PasosPendientesFallanConElTextoDeLaBase) {
+// Budget invoicing refused by the database: a failure, the database's text
+// shown, nothing written.
+TEST(Facturacion, FacturarPresupuestoRechazadoMuestraElTextoDeLaBase) {
     REQUIERE_SERVIDOR();
     mensajes::GuionActivo g;
     Facturacion f;
     EXPECT_TRUE(f.facturar_presupuesto(prueba::clave_unica("Z", 10), "001", "SER1", "PER1", "DI1", "12345678",
                                        QDate(2026, 2, 3), "US001").fallido());
     ASSERT_EQ(g.guion.contar("aviso"), 1);
-    EXPECT_TRUE(g.guion.mostrados[0].texto.contains("no está disponible")) << g.guion.mostrados[0].texto.toStdString();
+    EXPECT_TRUE(g.guion.mostrados[0].texto.contains("El presupuesto no esta registrado")) << g.guion.mostrados[0].texto.toStdString();
 }
 
 // Approval is for good: a run in "C" written back with another state keeps

@@ -59,6 +59,60 @@ TEST(Operaciones, VehiculosDeUnaOrdenConSusTextos) {
     EXPECT_EQ(d.otvehics_obtener_x_id(linea.Id_Registro().t()).texto(0, "Id_Operador"), "XXXXXXXXXX");
 }
 
+// Within one order a vehicle, and an operator, stands once: a second line of
+// either is refused with the user's words (the window checks its own copy
+// first, so these come from a line another workstation added); on another
+// order both are free. A removed line is gone at once, by its key alone.
+TEST(Operaciones, LineasDeVehiculoRepetidasYQuitadas) {
+    REQUIERE_SERVIDOR();
+    Datos::Operaciones d;
+    const QString orden = prueba::clave_unica("O", 10), otra = prueba::clave_unica("O", 10);
+    const QString vehiculo = prueba::clave_unica("V", 10), operador = prueba::clave_unica("P", 10);
+    auto linea = [](const QString& o, const QString& v, const QString& p) {
+        Entidades::ope_ordentrabajo_vehiculo l;
+        l.Id_Registro() = prueba::clave_unica("R", 10);
+        l.Id_Orden() = o;
+        l.Id_Vehiculo() = v;
+        l.Id_Operador() = p;
+        return l;
+    };
+    const auto primera = linea(orden, vehiculo, operador);
+    ASSERT_GT(d.otvehics_insertar(primera), 0);
+
+    struct Caso {
+        const char* nombre;
+        Entidades::ope_ordentrabajo_vehiculo linea;
+        const char* rechazo;  // null: taken
+    };
+    const Caso casos[] = {
+        {"el vehiculo otra vez", linea(orden, vehiculo, prueba::clave_unica("P", 10)),
+         "El vehiculo ya esta asigando en esta orden"},
+        {"el operador otra vez", linea(orden, prueba::clave_unica("V", 10), operador),
+         "El operario seleccionado ya esta asigando em esta orden"},
+        {"ambos otra vez", linea(orden, vehiculo, operador), "El vehiculo ya esta asigando en esta orden"},
+        {"ambos en otra orden", linea(otra, vehiculo, operador), nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes::GuionActivo g;
+        const int r = d.otvehics_insertar(c.linea);
+        if (!c.rechazo) {
+            EXPECT_GT(r, 0);
+            EXPECT_TRUE(g.guion.mostrados.empty()) << g.guion.textos().join(" | ").toStdString();
+            continue;
+        }
+        EXPECT_LE(r, 0);
+        ASSERT_EQ(g.guion.mostrados.size(), 1u);
+        EXPECT_EQ(g.guion.mostrados[0].texto.trimmed(), QString::fromUtf8(c.rechazo));
+        EXPECT_FALSE(d.cargar<Entidades::ope_ordentrabajo_vehiculo>(c.linea.Id_Registro().t()).Valido);
+    }
+
+    EXPECT_EQ(d.otvehics_eliminar(primera.Id_Registro().t()), 1);
+    EXPECT_EQ(d.ot_vehiculos_x_orden(orden).filas(), 0);
+    EXPECT_EQ(d.ot_vehiculos_x_orden(otra).filas(), 1);
+    prueba::Limpieza despues({"Delete From ope_ordentrabajo_vehiculo Where Id_Orden = '" + otra + "'"});
+}
+
 // Each table's insert, modify, list and read send their columns in the
 // table's order; the other operations their arguments.
 TEST(Operaciones, CadaOperacionEnviaSuSentencia) {
@@ -173,15 +227,20 @@ struct MundoTrabajo {
         }
         for (int i = 0; i < 3; ++i) {
             materiales << prueba::clave_libre("alm_materiales", "Z", 6);
+            // The first one's price row goes in before it: the materials
+            // window of another case gives every material without a row one
+            // of zeros at any moment.
+            if (i == 0) {
+                log_precios p;
+                p.Id_Material() = materiales[0];
+                p.Venta_Afecto() = dec("10.000000");
+                p.Venta_Igv() = dec("1.800000");
+                p.Venta_Total() = dec("11.800000");
+                EXPECT_GT(bd().insertar(p), 0);
+            }
             alta<alm_materiales>({{"Id_Material", materiales.last()}, {"Desc_Larga", "MATERIAL " + materiales.last()},
                                   {"Estado", 1}});
         }
-        log_precios p;
-        p.Id_Material() = materiales[0];
-        p.Venta_Afecto() = dec("10.000000");
-        p.Venta_Igv() = dec("1.800000");
-        p.Venta_Total() = dec("11.800000");
-        EXPECT_GT(bd().insertar(p), 0);
     }
     ~MundoTrabajo() {
         prueba::Limpieza l({"Delete From ope_trabajos_detalle Where Id_Trabajo = '" + trabajo + "'",

@@ -116,6 +116,8 @@ TEST(Solicitudes, CadaOperacionEnviaSuSentencia) {
          "Call psp_detalle_presupuesto('XXXXXXXXXX');"},
         {"listado_presupuestos", [&] { s.listado_presupuestos(); }, "Call psp_listado_presupuestos()"},
         {"presupuesto_x_facturar", [&] { s.presupuesto_x_facturar(); }, "Call psp_presupuesto_x_facturar()"},
+        {"responder_presupuesto", [&] { s.responder_presupuesto("NOHAY", "A"); },
+         "Call psp_responder_presupuesto('NOHAY','A');"},
         {"admitir_solicitud", [&] { s.admitir_solicitud("NOHAY", 2); }, "Call psp_admitir_solicitud('NOHAY',2);"},
         // Every value of a verdict bound, the document as binary: nothing of
         // the summary, the code or the file enters the statement.

@@ -439,8 +439,8 @@ TEST(Controles, UnaOpcionPorDefectoYRangos) {
 
 namespace {
 
-// The grid locator: the first row beginning with the text, its case rule and
-// its miss rule, and the search box white or dark red.
+// The grid locator: the first row beginning with the text, its case rule,
+// its miss and empty-text rules, and the search box white or dark red.
 TEST(Localizador, PrimeraFilaQueEmpiezaConElTextoSegunSusReglas) {
     using controles_base::Localizar;
     struct Caso {
@@ -452,12 +452,15 @@ TEST(Localizador, PrimeraFilaQueEmpiezaConElTextoSegunSusReglas) {
     };
     const Localizar distingue{}, ignora{.caso = Localizar::Caso::Ignora};
     const Localizar primera{.al_fallar = Localizar::Fallo::Primera};
+    const Localizar quieta{.al_fallar = Localizar::Fallo::Primera, .al_vaciar = Localizar::Vacio::Queda};
     const Caso casos[] = {
         {"ROSA", distingue, 1, 1, true},
         {"rosa", distingue, -1, 2, false},  // a miss leaves the row chosen before
         {"rosa", ignora, 1, 1, true},
         {"ZZ", primera, 0, 0, false},       // a miss chooses the first row
         {"", distingue, 0, 0, true},
+        {"  ", quieta, -1, 2, true},        // an emptied box moves nothing
+        {"ZZ", quieta, 0, 0, false},
         {"  LUI", distingue, 2, 2, true},
     };
     for (const Caso& c : casos) {
