@@ -2,9 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
-#include <cstring>
 
-#include "core/comprobacion.h"
 #include "datos/registry/datos_generales.h"
 #include "ui/base/frm_datos.h"
 #include "ui/base/formulario.h"
@@ -16,46 +14,15 @@ namespace {
 
 ventanas::Registro<frm_buscar_predio> registro("frm_buscar_predio");
 
-const char* kNombres[almacen_predios::kColumnas] = {"Id_Predio", "Calle", "Numeracion", "Zona", "Propietario", "NomCalle"};
-
 }  // namespace
 
 // ---------------------------------------------------------------- almacen_predios
 
-void almacen_predios::vaciar() {
-    for (auto& t : textos_) t.clear();
-    for (auto& i : inicios_) i.clear();
-    filas_ = 0;
-}
+almacen_predios::almacen_predios()
+    : almacen_textos({"Id_Predio", "Calle", "Numeracion", "Zona", "Propietario", "NomCalle"}) {}
 
 void almacen_predios::agregar(const std::array<QString, kColumnas>& textos) {
-    for (int c = 0; c < kColumnas; ++c) {
-        inicios_[c].push_back(quint32(textos_[c].size()));
-        textos_[c].append(textos[c].trimmed().toUtf8());
-        textos_[c].append('\0');
-    }
-    ++filas_;
-}
-
-void almacen_predios::agregar(const odbc::Fila& fila) {
-    // The rows of one read share their columns: each is looked up by name once.
-    if (filas_ == 0)
-        for (int c = 0; c < kColumnas; ++c) {
-            columnas_fila_[c] = fila.indice(QString::fromLatin1(kNombres[c]));
-            if (columnas_fila_[c] < 0)
-                comprobacion::error_programa(QStringLiteral("La búsqueda de predios lee la columna %1, que la lectura no trae")
-                                                 .arg(QString::fromLatin1(kNombres[c])));
-        }
-    std::array<QString, kColumnas> t;
-    for (int c = 0; c < kColumnas; ++c)
-        if (const int i = columnas_fila_[c]; i >= 0 && i < fila.num_columnas()) t[c] = fila.valor(i).t();
-    agregar(t);
-}
-
-QString almacen_predios::texto(int fila, Columna c) const {
-    if (fila < 0 || fila >= filas_) return {};
-    const quint32 i = inicios_[c][size_t(fila)];
-    return QString::fromUtf8(textos_[c].constData() + i);
+    almacen_textos::agregar(QStringList(textos.begin(), textos.end()));
 }
 
 QString almacen_predios::direccion(int fila) const {
@@ -63,35 +30,6 @@ QString almacen_predios::direccion(int fila) const {
     for (Columna c : {Calle, Numeracion, Zona})
         if (const QString t = texto(fila, c); !t.isEmpty()) partes << t;
     return partes.join(' ');
-}
-
-qint64 almacen_predios::bytes() const {
-    qint64 n = 0;
-    for (int c = 0; c < kColumnas; ++c) n += textos_[c].capacity() + qint64(inicios_[c].capacity() * sizeof(quint32));
-    return n;
-}
-
-int almacen_predios::buscar(Columna c, const QByteArray& buscado, int desde, int maximo, std::vector<int>& encontradas) const {
-    if (buscado.isEmpty() || desde >= filas_) return filas_;
-    const std::vector<quint32>& inicios = inicios_[c];
-    const char* base = textos_[c].constData();
-    const size_t largo = size_t(textos_[c].size());
-    size_t pos = inicios[size_t(std::max(desde, 0))];
-    int halladas = 0;
-    // The texts are ended by zero bytes, which no search text holds, so a
-    // match never runs from one row into the next; the first match of a row
-    // is enough, and the walk goes on at the next row.
-    while (pos < largo) {
-        const void* p = memmem(base + pos, largo - pos, buscado.constData(), size_t(buscado.size()));
-        if (!p) return filas_;
-        const quint32 en = quint32(static_cast<const char*>(p) - base);
-        const int fila = int(std::upper_bound(inicios.begin(), inicios.end(), en) - inicios.begin()) - 1;
-        encontradas.push_back(fila);
-        if (fila + 1 >= filas_) return filas_;
-        pos = inicios[size_t(fila + 1)];
-        if (++halladas >= maximo) return fila + 1;
-    }
-    return filas_;
 }
 
 // ---------------------------------------------------------------- modelo_busqueda_predios

@@ -14,37 +14,20 @@
 #include <array>
 #include <vector>
 
-#include "core/odbc.h"
+#include "ui/base/almacen_textos.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
-// The search rows, a column at a time: each column's texts (UTF-8, trimmed)
-// one after another, each ended by a zero byte, and where each row begins.
-class almacen_predios {
+// The search rows in the shared compact store, their columns named here.
+class almacen_predios : public controles_base::almacen_textos {
 public:
     enum Columna { Id_Predio, Calle, Numeracion, Zona, Propietario, NomCalle, kColumnas };
 
-    void vaciar();
-    void agregar(const odbc::Fila& fila);
+    almacen_predios();
+    void agregar(const odbc::Fila& fila) { almacen_textos::agregar(fila); }
     void agregar(const std::array<QString, kColumnas>& textos);
-    int filas() const { return filas_; }
-    QString texto(int fila, Columna c) const;
     // The address line: Calle, Numeracion and Zona joined by single blanks.
     QString direccion(int fila) const;
-    // Bytes held, the row starts included.
-    qint64 bytes() const;
-
-    // The rows whose text of `c` contains `buscado` (exact in case), from the
-    // row `desde`, in the order read; at most `maximo` rows are added to
-    // `encontradas`. Returns the row the next call goes on from (filas()
-    // when the whole store was walked).
-    int buscar(Columna c, const QByteArray& buscado, int desde, int maximo, std::vector<int>& encontradas) const;
-
-private:
-    std::array<QByteArray, kColumnas> textos_;
-    std::array<int, kColumnas> columnas_fila_{};  // where each column stands in the rows read, found once
-    std::array<std::vector<quint32>, kColumnas> inicios_;
-    int filas_ = 0;
 };
 
 // The matches of one search as lines of address, owner and key; rows are

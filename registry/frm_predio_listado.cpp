@@ -41,7 +41,7 @@ QUrl direccion_georeferencia(const QString& base, const QString& latitud, const 
 }
 
 frm_predio_listado::frm_predio_listado()
-    : frm_listado([] { return Datos::Generales().predio_listado(); },
+    : frm_listado({},
                   {{"Id_Predio", "Id. Predio", 90},
                    {"Distrito", "Distrito", 150},
                    {"Zona", "Zona", 150},
@@ -50,6 +50,8 @@ frm_predio_listado::frm_predio_listado()
                    {"Tipo_Predio", "Tipo ", 50},
                    {"Estado_Habit", "Hab.", 40, true}},
                   QStringLiteral("Id_Predio"), QStringLiteral("frm_predios_datos")) {
+    // A register of hundreds of thousands of properties: kept as texts.
+    filas_compactas([](const odbc::Receptor& r) { return Datos::Generales().predio_listado(r); });
     setWindowTitle(QStringLiteral("Listado de Predios Registrados"));
     btnnuevo->setText(QStringLiteral("&Agregar"));
     btnnuevo->setObjectName(QStringLiteral("btnagregar"));
@@ -66,7 +68,7 @@ frm_predio_listado::frm_predio_listado()
 void frm_predio_listado::buscar() {
     const QVariant r = ventanas::abrir(QStringLiteral("frm_buscar_predio"));
     if (r.typeId() != QMetaType::QString) return;
-    const int fila = fila_de_clave(grilla->cursor(), QStringLiteral("Id_Predio"), r.toString());
+    const int fila = grilla->modelo()->fila_de(QStringLiteral("Id_Predio"), r.toString());
     if (fila < 0) return;
     grilla->selectRow(fila);
     grilla->scrollTo(grilla->model()->index(fila, 0));

@@ -4,7 +4,8 @@
 // each mode a frequent and a rare text are typed a character at a time; the
 // time from the third character to the first lines drawn is printed (target:
 // under 100 ms), with the opening time and the memory taken. Then the
-// property list is opened: its time and memory.
+// property list is opened: its read alone, its time and memory, and for
+// comparison the same rows as a result set.
 //   virl-bench-predios [N]   (run from an installed program folder)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,8 +18,10 @@
 #include "core/cnxbd.h"
 #include "core/contexto.h"
 #include "core/odbc.h"
+#include "datos/registry/datos_generales.h"
 #include "registry/frm_buscar_predio.h"
 #include "registry/frm_predio_listado.h"
+#include "ui/base/modelo_cursor.h"
 #include "ui/base/mensajero_ventanas.h"
 
 namespace {
@@ -134,6 +137,22 @@ int main(int argc, char** argv) {
     delete w;
     eventos();
 
+    // The list's read alone, then made into a result set, then the window.
+    {
+        odbc::Conexion c;
+        if (!c.abrir(app().oConexion->cadena).ok) return 1;
+        qint64 filas = 0;
+        QElapsedTimer tl;
+        tl.start();
+        const auto r = c.ejecutar_por_filas("Call gen_listado_predios()", {}, [&](const odbc::Fila&) {
+            ++filas;
+            return true;
+        });
+        if (!r.ok) return std::fprintf(stderr, "%s\n", qPrintable(r.error)), 1;
+        std::printf("lectura sola (gen_listado_predios): %lld filas en %.0f ms\n", filas, ms(tl));
+    }
+    eventos();
+
     // The list: every property in its grid.
     const double antes_lista = memoria_mb();
     auto* l = new frm_predio_listado;
@@ -141,8 +160,19 @@ int main(int argc, char** argv) {
     if (!l->iniciar({})) return 1;
     l->show();
     eventos();
-    std::printf("listado: apertura %.0f ms, %d filas; memoria +%.0f MB\n", ms(t), l->grilla->cursor().filas(),
-                memoria_mb() - antes_lista);
+    std::printf("listado: apertura %.0f ms, %d filas; memoria +%.0f MB (almacen %.0f MB)\n", ms(t),
+                l->grilla->modelo()->filas_leidas(), memoria_mb() - antes_lista,
+                l->grilla->modelo()->almacen().bytes() / 1048576.0);
     delete l;
+    eventos();
+    // The same rows as a result set of values, as the list held them before:
+    // after the window, so that what it measured owes nothing to memory this freed.
+    {
+        const double m0 = memoria_mb();
+        QElapsedTimer tl;
+        tl.start();
+        const Cursor filas = Datos::Generales().predio_listado();
+        std::printf("listado como Cursor: %d filas en %.0f ms; memoria +%.0f MB\n", filas.filas(), ms(tl), memoria_mb() - m0);
+    }
     return 0;
 }

@@ -82,6 +82,9 @@ public:
     // Property id, district, zone, street, owner, property type, habitable
     // flag; then Id_Predio.
     Cursor predio_listado() { return llamar_cursor("gen_listado_predios"); }
+    // The same rows handed to `receptor` one by one (the property list keeps
+    // them in a compact store).
+    int predio_listado(const odbc::Receptor& receptor) { return llamar_por_filas("gen_listado_predios", {}, receptor); }
     // The properties of a district: Id_Predio, Calle, Numeracion, Zona,
     // Propietario, NomCalle.
     Cursor predios_x_ubigeo(const QString& ubigeo) { return llamar_cursor("gen_listado_predios_x_ubigeo", {ubigeo}); }

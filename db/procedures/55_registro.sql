@@ -152,10 +152,11 @@ END
 DROP PROCEDURE IF EXISTS gen_listado_predios//
 CREATE PROCEDURE gen_listado_predios()
 BEGIN
-  SELECT p.Id_Predio, p.Distrito, p.NomZona AS Zona, p.NomVia AS Calle, p.Propietario,
-         p.Tipo_Predio, p.Estado_Habit
-    FROM gen_vista_predio p
-   ORDER BY p.Id_Predio;
+  -- The list's stored rows (gen_predios_listado, kept by
+  -- db/procedures/56_busqueda_predios.sql), stored in this order.
+  SELECT Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit
+    FROM gen_predios_listado
+   ORDER BY Id_Predio;
 END
 //
 

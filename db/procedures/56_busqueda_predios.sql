@@ -1,21 +1,27 @@
 DELIMITER //
--- The property search's stored rows (gen_predios_busqueda) follow every
--- change to what they are made of: a property, its street and the street's
+-- The property search's and the property list's stored rows
+-- (gen_predios_busqueda, gen_predios_listado) follow every change to what
+-- they are made of: a property, its district, its street and the street's
 -- type, its zone and the zone's type, its owner. Each trigger rewrites the
 -- rows of the properties the changed row reaches, in the writer's own
--- transaction, so the search never shows what was rolled back.
+-- transaction, so neither window shows what was rolled back.
 
--- The row of each property as the search shows it. The triggers below write
--- the rows from here, a property, street, zone or owner at a time.
+-- The row of each property as the search and the list show it. The triggers
+-- below write the rows from here, a property, district, street, zone or
+-- owner at a time.
 DROP VIEW IF EXISTS gen_predios_busqueda_filas//
 CREATE VIEW gen_predios_busqueda_filas AS
   SELECT p.NomVia AS NomCalle, p.Id_Predio, IFNULL(p.Id_Ubigeo, '') AS Id_Ubigeo, p.Calle, p.Numeracion, p.Zona,
-         p.Propietario, p.Id_Calle, p.Id_TipoVia, p.Id_Zona, p.Id_TipoZona, p.Id_Propietario
+         p.Propietario, p.Id_Calle, p.Id_TipoVia, p.Id_Zona, p.Id_TipoZona, p.Id_Propietario,
+         p.Distrito, p.NomZona, p.Tipo_Predio, p.Estado_Habit
     FROM gen_vista_predio p//
 
--- Rewrites the search rows of the properties that one changed row reaches:
--- pCual names what changed ('P' property, 'V' street, 'TV' street type,
--- 'Z' zone, 'TZ' zone type, 'O' owner), pClave its key.
+-- Rewrites the search and list rows of the properties that one changed row
+-- reaches: pCual names what changed ('P' property, 'U' district, 'V' street,
+-- 'TV' street type, 'Z' zone, 'TZ' zone type, 'O' owner), pClave its key.
+-- The list shows neither type nor the search the district: those branches
+-- write one table. A list row is replaced whole (every property a branch
+-- reaches still exists; a removed one goes in its own trigger).
 DROP PROCEDURE IF EXISTS gen_busqueda_predios_rehacer//
 CREATE PROCEDURE gen_busqueda_predios_rehacer(pCual VARCHAR(2), pClave VARCHAR(10))
   MODIFIES SQL DATA
@@ -26,10 +32,16 @@ BEGIN
       INSERT INTO gen_predios_busqueda (NomCalle, Id_Predio, Id_Ubigeo, Calle, Numeracion, Zona, Propietario)
         SELECT NomCalle, Id_Predio, Id_Ubigeo, IFNULL(Calle, ''), IFNULL(Numeracion, ''), IFNULL(Zona, ''), Propietario
           FROM gen_predios_busqueda_filas WHERE Id_Predio = pClave;
+      REPLACE INTO gen_predios_listado (Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit)
+        SELECT Id_Predio, Distrito, NomZona, NomCalle, Propietario, Tipo_Predio, Estado_Habit
+          FROM gen_predios_busqueda_filas WHERE Id_Predio = pClave;
     WHEN 'V' THEN
       DELETE b FROM gen_predios_busqueda b JOIN gen_predios p ON p.Id_Predio = b.Id_Predio WHERE p.Id_Calle = pClave;
       INSERT INTO gen_predios_busqueda (NomCalle, Id_Predio, Id_Ubigeo, Calle, Numeracion, Zona, Propietario)
         SELECT NomCalle, Id_Predio, Id_Ubigeo, IFNULL(Calle, ''), IFNULL(Numeracion, ''), IFNULL(Zona, ''), Propietario
+          FROM gen_predios_busqueda_filas WHERE Id_Calle = pClave;
+      REPLACE INTO gen_predios_listado (Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit)
+        SELECT Id_Predio, Distrito, NomZona, NomCalle, Propietario, Tipo_Predio, Estado_Habit
           FROM gen_predios_busqueda_filas WHERE Id_Calle = pClave;
     WHEN 'TV' THEN
       DELETE b FROM gen_predios_busqueda b JOIN gen_predios p ON p.Id_Predio = b.Id_Predio
@@ -42,16 +54,27 @@ BEGIN
       INSERT INTO gen_predios_busqueda (NomCalle, Id_Predio, Id_Ubigeo, Calle, Numeracion, Zona, Propietario)
         SELECT NomCalle, Id_Predio, Id_Ubigeo, IFNULL(Calle, ''), IFNULL(Numeracion, ''), IFNULL(Zona, ''), Propietario
           FROM gen_predios_busqueda_filas WHERE Id_Zona = pClave;
+      REPLACE INTO gen_predios_listado (Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit)
+        SELECT Id_Predio, Distrito, NomZona, NomCalle, Propietario, Tipo_Predio, Estado_Habit
+          FROM gen_predios_busqueda_filas WHERE Id_Zona = pClave;
     WHEN 'TZ' THEN
       DELETE b FROM gen_predios_busqueda b JOIN gen_predios p ON p.Id_Predio = b.Id_Predio
                  JOIN cat_zonas z ON z.Id_Zona = p.Id_Zona WHERE z.Id_Tipo = pClave;
       INSERT INTO gen_predios_busqueda (NomCalle, Id_Predio, Id_Ubigeo, Calle, Numeracion, Zona, Propietario)
         SELECT NomCalle, Id_Predio, Id_Ubigeo, IFNULL(Calle, ''), IFNULL(Numeracion, ''), IFNULL(Zona, ''), Propietario
           FROM gen_predios_busqueda_filas WHERE Id_TipoZona = pClave;
+    WHEN 'U' THEN
+      -- The district shows in the list alone.
+      REPLACE INTO gen_predios_listado (Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit)
+        SELECT Id_Predio, Distrito, NomZona, NomCalle, Propietario, Tipo_Predio, Estado_Habit
+          FROM gen_predios_busqueda_filas WHERE Id_Predio IN (SELECT Id_Predio FROM gen_predios WHERE Id_Ubigeo = pClave);
     WHEN 'O' THEN
       DELETE b FROM gen_predios_busqueda b JOIN gen_predios p ON p.Id_Predio = b.Id_Predio WHERE p.Id_Propietario = pClave;
       INSERT INTO gen_predios_busqueda (NomCalle, Id_Predio, Id_Ubigeo, Calle, Numeracion, Zona, Propietario)
         SELECT NomCalle, Id_Predio, Id_Ubigeo, IFNULL(Calle, ''), IFNULL(Numeracion, ''), IFNULL(Zona, ''), Propietario
+          FROM gen_predios_busqueda_filas WHERE Id_Propietario = pClave;
+      REPLACE INTO gen_predios_listado (Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit)
+        SELECT Id_Predio, Distrito, NomZona, NomCalle, Propietario, Tipo_Predio, Estado_Habit
           FROM gen_predios_busqueda_filas WHERE Id_Propietario = pClave;
   END CASE;
 END
@@ -76,6 +99,10 @@ BEGIN
   INSERT INTO gen_predios_busqueda (NomCalle, Id_Predio, Id_Ubigeo, Calle, Numeracion, Zona, Propietario)
     SELECT NomCalle, Id_Predio, Id_Ubigeo, IFNULL(Calle, ''), IFNULL(Numeracion, ''), IFNULL(Zona, ''), Propietario
       FROM gen_predios_busqueda_filas;
+  DELETE FROM gen_predios_listado;
+  INSERT INTO gen_predios_listado (Id_Predio, Distrito, Zona, Calle, Propietario, Tipo_Predio, Estado_Habit)
+    SELECT Id_Predio, Distrito, NomZona, NomCalle, Propietario, Tipo_Predio, Estado_Habit
+      FROM gen_predios_busqueda_filas;
   IF vPropia THEN COMMIT; END IF;
 END
 //
@@ -88,12 +115,31 @@ CREATE TRIGGER gen_predios_busqueda_au AFTER UPDATE ON gen_predios FOR EACH ROW
 BEGIN
   IF NOT (OLD.Id_Predio <=> NEW.Id_Predio) THEN
     DELETE FROM gen_predios_busqueda WHERE Id_Predio = OLD.Id_Predio;
+    DELETE FROM gen_predios_listado WHERE Id_Predio = OLD.Id_Predio;
   END IF;
   CALL gen_busqueda_predios_rehacer('P', NEW.Id_Predio);
 END//
 DROP TRIGGER IF EXISTS gen_predios_busqueda_ad//
 CREATE TRIGGER gen_predios_busqueda_ad AFTER DELETE ON gen_predios FOR EACH ROW
-  DELETE FROM gen_predios_busqueda WHERE Id_Predio = OLD.Id_Predio//
+BEGIN
+  DELETE FROM gen_predios_busqueda WHERE Id_Predio = OLD.Id_Predio;
+  DELETE FROM gen_predios_listado WHERE Id_Predio = OLD.Id_Predio;
+END//
+
+DROP TRIGGER IF EXISTS gen_ubigeo_busqueda_ai//
+CREATE TRIGGER gen_ubigeo_busqueda_ai AFTER INSERT ON gen_ubigeo FOR EACH ROW
+  CALL gen_busqueda_predios_rehacer('U', NEW.Id_Ubigeo)//
+DROP TRIGGER IF EXISTS gen_ubigeo_busqueda_au//
+CREATE TRIGGER gen_ubigeo_busqueda_au AFTER UPDATE ON gen_ubigeo FOR EACH ROW
+BEGIN
+  IF NOT (OLD.Descripcion <=> NEW.Descripcion AND OLD.Id_Ubigeo <=> NEW.Id_Ubigeo) THEN
+    CALL gen_busqueda_predios_rehacer('U', OLD.Id_Ubigeo);
+    CALL gen_busqueda_predios_rehacer('U', NEW.Id_Ubigeo);
+  END IF;
+END//
+DROP TRIGGER IF EXISTS gen_ubigeo_busqueda_ad//
+CREATE TRIGGER gen_ubigeo_busqueda_ad AFTER DELETE ON gen_ubigeo FOR EACH ROW
+  CALL gen_busqueda_predios_rehacer('U', OLD.Id_Ubigeo)//
 
 -- A street, zone, type or person written before or after the properties that
 -- name it: inserts, changes and deletions all rewrite the rows they reach.

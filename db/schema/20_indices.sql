@@ -51,9 +51,11 @@ ALTER TABLE ope_ordentrabajo_vehiculo
   ADD UNIQUE INDEX ix_Orden_Vehiculo (Id_Orden, Id_Vehiculo),
   ADD UNIQUE INDEX ix_Orden_Operador (Id_Orden, Id_Operador);
 ALTER TABLE ope_rutas_det ADD UNIQUE INDEX ix_SubLote (Id_SubLote);
--- The properties on a street, in a zone and of an owner: a change to one of
--- these rewrites the search rows of its properties (gen_predios_busqueda).
+-- The properties on a street, in a zone, of an owner and of a district: a
+-- change to one of these rewrites the search and list rows of its properties
+-- (gen_predios_busqueda, gen_predios_listado).
 ALTER TABLE gen_predios
+  ADD INDEX ix_Id_Ubigeo (Id_Ubigeo),
   ADD INDEX ix_Id_Calle (Id_Calle),
   ADD INDEX ix_Id_Zona (Id_Zona),
   ADD INDEX ix_Id_Propietario (Id_Propietario);

@@ -17,3 +17,18 @@ CREATE TABLE gen_predios_busqueda (
   UNIQUE KEY ix_Id_Predio (Id_Predio),
   KEY ix_Ubigeo_Orden (Id_Ubigeo, NomCalle, Id_Predio)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The property list's rows, kept by the same triggers: one row per property
+-- with the seven values the list shows, stored in the list's order (the
+-- key), so that the whole register is one read of one table. Joining the
+-- owner and the street to every property made the list wait seconds.
+CREATE TABLE gen_predios_listado (
+  Id_Predio char(10) NOT NULL,
+  Distrito varchar(240) NOT NULL DEFAULT '',
+  Zona varchar(240) NOT NULL DEFAULT '' COMMENT 'the zone''s name alone',
+  Calle varchar(240) NOT NULL DEFAULT '' COMMENT 'the street''s name alone',
+  Propietario varchar(800) NOT NULL DEFAULT '',
+  Tipo_Predio char(10) NULL,
+  Estado_Habit int(11) NULL,
+  PRIMARY KEY (Id_Predio)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

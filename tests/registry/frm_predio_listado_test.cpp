@@ -12,6 +12,7 @@
 #include "tests/comun/mundo_predios.h"
 #include "tests/comun/ventana_prueba.h"
 #include "tests/registry/conduccion_predios.h"
+#include "ui/base/modelo_cursor.h"
 
 namespace {
 using namespace prueba_predios;
@@ -125,7 +126,7 @@ TEST_F(ListadoPredios, LaGeoreferenciaAbreElMapaSoloConAmbasCoordenadas) {
         const auto p = predio(m, [&](Entidades::gen_predios& e) { e.Latitud() = QString(c.latitud), e.Longitud() = QString(c.longitud); });
         frm_predio_listado l;
         ASSERT_TRUE(l.iniciar({}));
-        const int fila = controles_base::fila_de_clave(l.grilla->cursor(), "Id_Predio", p.Id_Predio().t());
+        const int fila = l.grilla->modelo()->fila_de("Id_Predio", p.Id_Predio().t());
         ASSERT_GE(fila, 0);
         l.grilla->selectRow(fila);
         escritorio_.abiertas.clear();

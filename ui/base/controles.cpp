@@ -394,6 +394,7 @@ grd::grd(QWidget* padre) : QTableView(padre), modelo_(new modelo_cursor(this)) {
 }
 
 void grd::enlazar(Cursor cursor, const QStringList& columnas) { modelo_->enlazar(std::move(cursor), columnas); }
+void grd::enlazar(almacen_textos filas, const QStringList& columnas) { modelo_->enlazar(std::move(filas), columnas); }
 const Cursor& grd::cursor() const { return modelo_->cursor(); }
 Cursor& grd::cursor() { return modelo_->cursor(); }
 void grd::refrescar() { modelo_->refrescar(); }

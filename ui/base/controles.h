@@ -29,6 +29,7 @@ class QRadioButton;
 
 namespace controles_base {
 
+class almacen_textos;
 class modelo_cursor;
 
 QColor azul_casa();
@@ -205,6 +206,8 @@ public:
     // Binds the grid to a result set, which it then owns; `columnas` chooses
     // and orders the columns shown (all of them when empty).
     void enlazar(Cursor cursor, const QStringList& columnas = {});
+    // Binds the grid to a compact store of texts instead (see modelo_cursor).
+    void enlazar(almacen_textos filas, const QStringList& columnas = {});
     const Cursor& cursor() const;
     Cursor& cursor();
     void refrescar();  // after the host changed rows of the bound result set

@@ -14,11 +14,11 @@
 
 namespace controles_base {
 
-void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas) {
-    QStringList nombres;
-    for (const auto& c : columnas) nombres << c.nombre;
-    grilla->enlazar(std::move(filas), nombres);
-    const Cursor& enlazado = grilla->cursor();
+namespace {
+
+// Headers, check boxes, masks and widths of the bound grid's columns;
+// `ancho_origen` gives the characters of a result-set column (-1: unknown).
+void preparar_columnas(grd* grilla, const QList<columna_grilla>& columnas, const std::function<int(const QString&)>& ancho_origen) {
     const QFontMetrics medida(grilla->font());
     for (int i = 0; i < columnas.size(); ++i) {
         const columna_grilla& c = columnas[i];
@@ -30,13 +30,40 @@ void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& co
         if (ancho <= 0) {
             // As wide as the column's characters, within reason, and never
             // narrower than its header.
-            const int origen = enlazado.indice(c.nombre);
-            const int caracteres = origen >= 0 ? std::clamp(enlazado.columna(origen).ancho, 4, 40) : 10;
+            const int origen = ancho_origen(c.nombre);
+            const int caracteres = origen >= 0 ? std::clamp(origen, 4, 40) : 10;
             ancho = std::max(medida.averageCharWidth() * caracteres + 12,
                              medida.horizontalAdvance(c.encabezado.isEmpty() ? c.nombre : c.encabezado) / 2 + 16);
         }
         grilla->ancho(i, ancho);
     }
+}
+
+QStringList nombres(const QList<columna_grilla>& columnas) {
+    QStringList r;
+    for (const auto& c : columnas) r << c.nombre;
+    return r;
+}
+
+}  // namespace
+
+void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas) {
+    grilla->enlazar(std::move(filas), nombres(columnas));
+    const Cursor& enlazado = grilla->cursor();
+    preparar_columnas(grilla, columnas, [&enlazado](const QString& nombre) {
+        const int origen = enlazado.indice(nombre);
+        return origen >= 0 ? enlazado.columna(origen).ancho : -1;
+    });
+}
+
+void mostrar_columnas(grd* grilla, almacen_textos filas, const QList<columna_grilla>& columnas) {
+    grilla->enlazar(std::move(filas), nombres(columnas));
+    const almacen_textos& enlazado = grilla->modelo()->almacen();
+    preparar_columnas(grilla, columnas, [&enlazado](const QString& nombre) {
+        // The read's columns are known from its first row.
+        const int origen = enlazado.filas() > 0 ? enlazado.indice(nombre) : -1;
+        return origen >= 0 ? enlazado.columna(origen).ancho : -1;
+    });
 }
 
 void ordenar_filas(Cursor& filas, const QString& columna) {
@@ -110,13 +137,27 @@ bool frm_listado::iniciar(const QVariantList&) {
 }
 
 void frm_listado::cargar(const QString& elegir) {
-    mostrar_columnas(grilla, datos_ ? datos_() : Cursor(), columnas_);
+    if (lectura_) {
+        QStringList guardadas = nombres(columnas_);
+        if (!guardadas.contains(columna_clave_, Qt::CaseInsensitive)) guardadas << columna_clave_;
+        almacen_textos filas(guardadas);
+        // A read that fails part-way shows its message and lists nothing, as
+        // a failed result set does.
+        if (lectura_([&filas](const odbc::Fila& f) {
+                filas.agregar(f);
+                return true;
+            }) < 0)
+            filas.vaciar();
+        mostrar_columnas(grilla, std::move(filas), columnas_);
+    } else {
+        mostrar_columnas(grilla, datos_ ? datos_() : Cursor(), columnas_);
+    }
     // The grid has no horizontal scroll bar: it is as wide as its columns.
     int ancho = 2 * grilla->frameWidth() + grilla->verticalScrollBar()->sizeHint().width();
     for (int i = 0; i < grilla->model()->columnCount(); ++i) ancho += grilla->columnWidth(i);
     if (ancho > grilla->minimumWidth()) grilla->setMinimumWidth(ancho);
-    int fila = fila_de_clave(grilla->cursor(), columna_clave_, elegir);
-    if (fila < 0 && grilla->cursor().filas() > 0) fila = 0;
+    int fila = grilla->modelo()->fila_de(columna_clave_, elegir);
+    if (fila < 0 && grilla->modelo()->filas_leidas() > 0) fila = 0;
     if (fila >= 0) {
         grilla->selectRow(fila);
         grilla->scrollTo(grilla->model()->index(fila, 0));
@@ -125,7 +166,7 @@ void frm_listado::cargar(const QString& elegir) {
 
 QString frm_listado::clave_actual() const {
     const int fila = grilla->fila_actual();
-    return fila < 0 ? QString() : grilla->cursor().texto(fila, columna_clave_);
+    return fila < 0 ? QString() : grilla->modelo()->texto(grilla->modelo()->fila_origen(fila), columna_clave_);
 }
 
 btn* frm_listado::agregar_boton(const char* nombre, const QString& texto) {

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "core/cursor.h"
+#include "core/odbc.h"
+#include "ui/base/almacen_textos.h"
 #include "ui/base/controles.h"
 #include "ui/base/frm_base.h"
 
@@ -30,6 +32,7 @@ struct columna_grilla {
 
 // Binds the grid to the rows with those columns, headers and widths.
 void mostrar_columnas(grd* grilla, Cursor filas, const QList<columna_grilla>& columnas);
+void mostrar_columnas(grd* grilla, almacen_textos filas, const QList<columna_grilla>& columnas);
 // Orders the rows by the text of the column, in Spanish order; rows with
 // equal texts keep their order.
 void ordenar_filas(Cursor& filas, const QString& columna);
@@ -45,6 +48,9 @@ class frm_listado : public frm_base {
     Q_OBJECT
 public:
     using Fuente = std::function<Cursor()>;
+    // A read handing its rows one by one to the receiver (a Datos method's
+    // by-rows form); the result code of the call.
+    using Lectura = std::function<int(const odbc::Receptor&)>;
 
     // `dialogo`: the record dialog's window name; it is opened without an
     // argument for a new record and with the current row's key to edit it.
@@ -86,6 +92,11 @@ protected:
     // for the current row's key.
     virtual QVariantList argumentos_nuevo() const { return {}; }
     virtual QVariantList argumentos_editar(const QString& clave) const { return {clave}; }
+    // The rows come from `filas`, kept as their texts in a compact store in
+    // place of a result set: a register of hundreds of thousands of rows
+    // opens in a fraction of the time and memory. The grid's result set is
+    // then empty; the rows are read through grilla->modelo().
+    void filas_compactas(Lectura filas) { lectura_ = std::move(filas); }
     // "Editar" without a current row opens a new record (otherwise nothing).
     bool editar_sin_fila_es_nuevo = false;
     // After a save the first row is current, not the saved key.
@@ -117,6 +128,7 @@ private:
     void abrir_dialogo(const QVariantList& argumentos) { abrir_y_recargar(dialogo_, argumentos); }
 
     Fuente datos_;
+    Lectura lectura_;
     QList<columna_grilla> columnas_;
     QString columna_clave_;
     QString dialogo_;

@@ -13,8 +13,25 @@ modelo_cursor::modelo_cursor(QObject* padre) : QAbstractTableModel(padre) {}
 void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     beginResetModel();
     cursor_ = std::move(cursor);
-    agotado_ = !traer_;
-    mostradas_ = bloque_ > 0 ? std::min(bloque_, cursor_.filas()) : 0;
+    almacen_ = {};
+    compacto_ = false;
+    enlazar_columnas(columnas);
+    endResetModel();
+}
+
+void modelo_cursor::enlazar(almacen_textos filas, const QStringList& columnas) {
+    beginResetModel();
+    cursor_ = Cursor();
+    almacen_ = std::move(filas);
+    compacto_ = true;
+    enlazar_columnas(columnas);
+    endResetModel();
+}
+
+void modelo_cursor::enlazar_columnas(const QStringList& columnas) {
+    // A store is not read in parts: the reader appends to a result set.
+    agotado_ = compacto_ || !traer_;
+    mostradas_ = bloque_ > 0 ? std::min(bloque_, filas_leidas()) : 0;
     filtrado_ = false;
     filas_.clear();
     origen_.clear();
@@ -23,22 +40,37 @@ void modelo_cursor::enlazar(Cursor cursor, const QStringList& columnas) {
     mascaras_.clear();
     sangrias_.clear();
     if (columnas.isEmpty()) {
-        for (int i = 0; i < cursor_.num_columnas(); ++i) {
+        const int n = compacto_ ? almacen_.num_columnas() : cursor_.num_columnas();
+        for (int i = 0; i < n; ++i) {
             origen_ << i;
-            encabezados_ << cursor_.columna(i).nombre;
+            encabezados_ << (compacto_ ? almacen_.nombre(i) : cursor_.columna(i).nombre);
         }
     } else {
         for (const QString& c : columnas) {
-            origen_ << cursor_.indice(c.trimmed());
+            origen_ << (compacto_ ? almacen_.indice(c) : cursor_.indice(c.trimmed()));
             encabezados_ << c.trimmed();
         }
     }
-    endResetModel();
+}
+
+QString modelo_cursor::texto(int fila, const QString& columna) const {
+    if (compacto_) return almacen_.texto(fila, columna);
+    if (fila < 0 || fila >= cursor_.filas()) return {};
+    return cursor_.texto(fila, columna);
+}
+
+int modelo_cursor::fila_de(const QString& columna, const QString& texto) const {
+    if (texto.trimmed().isEmpty()) return -1;
+    if (compacto_) return almacen_.fila_de(almacen_.indice(columna), texto);
+    const QString buscado = texto.trimmed();
+    for (int f = 0; f < cursor_.filas(); ++f)
+        if (cursor_.texto(f, columna) == buscado) return f;
+    return -1;
 }
 
 void modelo_cursor::refrescar() {
     beginResetModel();
-    if (bloque_ > 0) mostradas_ = std::min(std::max(mostradas_, bloque_), cursor_.filas());
+    if (bloque_ > 0) mostradas_ = std::min(std::max(mostradas_, bloque_), filas_leidas());
     endResetModel();
 }
 
@@ -46,19 +78,19 @@ void modelo_cursor::por_bloques(int filas, Lector traer) {
     beginResetModel();
     bloque_ = std::max(0, filas);
     traer_ = std::move(traer);
-    agotado_ = !traer_;
-    mostradas_ = bloque_ > 0 ? std::min(bloque_, cursor_.filas()) : 0;
+    agotado_ = compacto_ || !traer_;
+    mostradas_ = bloque_ > 0 ? std::min(bloque_, filas_leidas()) : 0;
     endResetModel();
 }
 
 int modelo_cursor::mostradas() const {
     if (filtrado_) return int(filas_.size());
-    return bloque_ > 0 ? mostradas_ : cursor_.filas();
+    return bloque_ > 0 ? mostradas_ : filas_leidas();
 }
 
 void modelo_cursor::mostrar_filas(std::vector<int> filas) {
     beginResetModel();
-    std::erase_if(filas, [this](int f) { return f < 0 || f >= cursor_.filas(); });
+    std::erase_if(filas, [this](int f) { return f < 0 || f >= filas_leidas(); });
     filas_ = std::move(filas);
     filtrado_ = true;
     endResetModel();
@@ -99,18 +131,18 @@ void modelo_cursor::mascara(int columna, int decimales) {
 
 bool modelo_cursor::canFetchMore(const QModelIndex& padre) const {
     if (padre.isValid() || bloque_ <= 0 || filtrado_) return false;
-    return mostradas_ < cursor_.filas() || !agotado_;
+    return mostradas_ < filas_leidas() || !agotado_;
 }
 
 void modelo_cursor::fetchMore(const QModelIndex& padre) {
     if (!canFetchMore(padre)) return;
-    if (mostradas_ + bloque_ > cursor_.filas() && !agotado_) {
+    if (mostradas_ + bloque_ > filas_leidas() && !agotado_) {
         const int antes = cursor_.filas();
         agotado_ = !traer_(cursor_);
         // Nothing new read is the end too, whatever the reader said.
         if (cursor_.filas() == antes) agotado_ = true;
     }
-    const int hasta = std::min(mostradas_ + bloque_, cursor_.filas());
+    const int hasta = std::min(mostradas_ + bloque_, filas_leidas());
     if (hasta <= mostradas_) return;
     beginInsertRows({}, mostradas_, hasta - 1);
     mostradas_ = hasta;
@@ -153,6 +185,7 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() >= mostradas()) return {};
     const int c = columna_origen(i.column());
     if (c < 0) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    if (compacto_) return dato_compacto(i, c, rol);
     const Valor& v = cursor_.valor(fila_origen(i.row()), c);
     if (casillas_.contains(i.column())) {
         if (rol == Qt::CheckStateRole) return QVariant(int(texto(v).trimmed() == "1" ? Qt::Checked : Qt::Unchecked));
@@ -174,6 +207,26 @@ QVariant modelo_cursor::data(const QModelIndex& i, int rol) const {
     }
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((v.es_numero() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    return {};
+}
+
+QVariant modelo_cursor::dato_compacto(const QModelIndex& i, int c, int rol) const {
+    // The store keeps the texts as shown; a number is told by its column's kind.
+    const QString t = almacen_.texto(fila_origen(i.row()), c);
+    if (casillas_.contains(i.column())) {
+        if (rol == Qt::CheckStateRole) return QVariant(int(t == "1" ? Qt::Checked : Qt::Unchecked));
+        return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
+    bool numero = almacen_.es_numero(c);
+    if (const auto m = mascaras_.constFind(i.column()); m != mascaras_.cend()) {
+        const std::optional<Decimal> d = Decimal::leer(t);
+        numero = d.has_value();
+        if (rol == Qt::DisplayRole) return numero ? numero_con_mascara(*d, *m) : t;
+    } else if (rol == Qt::DisplayRole) {
+        return t;
+    }
+    if (rol == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     return {};
 }
 

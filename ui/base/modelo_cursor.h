@@ -1,7 +1,7 @@
 #pragma once
-// The one table model through which grids show a result set. It owns the
-// result set it is bound to, so that the set lives as long as the grid and
-// its window.
+// The one table model through which grids show a result set, or the same
+// rows kept as texts in a compact store (almacen_textos). It owns what it is
+// bound to, so that the rows live as long as the grid and its window.
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/cursor.h"
+#include "ui/base/almacen_textos.h"
 
 namespace controles_base {
 
@@ -22,8 +23,21 @@ public:
     // `columnas` chooses and orders the columns shown; all of them when empty.
     // A name the result set lacks shows an empty column.
     void enlazar(Cursor cursor, const QStringList& columnas = {});
+    // Bound to a compact store instead (a register too large for a result
+    // set): the result set is then empty, and the rows are read through
+    // filas_leidas(), texto() and fila_de(), which serve either binding.
+    void enlazar(almacen_textos filas, const QStringList& columnas = {});
     const Cursor& cursor() const { return cursor_; }
     Cursor& cursor() { return cursor_; }
+    const almacen_textos& almacen() const { return almacen_; }
+    bool compacto() const { return compacto_; }
+    // The rows bound, shown or not.
+    int filas_leidas() const { return compacto_ ? almacen_.filas() : cursor_.filas(); }
+    // The trimmed text of a bound row's column; empty when absent.
+    QString texto(int fila, const QString& columna) const;
+    // The first bound row whose column holds the text (trimmed); -1 when
+    // none or when the text is empty.
+    int fila_de(const QString& columna, const QString& texto) const;
     void refrescar();
     void encabezado(int columna, const QString& texto);
     // The shown column's values read as 1 (checked) or anything else
@@ -35,7 +49,8 @@ public:
     // mask, aligned right; until the next binding.
     void mascara(int columna, int decimales);
     // The shown column's texts keep their leading blanks (an indented
-    // outline); until the next binding.
+    // outline); until the next binding. Bound to a store, whose texts are
+    // kept trimmed, it changes nothing.
     void sangria(int columna);
     // The result-set column behind a shown column; -1 when none.
     int columna_origen(int columna) const;
@@ -70,7 +85,12 @@ public:
 private:
     int mostradas() const;
 
+    void enlazar_columnas(const QStringList& columnas);
+    QVariant dato_compacto(const QModelIndex& i, int columna, int rol) const;
+
     Cursor cursor_;
+    almacen_textos almacen_;
+    bool compacto_ = false;
     int bloque_ = 0;
     int mostradas_ = 0;
     Lector traer_;

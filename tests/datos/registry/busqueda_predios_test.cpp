@@ -1,7 +1,8 @@
-// The property search reads rows kept ready in gen_predios_busqueda: every
-// change to a property, its street, its zone, their types or its owner must
-// reach them, in the writer's transaction, and the rows come in the search's
-// order (street name, then property).
+// The property search and the property list read rows kept ready in
+// gen_predios_busqueda and gen_predios_listado: every change to a property,
+// its district, its street, its zone, their types or its owner must reach
+// them, in the writer's transaction; the search's rows come in its order
+// (street name, then property), the list's by property.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,6 +33,32 @@ QStringList filas_distrito() {
 
 void sql(const QString& s) { EXPECT_TRUE(prueba::Sql().ejecuta_sql(s)) << s.toStdString(); }
 
+QStringList lineas(const Cursor& c) {
+    QStringList r;
+    for (int i = 0; i < c.filas(); ++i) {
+        QStringList valores;
+        for (int j = 0; j < c.num_columnas(); ++j) valores << c.valor(i, j).t();
+        r << valores.join('|');
+    }
+    return r;
+}
+
+// The list's stored rows of the test properties, as the list reads them.
+QStringList filas_listado() {
+    QStringList r;
+    for (const QString& l : lineas(Datos::Generales().predio_listado()))
+        if (l.startsWith("ZBP")) r << l;
+    return r;
+}
+
+// The same rows made from the register itself, through the joins the stored
+// rows spare the list.
+QStringList filas_del_registro() {
+    return lineas(prueba::Sql().ejecuta_sql_cursor(
+        "Select Id_Predio, Distrito, NomZona, NomVia, Propietario, Tipo_Predio, Estado_Habit From gen_vista_predio "
+        "Where Id_Predio Like 'ZBP%' Order By Id_Predio"));
+}
+
 TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
     REQUIERE_SERVIDOR();
     using namespace Entidades;
@@ -40,7 +67,7 @@ TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
         "Delete From gen_predios Where Id_Predio Like 'ZBP%'", "Delete From cat_vias Where Id_Via Like 'ZBV%'",
         "Delete From snt_vias Where Id_Via Like 'ZBT%'",       "Delete From cat_zonas Where Id_Zona Like 'ZBZ%'",
         "Delete From snt_zonas Where Id_Zona Like 'ZBS%'",     "Delete From gen_personas Where Id_Persona Like 'ZBO%'",
-        "Delete From gen_ubigeo Where Id_Ubigeo = '970101'"};
+        "Delete From gen_ubigeo Where Id_Ubigeo In ('970101', '970102')"};
     Limpieza l(borrar);
     alta<gen_ubigeo>({{"Id_Ubigeo", Valor("970101")}, {"Descripcion", Valor("DIST BUSQUEDA")}, {"Tipo", Valor("DT")}});
     alta<snt_vias>({{"Id_Via", Valor("ZBT0000001")}, {"Desc_Corta", Valor("AV.")}});
@@ -53,7 +80,7 @@ TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
     const auto predio = [](const char* id, const char* calle, const char* numero) {
         alta<gen_predios>({{"Id_Predio", Valor(id)}, {"Id_Ubigeo", Valor("970101")}, {"Id_Calle", Valor(calle)},
                            {"Id_Zona", Valor("ZBZ0000001")}, {"Num_Princ", Valor(numero)},
-                           {"Id_Propietario", Valor("ZBO0000001")}});
+                           {"Id_Propietario", Valor("ZBO0000001")}, {"Tipo_Predio", Valor("CT")}, {"Estado_Habit", Valor(1)}});
     };
     predio("ZBP0000002", "ZBV0000001", "20");
     predio("ZBP0000001", "ZBV0000001", "10");
@@ -62,6 +89,10 @@ TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
                                              "ZBP0000001|AV. LOS PINOS|10|URB. EL SOL|QUISPE MAMANI ROSA|LOS PINOS",
                                              "ZBP0000002|AV. LOS PINOS|20|URB. EL SOL|QUISPE MAMANI ROSA|LOS PINOS"}))
         << "por nombre de calle y luego por predio";
+    ASSERT_EQ(filas_listado(), QStringList({"ZBP0000001|DIST BUSQUEDA|EL SOL|LOS PINOS|QUISPE MAMANI ROSA|CT|1",
+                                            "ZBP0000002|DIST BUSQUEDA|EL SOL|LOS PINOS|QUISPE MAMANI ROSA|CT|1",
+                                            "ZBP0000003|DIST BUSQUEDA|EL SOL|ARENALES|QUISPE MAMANI ROSA|CT|1"}))
+        << "por predio";
 
     struct Caso {
         const char* que;
@@ -106,11 +137,22 @@ TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
          {"ZBP0000002|JR. LOS PINOS|20|AA.HH. LA LUNA|QUISPE MAMANI ROSA MARIA|LOS PINOS",
           "ZBP0000001|JR. ZARATE|10 - B|AA.HH. LA LUNA|AGUAS SAC|ZARATE",
           "ZBP0000003|JR. ZARATE|5|AA.HH. LA LUNA|QUISPE MAMANI ROSA MARIA|ZARATE"}},
+        {"el distrito se renombra y un predio cambia de tipo y deja de ser habitable (solo en el listado)",
+         [] {
+             sql("Update gen_ubigeo Set Descripcion = 'DIST RENOMBRADO' Where Id_Ubigeo = '970101'");
+             sql("Update gen_predios Set Tipo_Predio = 'TR', Estado_Habit = 0 Where Id_Predio = 'ZBP0000002'");
+         },
+         {"ZBP0000002|JR. LOS PINOS|20|AA.HH. LA LUNA|QUISPE MAMANI ROSA MARIA|LOS PINOS",
+          "ZBP0000001|JR. ZARATE|10 - B|AA.HH. LA LUNA|AGUAS SAC|ZARATE",
+          "ZBP0000003|JR. ZARATE|5|AA.HH. LA LUNA|QUISPE MAMANI ROSA MARIA|ZARATE"}},
         {"un predio pasa a otro distrito y otro se elimina",
          [] {
              sql("Update gen_predios Set Id_Ubigeo = '970102' Where Id_Predio = 'ZBP0000003'");
              sql("Delete From gen_predios Where Id_Predio = 'ZBP0000002'");
          },
+         {"ZBP0000001|JR. ZARATE|10 - B|AA.HH. LA LUNA|AGUAS SAC|ZARATE"}},
+        {"el otro distrito se registra después",
+         [] { alta<gen_ubigeo>({{"Id_Ubigeo", Valor("970102")}, {"Descripcion", Valor("DIST NUEVO")}, {"Tipo", Valor("DT")}}); },
          {"ZBP0000001|JR. ZARATE|10 - B|AA.HH. LA LUNA|AGUAS SAC|ZARATE"}},
         {"la calle se elimina: el predio queda sin calle, primero en el orden",
          [&predio] {
@@ -123,7 +165,12 @@ TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
         SCOPED_TRACE(c.que);
         c.cambio();
         EXPECT_EQ(filas_distrito(), c.esperadas);
+        EXPECT_EQ(filas_listado(), filas_del_registro());
     }
+    EXPECT_EQ(filas_listado(), QStringList({"ZBP0000001|DIST RENOMBRADO|LA LUNA||AGUAS SAC|CT|1",
+                                            "ZBP0000003|DIST NUEVO|LA LUNA||QUISPE MAMANI ROSA MARIA|CT|1",
+                                            "ZBP0000004|DIST RENOMBRADO|LA LUNA|LOS PINOS|QUISPE MAMANI ROSA MARIA|CT|1"}))
+        << "todos los predios, de cualquier distrito";
 
     // A write rolled back leaves the stored rows as they were.
     {
@@ -134,11 +181,13 @@ TEST(BusquedaPredios, LasFilasGuardadasSiguenCadaCambioDelRegistro) {
         ASSERT_TRUE(cx.ejecutar("UPDATE gen_personas SET RazSocial = 'OTRA SAC' WHERE Id_Persona = 'ZBO0000002'").ok);
         ASSERT_TRUE(cx.ejecutar("ROLLBACK").ok);
         EXPECT_EQ(filas_distrito().value(0), "ZBP0000001||10 - B|AA.HH. LA LUNA|AGUAS SAC|");
+        EXPECT_EQ(filas_listado(), filas_del_registro());
     }
     // Made again from the register, the rows are the same.
-    const QStringList antes = filas_distrito();
+    const QStringList antes = filas_distrito(), antes_listado = filas_listado();
     sql("Call gen_busqueda_predios_rehacer_todo()");
     EXPECT_EQ(filas_distrito(), antes);
+    EXPECT_EQ(filas_listado(), antes_listado);
 }
 
 }  // namespace

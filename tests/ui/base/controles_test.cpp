@@ -11,6 +11,7 @@
 
 #include "core/mensajes.h"
 #include "tests/comun/ayuda_ui.h"
+#include "ui/base/almacen_textos.h"
 #include "ui/base/controles.h"
 #include "ui/base/modelo_cursor.h"
 
@@ -309,6 +310,59 @@ TEST(Grilla, MuestraElCursorConLaFormaDeLaCasa) {
     EXPECT_EQ(m->data(m->index(1, 0)).toString(), "R999");
     g.selectRow(1);
     EXPECT_EQ(g.fila_actual(), 1);
+}
+
+// A register too large for a result set is bound as a compact store of its
+// texts: every cell shows, checks and aligns as it does from the result set,
+// and the rows are found and read through the model alike.
+TEST(Grilla, UnAlmacenDeTextosSeMuestraComoElCursor) {
+    Cursor filas = cursor_de_prueba();
+    filas.columnas().push_back({"Activo"});
+    filas.columnas().push_back({"Cantidad"});
+    filas.filas_mut()[0].insert(filas.filas_mut()[0].end(), {Valor(1), Valor(" 1234.5 ")});
+    filas.filas_mut()[1].insert(filas.filas_mut()[1].end(), {Valor(0), Valor("SIN DATO")});
+    QStringList nombres;
+    for (int c = 0; c < filas.num_columnas(); ++c) nombres << filas.columna(c).nombre;
+    almacen_textos almacen(nombres);
+    for (int f = 0; f < filas.filas(); ++f) almacen.agregar(odbc::Fila(filas.columnas(), filas.filas_mut()[size_t(f)]));
+
+    const QStringList mostradas = {"Vencido", "Id_Recibo", "Importe", "Activo", "Cantidad", "Fecha", "NoExiste"};
+    grd del_cursor, del_almacen;
+    del_cursor.enlazar(filas, mostradas);
+    del_almacen.enlazar(std::move(almacen), mostradas);
+    for (grd* g : {&del_cursor, &del_almacen}) {
+        g->modelo()->casilla(3);
+        g->modelo()->mascara(4, 2);
+    }
+    EXPECT_TRUE(del_almacen.cursor().vacio());
+    auto* a = del_almacen.model();
+    auto* c = del_cursor.model();
+    ASSERT_EQ(a->rowCount(), 2);
+    ASSERT_EQ(a->columnCount(), c->columnCount());
+    for (int f = 0; f < 2; ++f)
+        for (int col = 0; col < c->columnCount(); ++col)
+            for (int rol : {int(Qt::DisplayRole), int(Qt::CheckStateRole), int(Qt::TextAlignmentRole)}) {
+                SCOPED_TRACE(QString("fila %1, columna %2, rol %3").arg(f).arg(col).arg(rol).toStdString());
+                EXPECT_EQ(a->data(a->index(f, col), rol), c->data(c->index(f, col), rol));
+            }
+    EXPECT_EQ(a->data(a->index(0, 4)).toString(), "1,234.50") << "un texto que es número, con su máscara";
+    EXPECT_EQ(a->data(a->index(0, 3), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    struct Caso {
+        const char* columna;
+        const char* texto;
+        int fila;
+    };
+    for (const modelo_cursor* m : {del_cursor.modelo(), del_almacen.modelo()}) {
+        EXPECT_EQ(m->filas_leidas(), 2);
+        EXPECT_EQ(m->texto(0, "id_recibo"), "R001") << "recortado, la columna sin distinguir mayúsculas";
+        EXPECT_EQ(m->texto(5, "Id_Recibo"), "");
+        for (const Caso& k : {Caso{"Id_Recibo", "R002", 1}, Caso{"Id_Recibo", " R001 ", 0}, Caso{"Id_Recibo", "R404", -1},
+                              Caso{"Id_Recibo", "", -1}, Caso{"Activo", "0", 1}}) {
+            SCOPED_TRACE(std::string(k.columna) + " " + k.texto);
+            EXPECT_EQ(m->fila_de(k.columna, k.texto), k.fila);
+        }
+    }
 }
 
 TEST(Grilla, SinColumnasNoMuestraLaCabeceraYRespetaLaQueElAnfitrionOculta) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include "core/mensajes.h"
 #include "core/texto.h"
 #include "tests/comun/entorno.h"
 #include "tests/ui/base/dialogo_prueba.h"
 #include "ui/base/frm_listado.h"
+#include "ui/base/modelo_cursor.h"
 
 namespace {
 using controles_base::frm_listado;
@@ -156,6 +158,49 @@ TEST(ListadoForma, LasCabecerasCompartenColumnaLasColumnasCambianAlLeerYUnBotonV
     EXPECT_TRUE(w.btnnuevo->text().isEmpty());
     EXPECT_EQ(w.btnnuevo->toolTip(), "Agregar Registro");
     EXPECT_EQ(w.btnnuevo->size(), QSize(40, 36));
+}
+
+}  // namespace
+
+namespace {
+
+// A list kept as texts: the key's row is current after a read, the key is
+// read back from the store, and a read that fails part-way lists nothing.
+class frm_lista_compacta : public frm_listado {
+public:
+    explicit frm_lista_compacta(int resultado)
+        : frm_listado({}, {{"Id", "Id.", 80}, {"Nombre", "Nombre", 0}}, "Id", "frm_vehiculo_prueba") {
+        filas_compactas([resultado](const odbc::Receptor& r) {
+            const std::vector<Cursor::Columna> columnas = {{"Nombre", 0, 30}, {"Id", 0, 4}};
+            for (const char* id : {"A1", "B2", "C3"}) {
+                const std::vector<Valor> valores = {Valor(QString("NOMBRE ") + id), Valor(QString(id) + "  ")};
+                r(odbc::Fila(columnas, valores));
+            }
+            return resultado;
+        });
+    }
+};
+
+TEST(ListadoForma, LasFilasCompactasSeEligenPorClaveYUnaLecturaFallidaNoListaNada) {
+    struct Caso {
+        int resultado;
+        QString elegir;
+        int filas;
+        QString actual;
+    };
+    for (const Caso& c : {Caso{1, "B2", 3, "B2"}, Caso{1, "Z9", 3, "A1"}, Caso{1, "", 3, "A1"}, Caso{-1, "B2", 0, ""}}) {
+        SCOPED_TRACE(c.elegir.toStdString() + " " + std::to_string(c.resultado));
+        frm_lista_compacta w(c.resultado);
+        w.cargar(c.elegir);
+        EXPECT_TRUE(w.grilla->cursor().vacio());
+        EXPECT_EQ(w.grilla->model()->rowCount(), c.filas);
+        EXPECT_EQ(w.clave_actual(), c.actual);
+        if (c.filas > 0) {
+            EXPECT_EQ(w.grilla->model()->data(w.grilla->model()->index(1, 1)).toString(), "NOMBRE B2") << "en el orden de las columnas";
+            EXPECT_GE(w.grilla->columnWidth(1), QFontMetrics(w.grilla->font()).averageCharWidth() * 30)
+                << "ancho de la columna leída";
+        }
+    }
 }
 
 }  // namespace
