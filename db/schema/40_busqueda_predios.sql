@@ -12,7 +12,7 @@ CREATE TABLE gen_predios_busqueda (
   Calle varchar(490) NOT NULL DEFAULT '' COMMENT 'street type and name',
   Numeracion varchar(45) NOT NULL DEFAULT '',
   Zona varchar(340) NOT NULL DEFAULT '' COMMENT 'zone type and name',
-  Propietario varchar(240) NOT NULL DEFAULT '',
+  Propietario varchar(800) NOT NULL DEFAULT '',
   PRIMARY KEY (NomCalle, Id_Predio),
   UNIQUE KEY ix_Id_Predio (Id_Predio),
   KEY ix_Ubigeo_Orden (Id_Ubigeo, NomCalle, Id_Predio)
