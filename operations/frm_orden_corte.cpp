@@ -64,10 +64,7 @@ frm_detalle_orden_corte::frm_detalle_orden_corte() {
                               "ope_ordentrabajo_personal", "Id_Registro",
                               [this] { return Datos::Operaciones().ot_personal_x_orden(orden_); }, QSize(700, 150),
                               {BtnAgregarOperador, BtnEliminarOperador});
-    personal->poner_eliminacion([this](const QString& registro) {
-        eliminacion_ = Datos::Operaciones().otpers_eliminar(registro);
-        return eliminacion_;
-    });
+    personal->poner_eliminacion([](const QString& registro) { return Datos::Operaciones().otpers_eliminar(registro); });
 
     BtnAgregarPredio = boton_linea(this, "BtnAgregarPredio", QStringLiteral("Agregar Predio"));
     BtnEliminarPredio = boton_linea(this, "BtnEliminarPredio", QStringLiteral("Eliminar Predio"));
@@ -83,10 +80,8 @@ frm_detalle_orden_corte::frm_detalle_orden_corte() {
                              "ope_ordentrabajo_trabajos", "Id_Registro",
                              [this] { return Datos::Operaciones().ot_predios_orden_corte_servicio(orden_); },
                              QSize(960, 200), {BtnAgregarPredio, BtnEliminarPredio});
-    predios->poner_eliminacion([this](const QString& registro) {
-        eliminacion_ = Datos::Operaciones().ot_trabajos_orden_eliminar(registro);
-        return eliminacion_;
-    });
+    predios->poner_eliminacion(
+        [](const QString& registro) { return Datos::Operaciones().ot_trabajos_orden_eliminar(registro); });
 
     connect(personal->grilla(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) asignar_jefe(i.row());
@@ -152,10 +147,8 @@ void frm_detalle_orden_corte::agregar_operador() {
 void frm_detalle_orden_corte::eliminar_operador() {
     const int fila = personal->fila_actual();
     if (fila < 0) return;
-    eliminacion_ = 0;
     const QString nombre = personal->valor(fila, QStringLiteral("ApeNom")).t().trimmed();
     if (!personal->quitar_actual(QStringLiteral("¿Seguro de quitar a: ") + nombre + " de la Orden de Trabajo Actual")) return;
-    if (eliminacion_ <= 0) return;
     decir(QStringLiteral("Operario eliminado de la orden de trabajo"));
     personal->cargar();
 }
@@ -187,9 +180,7 @@ void frm_detalle_orden_corte::agregar_predio() {
 }
 
 void frm_detalle_orden_corte::eliminar_predio() {
-    eliminacion_ = 0;
     if (!predios->quitar_actual(QStringLiteral("¿Seguro de quitar el predio de la Orden de Trabajo Actual"))) return;
-    if (eliminacion_ <= 0) return;
     decir(QStringLiteral("Predio eliminado de la Orden de Trabajo"));
     predios->cargar();
 }

@@ -41,7 +41,6 @@ private:
 
     QString orden_;
     QString trabajo_;
-    int eliminacion_ = 0;  // the result of the last deletion
 };
 
 // The staff of the login branch that may go to cut work; the answer is the

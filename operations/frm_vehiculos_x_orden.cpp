@@ -52,10 +52,7 @@ frm_vehiculos_x_orden::frm_vehiculos_x_orden() {
                             "ope_ordentrabajo_vehiculo", "Id_Registro",
                             [this] { return Datos::Operaciones().ot_vehiculos_x_orden(orden_); }, QSize(790, 220));
     GrdVehiculos = lineas->grilla();
-    lineas->poner_eliminacion([this](const QString& registro) {
-        eliminacion_ = Datos::Operaciones().otvehics_eliminar(registro);
-        return eliminacion_;
-    });
+    lineas->poner_eliminacion([](const QString& registro) { return Datos::Operaciones().otvehics_eliminar(registro); });
     BtnAgregar = f.boton("BtnAgregar", QStringLiteral("&Agregar Vehiculo"), 120);
     BtnQuitar = f.boton("BtnQuitar", QStringLiteral("&Quitar Vehiculo"), 120);
     f.pie({BtnAgregar, BtnQuitar});
@@ -108,9 +105,7 @@ void frm_vehiculos_x_orden::agregar_vehiculo() {
 }
 
 void frm_vehiculos_x_orden::quitar_vehiculo() {
-    eliminacion_ = 0;
     if (!lineas->quitar_actual(QStringLiteral("¿Seguro de quitar el vehiculo de la Orden de Trabajo Actual"))) return;
-    if (eliminacion_ <= 0) return;
     decir(QStringLiteral("Vehiculo eliminado de la Orden de Trabajo"));
     lineas->cargar();
 }

@@ -34,7 +34,6 @@ private:
     bool en_lineas(const char* columna, const QString& valor) const;
 
     QString orden_;
-    int eliminacion_ = 0;  // the result of the last deletion
 };
 
 // Result: the vehicle's Id_Vehiculo and the operator's Id_Personal joined by
