@@ -1,18 +1,23 @@
-// The billing run at scale: db/demo/masivo/facturacion.sql makes N active
-// connections (200,000); the preview is read row by row with its sums, as
-// the generation window does, then the run is emitted. The same rows
+// The billing run at scale, in rounds. db/demo/masivo/facturacion.sql makes
+// what the rounds share; before each round db/demo/masivo/facturacion_ronda.sql
+// takes the connections of the rounds before out of service and makes N new
+// active ones (200,000) with their readings and old receipts, under a cycle
+// of their own. In each round the preview is read row by row with its sums,
+// as the generation window does, then the run is emitted; the same rows
 // (pre-billing rows, receipt headers and lines, the debt links of receipts
 // and of lines) are then copied by a raw INSERT ... SELECT into empty tables
-// of the same structure: ordinary
-// tables, logged and written to disk at commit as the run's own are (the ratio
-// is taken against this copy), and temporary ones, which the server neither
-// logs nor syncs (printed beside it); prints the rows per second and the ratio
-// (target: at most 2).
-//   virl-bench-facturacion [N]   (run from an installed program folder)
+// of the same structure: ordinary tables, logged and written to disk at
+// commit as the run's own are (the ratio is taken against this copy), and
+// temporary ones, which the server neither logs nor syncs (printed beside
+// it). The run and its copy alternate round by round, so that a change in the
+// machine's load falls on both; the ratio of the totals is the benchmark's
+// (target: at most 2), each round's is printed too.
+//   virl-bench-facturacion [N] [rounds]   (run from an installed program folder; 1 to 3 rounds, 3)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <functional>
 
 #include "core/cnxbd.h"
 #include "core/contexto.h"
@@ -27,19 +32,12 @@ bool correr(odbc::Conexion& c, const QString& sql) {
     return r.ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication qapp(argc, argv);
-    const int n = argc > 1 ? atoi(argv[1]) : 200000;
-    if (!preparar_conexion()) return 1;
-    odbc::Conexion c;
-    if (!c.abrir(app().oConexion->cadena).ok) return 1;
-    correr(c, "SET SESSION max_statement_time = 0");
-
-    QFile f(QStringLiteral(VIRL_FUENTES "/db/demo/masivo/facturacion.sql"));
-    if (!f.open(QIODevice::ReadOnly)) return 1;
-    QString texto = QString::fromUtf8(f.readAll()).replace("@N", QString::number(n));
+// The statements of a world file, its markers replaced; each ends with ";"
+// at the end of a line.
+QStringList sentencias_de(const QString& archivo, const QString& n, const QString& ronda) {
+    QFile f(QStringLiteral(VIRL_FUENTES "/db/demo/masivo/") + archivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString texto = QString::fromUtf8(f.readAll()).replace("@N", n).replace("@R", ronda);
     QStringList sentencias;
     QString actual;
     for (const QString& linea : texto.split('\n')) {
@@ -50,70 +48,130 @@ int main(int argc, char** argv) {
             actual.clear();
         }
     }
+    return sentencias;
+}
+
+bool correr_todas(odbc::Conexion& c, const QStringList& sentencias) {
+    if (sentencias.isEmpty()) return false;
+    for (const QString& s : sentencias)
+        if (!correr(c, s)) return false;
+    return true;
+}
+
+struct Ronda {
+    qint64 filas = 0;
+    QString recibos;
+    Decimal suma{0};
+    double previa = 0, emision = 0, crudo = 0, temporal = 0;
+    double proceso() const { return previa + emision; }
+};
+
+// One round: the run of cycle `ciclo` previewed and emitted, then copied raw
+// into the round's empty tables and into temporary ones.
+bool correr_ronda(odbc::Conexion& c, int numero, const QString& ciclo, Ronda& r) {
     QElapsedTimer t;
     t.start();
-    for (const QString& s : sentencias)
-        if (!correr(c, s)) return 1;
-    std::printf("datos: %d suministros en %.1f s\n", n, t.nsecsElapsed() / 1e9);
-
-    // The billing run: the preview streamed and summed, then the emission.
-    t.restart();
-    qint64 filas = 0;
-    Decimal suma(0);
     const QStringList cargos = {"Cargo_Fijo",   "Cargo_Agua",  "Cargo_Desag", "Cargo_Vma",
                                 "Cargo_Reconx", "Cargo_Deuda", "Cargo_Fracc"};
-    const auto r = c.ejecutar_por_filas(
-        "Call fac_generar_prefacturacion('209901','MCICLO0001')", {},
+    const auto previa = c.ejecutar_por_filas(
+        QStringLiteral("Call fac_generar_prefacturacion('209901','%1')").arg(ciclo), {},
         [&](const odbc::Fila& fila) {
-            ++filas;
+            ++r.filas;
             for (const QString& col : cargos)
-                if (!fila.valor(col).es_nulo()) suma = suma + fila.valor(col).numero();
+                if (!fila.valor(col).es_nulo()) r.suma = r.suma + fila.valor(col).numero();
             return true;
         },
         cargos);
-    if (!r.ok) return std::fprintf(stderr, "%s\n", qPrintable(r.error)), 1;
-    const double t_previa = t.nsecsElapsed() / 1e9;
+    if (!previa.ok) return std::fprintf(stderr, "%s\n", qPrintable(previa.error)), false;
+    r.previa = t.nsecsElapsed() / 1e9;
     t.restart();
-    if (!correr(c, "Call fac_generar_recibos_mensuales('209901','MCICLO0001','US000')")) return 1;
-    const double t_emision = t.nsecsElapsed() / 1e9;
-    const double t_proceso = t_previa + t_emision;
+    if (!correr(c, QStringLiteral("Call fac_generar_recibos_mensuales('209901','%1','US000')").arg(ciclo))) return false;
+    r.emision = t.nsecsElapsed() / 1e9;
 
-    // The same rows by a raw copy into empty tables of the same structure.
+    Cursor cuenta;
+    c.ejecutar(QStringLiteral("SELECT COUNT(*) AS n FROM ctb_docemitidos_cab WHERE Id_Ciclo = '%1' AND Id_PerFact = 209901")
+                   .arg(ciclo),
+               &cuenta);
+    r.recibos = cuenta.texto(0, "n");
+
     const QStringList tablas = {"fac_prefacturacion", "ctb_docemitidos_cab", "ctb_docemitidos_det",
                                 "fac_doc_traslado_x_deuda", "fac_doc_traslado_x_deuda_det"};
-    const auto copia_cruda = [&](const QString& clase) -> double {
-        // The ordinary tables are made empty by scripts/bench (db/demo/masivo/
-        // facturacion_tablas.sql); the temporary ones, of the same names, hide them.
+    // `destino` names the copy of a table: the round's ordinary tables are
+    // made empty by scripts/bench (db/demo/masivo/facturacion_tablas.sql);
+    // the temporary ones are made here and dropped after.
+    const auto copia = [&](const std::function<QString(const QString&)>& destino, bool temporal) -> double {
         for (const QString& tabla : tablas)
-            if (!clase.isEmpty() && !correr(c, QStringLiteral("CREATE TEMPORARY TABLE bench_%1 LIKE %1").arg(tabla)))
+            if (temporal && !correr(c, QStringLiteral("CREATE TEMPORARY TABLE %1 LIKE %2").arg(destino(tabla), tabla)))
                 return -1;
+        const QString de = QStringLiteral("h.Id_Ciclo = '%1' AND h.Id_PerFact = 209901").arg(ciclo);
+        const QString traslado = QStringLiteral("t.Id_Periodo = '209901' AND t.Id_Ciclo = '%1'").arg(ciclo);
         QElapsedTimer tc;
         tc.start();
         const bool ok =
-            correr(c, "INSERT INTO bench_fac_prefacturacion SELECT * FROM fac_prefacturacion") &&
-            correr(c, "INSERT INTO bench_ctb_docemitidos_cab SELECT * FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901") &&
-            correr(c, "INSERT INTO bench_ctb_docemitidos_det SELECT d.* FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab h"
-                      " ON h.Id_Documento = d.Id_Documento WHERE h.Id_Ciclo = 'MCICLO0001' AND h.Id_PerFact = 209901") &&
-            correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda SELECT * FROM fac_doc_traslado_x_deuda WHERE Id_Periodo = '209901'") &&
-            correr(c, "INSERT INTO bench_fac_doc_traslado_x_deuda_det SELECT x.* FROM fac_doc_traslado_x_deuda_det x"
-                      " JOIN fac_doc_traslado_x_deuda t ON t.Id_Registro = x.Id_Documento AND t.Id_Documento = x.Id_DocDeuda"
-                      " WHERE t.Id_Periodo = '209901'");
+            correr(c, QStringLiteral("INSERT INTO %1 SELECT * FROM fac_prefacturacion").arg(destino(tablas[0]))) &&
+            correr(c, QStringLiteral("INSERT INTO %1 SELECT h.* FROM ctb_docemitidos_cab h WHERE %2")
+                          .arg(destino(tablas[1]), de)) &&
+            correr(c, QStringLiteral("INSERT INTO %1 SELECT d.* FROM ctb_docemitidos_det d JOIN ctb_docemitidos_cab h"
+                                     " ON h.Id_Documento = d.Id_Documento WHERE %2")
+                          .arg(destino(tablas[2]), de)) &&
+            correr(c, QStringLiteral("INSERT INTO %1 SELECT t.* FROM fac_doc_traslado_x_deuda t WHERE %2")
+                          .arg(destino(tablas[3]), traslado)) &&
+            correr(c, QStringLiteral("INSERT INTO %1 SELECT x.* FROM fac_doc_traslado_x_deuda_det x"
+                                     " JOIN fac_doc_traslado_x_deuda t ON t.Id_Registro = x.Id_Documento"
+                                     " AND t.Id_Documento = x.Id_DocDeuda WHERE %2")
+                          .arg(destino(tablas[4]), traslado));
         const double segundos = tc.nsecsElapsed() / 1e9;
-        if (!clase.isEmpty())
-            for (const QString& tabla : tablas) correr(c, QStringLiteral("DROP TEMPORARY TABLE bench_%1").arg(tabla));
+        if (temporal)
+            for (const QString& tabla : tablas) correr(c, QStringLiteral("DROP TEMPORARY TABLE %1").arg(destino(tabla)));
         return ok ? segundos : -1;
     };
-    Cursor cuenta;
-    c.ejecutar("SELECT COUNT(*) AS n FROM ctb_docemitidos_cab WHERE Id_Ciclo = 'MCICLO0001' AND Id_PerFact = 209901", &cuenta);
-    const double t_crudo = copia_cruda(QString());
-    const double t_temporal = copia_cruda(QStringLiteral("TEMPORARY"));
-    if (t_crudo < 0 || t_temporal < 0) return 1;
+    r.crudo = copia([&](const QString& t) { return QStringLiteral("bench_%1_%2").arg(t).arg(numero); }, false);
+    r.temporal = copia([](const QString& t) { return QStringLiteral("bench_%1").arg(t); }, true);
+    return r.crudo >= 0 && r.temporal >= 0;
+}
 
-    std::printf("prefacturacion: %lld filas (suma %s), %.2f s\nemision: %s recibos, %.2f s\n"
-                "proceso: %.0f filas/s\ncopia cruda: %.2f s, %.0f filas/s\nrazon: %.2f (objetivo <= 2)\n"
-                "copia cruda a tablas temporales: %.2f s, %.0f filas/s, razon %.2f\n",
-                filas, qPrintable(suma.texto()), t_previa, qPrintable(cuenta.texto(0, "n")), t_emision,
-                filas / t_proceso, t_crudo, filas / t_crudo, t_proceso / t_crudo, t_temporal, filas / t_temporal,
-                t_proceso / t_temporal);
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    const int n = argc > 1 ? atoi(argv[1]) : 200000;
+    const int rondas = argc > 2 ? atoi(argv[2]) : 3;
+    if (n < 1 || rondas < 1 || rondas > 3) {
+        std::fprintf(stderr, "uso: virl-bench-facturacion [N] [rondas, de 1 a 3]\n");
+        return 2;
+    }
+    if (!preparar_conexion()) return 1;
+    odbc::Conexion c;
+    if (!c.abrir(app().oConexion->cadena).ok) return 1;
+    correr(c, "SET SESSION max_statement_time = 0");
+
+    QElapsedTimer t;
+    t.start();
+    if (!correr_todas(c, sentencias_de("facturacion.sql", QString::number(n), QString()))) return 1;
+    std::printf("datos comunes en %.1f s\n", t.nsecsElapsed() / 1e9);
+
+    // Keys of each round begin with its letter.
+    const QString letras = QStringLiteral("MNP");
+    double proceso = 0, crudo = 0, temporal = 0;
+    for (int i = 1; i <= rondas; ++i) {
+        const QString letra = letras.mid(i - 1, 1);
+        t.restart();
+        if (!correr_todas(c, sentencias_de("facturacion_ronda.sql", QString::number(n), letra))) return 1;
+        std::printf("ronda %d: %d suministros en %.1f s\n", i, n, t.nsecsElapsed() / 1e9);
+        Ronda r;
+        if (!correr_ronda(c, i, letra + QStringLiteral("CICLO0001"), r)) return 1;
+        std::printf("  prefacturacion: %lld filas (suma %s), %.2f s\n  emision: %s recibos, %.2f s\n"
+                    "  copia cruda: %.2f s; razon %.2f\n  copia cruda a tablas temporales: %.2f s; razon %.2f\n",
+                    r.filas, qPrintable(r.suma.texto()), r.previa, qPrintable(r.recibos), r.emision, r.crudo,
+                    r.proceso() / r.crudo, r.temporal, r.proceso() / r.temporal);
+        std::fflush(stdout);
+        proceso += r.proceso();
+        crudo += r.crudo;
+        temporal += r.temporal;
+    }
+    const double filas = double(n) * rondas;
+    std::printf("total de %d rondas: proceso %.2f s (%.0f filas/s), copia cruda %.2f s (%.0f filas/s)\n"
+                "razon: %.2f (objetivo <= 2)\ncopia cruda a tablas temporales: %.2f s, razon %.2f\n",
+                rondas, proceso, filas / proceso, crudo, filas / crudo, proceso / crudo, temporal, proceso / temporal);
     return 0;
 }

@@ -12,7 +12,8 @@ ALTER TABLE fac_prefacturacion MODIFY Id_Documento char(10) NULL DEFAULT '', MOD
 
 -- The row that pre-billing, emission and deletion lock first (SELECT ... FOR
 -- UPDATE inside their transaction), so that one billing job runs at a time;
--- the lock ends with the transaction and a cluster replicates it.
+-- the lock ends with the transaction and holds on its own server only (on a
+-- cluster, jobs are serialised when every workstation writes through one node).
 CREATE TABLE fac_control_proceso (
   Id_Proceso char(3) NOT NULL,
   Descripcion varchar(60) NULL,

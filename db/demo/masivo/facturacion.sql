@@ -1,8 +1,8 @@
 -- A large billing world for the billing-run benchmark (never loaded by
--- scripts/db demo): @N active connections of two branches with a reading
--- each, a tariff schedule per branch, one cycle with a run of 209901, and an
--- open old receipt for every third connection. Statements end with ";" at
--- the end of a line; @N is replaced by the benchmark.
+-- scripts/db demo), the part every round shares: concepts, two branches with
+-- a receipt series and a tariff schedule each, and the connections' holder.
+-- Each round then adds its own connections (facturacion_ronda.sql).
+-- Statements end with ";" at the end of a line.
 INSERT IGNORE INTO fac_conceptos (Id_Concepto, Desc_Larga, Id_UndMedida, Vinc_RecServ, Orden_Recibo, Tipo_Monto, Afecto_Igv, Estado) VALUES
 ('0000000003','CARGO FIJO','UND','I','01','F',1,1), ('0000000001','CONSUMO DE AGUA','M3','I','02','C',1,1),
 ('0000000002','ALCANTARILLADO','M3','I','03','C',1,1), ('0000000004','RECARGO VMA','UND','V','04','C',1,1),
@@ -19,18 +19,4 @@ INSERT INTO fac_tarifarios_detalle (Id_Registro, Id_Tarifario, Id_Tarifa, Cargo_
 INSERT INTO fac_tarifarios_detalle_bloque (Id_Registro, Id_Detalle, Rango_Inicio, Rango_Fin, Agua_Potable, Saneamiento) VALUES
 ('MBLO000001','MDET000001',0,10,1.2,0.5), ('MBLO000002','MDET000001',10,9999,2.4,1),
 ('MBLO000003','MDET000002',0,10,1.3,0.6), ('MBLO000004','MDET000002',10,9999,2.6,1.1);
-INSERT INTO fac_ciclos (Id_Ciclo, Desc_Larga, Estado) VALUES ('MCICLO0001','CICLO MASIVO',1);
-INSERT INTO fac_ciclos_programacion (Id_Registro, Id_Ciclo, Id_Periodo, Fec_Emision, Fec_Vencm, Estado) VALUES ('MRUN000001','MCICLO0001','209901','2099-01-05','2099-01-20','P');
 INSERT INTO gen_personas (Id_Persona, Tipo_Personeria, ApePat, Id_DocIdentidad, NumDocumento, Estado) VALUES ('MPER000001','N','MASIVO','0000000001','40506070',1);
-INSERT INTO gen_suministros (Id_Suministro, Id_Titular, Id_SucAtencion, Id_Tarifa, Id_Predio, Agua, Desag, Estado)
-SELECT CONCAT('M', LPAD(seq, 7, '0')), 'MPER000001', IF(seq % 2 = 0, 'M01', 'M02'), 'MTF0000001', 'MPRE000001', 1, 1, 1
-  FROM seq_1_to_@N;
-INSERT INTO ope_medidas (Id_Registro, Id_Suministro, Id_Periodo, Med_Anterior, Med_Actual, Consumo)
-SELECT CONCAT('MM', LPAD(seq, 8, '0')), CONCAT('M', LPAD(seq, 7, '0')), '209901', 100, 100 + seq % 40, seq % 40
-  FROM seq_1_to_@N;
-INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_Suministro, FecVenc, Total_Documento, Total_Saldo, Total_Reclamado, Estado, Id_PerFact, Id_Ciclo)
-SELECT CONCAT('MD', LPAD(seq, 8, '0')), CONCAT('M', LPAD(seq, 7, '0')), '2098-12-20', 25, 25, 0, 1, 209812, 'MCICLO0001'
-  FROM seq_1_to_@N WHERE seq % 3 = 0;
-INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Total, Saldo)
-SELECT CONCAT('ML', LPAD(seq, 8, '0')), CONCAT('MD', LPAD(seq, 8, '0')), 25, 25
-  FROM seq_1_to_@N WHERE seq % 3 = 0;
