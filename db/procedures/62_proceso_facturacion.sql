@@ -426,14 +426,14 @@ cuerpo: BEGIN
   -- what was checked before emitting); they are listed first, so that the
   -- locking read locks the documents alone.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_deudores;
-  CREATE TEMPORARY TABLE tmp_fac_deudores (Id_Suministro CHAR(8) PRIMARY KEY) ENGINE=InnoDB;
+  CREATE TEMPORARY TABLE tmp_fac_deudores (Nro_Fila BIGINT PRIMARY KEY, Id_Suministro CHAR(8)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_deudores
-  SELECT Id_Suministro FROM fac_prefacturacion WHERE (vSolo = '' OR Id_Suministro = vSolo) AND Cargo_Deuda > 0;
+  SELECT Nro_Fila, Id_Suministro FROM fac_prefacturacion WHERE (vSolo = '' OR Id_Suministro = vSolo) AND Cargo_Deuda > 0;
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_deuda;
-  CREATE TEMPORARY TABLE tmp_fac_deuda (Id_DocDeuda CHAR(10) PRIMARY KEY, Id_Suministro CHAR(8),
-                                        Monto DECIMAL(18,6), KEY (Id_Suministro)) ENGINE=InnoDB;
+  CREATE TEMPORARY TABLE tmp_fac_deuda (Id_DocDeuda CHAR(10) PRIMARY KEY, Nro_Fila BIGINT,
+                                        Monto DECIMAL(18,6), KEY (Nro_Fila)) ENGINE=InnoDB;
   INSERT INTO tmp_fac_deuda
-  SELECT d.Id_Documento, d.Id_Suministro, d.Total_Saldo - IFNULL(d.Total_Reclamado, 0)
+  SELECT d.Id_Documento, p.Nro_Fila, d.Total_Saldo - IFNULL(d.Total_Reclamado, 0)
     FROM tmp_fac_deudores p
     STRAIGHT_JOIN ctb_docemitidos_cab d ON d.Id_Suministro = p.Id_Suministro AND d.FecVenc <= vEmision
    WHERE d.Total_Saldo - IFNULL(d.Total_Reclamado, 0) > 0
@@ -448,7 +448,7 @@ cuerpo: BEGIN
   -- would read every row once per branch).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
-    Id_Registro CHAR(14) PRIMARY KEY, Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
+    Nro_Fila BIGINT PRIMARY KEY, Id_Registro CHAR(14), Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
     Orden BIGINT, Id_Suministro CHAR(8), Id_Titular CHAR(10), Id_DocIdentidad CHAR(10), NumDocumento VARCHAR(20),
     FecEmision DATE, FecVencim DATE, Id_Medida CHAR(10), Id_Predio CHAR(10),
     Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
@@ -458,7 +458,7 @@ cuerpo: BEGIN
   SET STATEMENT optimizer_switch = 'subquery_cache=off', tmp_table_size = 1073741824,
                 max_heap_table_size = 1073741824 FOR
   INSERT INTO tmp_fac_recibos
-  SELECT x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
+  SELECT x.Nro_Fila, x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
          s.Id_Serie, s.Serie, s.Correlativo + x.Numero, x.Orden,
          x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
          x.Id_Predio, x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
@@ -486,7 +486,7 @@ cuerpo: BEGIN
            + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
     FROM (SELECT ROW_NUMBER() OVER (ORDER BY p.Id_Registro) AS Orden,
                  ROW_NUMBER() OVER (PARTITION BY p.Id_Sucursal ORDER BY p.Id_Registro) AS Numero,
-                 p.Id_Registro, p.Id_Sucursal, p.Id_Suministro, p.Id_Titular,
+                 p.Nro_Fila, p.Id_Registro, p.Id_Sucursal, p.Id_Suministro, p.Id_Titular,
                  p.Id_DocIdentidad, p.NumDocumento, p.FecEmision, p.FecVencim, p.Id_Medida, p.Id_Predio,
                  p.Cons_Agua, p.Cons_Desague, p.Cons_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) AS Cargo_Fijo,
@@ -497,16 +497,27 @@ cuerpo: BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
                  IF(p.Cargo_Deuda > 0,
                     GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
-                                      WHERE u.Id_Suministro = p.Id_Suministro), 0), 0), 0) AS Deuda
+                                      WHERE u.Nro_Fila = p.Nro_Fila), 0), 0), 0) AS Deuda
             FROM fac_prefacturacion p
            WHERE vSolo = '' OR p.Id_Suministro = vSolo) x
     STRAIGHT_JOIN tmp_fac_series s ON s.Id_Sucursal = x.Id_Sucursal;
 
-  -- Each row knows its receipt (while its pages are still at hand).
-  UPDATE fac_prefacturacion p
-    JOIN tmp_fac_recibos r ON r.Id_Registro = p.Id_Registro
-     SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
-         p.Correlativo = LPAD(r.Numero, 8, '0');
+  -- Each row knows its receipt (while its pages are still at hand). The
+  -- work tables follow a row by its number (Nro_Fila), not by its text key:
+  -- an integer is looked up at a fraction of the cost of a key compared under
+  -- the database's collation. A whole run reads the rows in order and finds
+  -- each receipt; a single receipt finds its one row.
+  IF vSolo = '' THEN
+    UPDATE fac_prefacturacion p
+      STRAIGHT_JOIN tmp_fac_recibos r ON r.Nro_Fila = p.Nro_Fila
+       SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
+           p.Correlativo = LPAD(r.Numero, 8, '0');
+  ELSE
+    UPDATE tmp_fac_recibos r
+      STRAIGHT_JOIN fac_prefacturacion p ON p.Nro_Fila = r.Nro_Fila
+       SET p.Id_Documento = r.Id_Documento, p.Id_Serie = r.Id_Serie, p.Serie = r.Serie,
+           p.Correlativo = LPAD(r.Numero, 8, '0');
+  END IF;
 
   -- The lines: each charge above 0, taxed by its concept, in the concepts'
   -- receipt order. A receipt's lines take consecutive keys from its block of
@@ -567,7 +578,7 @@ cuerpo: BEGIN
          SUM(d.Saldo) OVER (PARTITION BY d.Id_Documento ORDER BY d.Id_Registro ROWS UNBOUNDED PRECEDING)
     FROM tmp_fac_deuda u
     JOIN ctb_docemitidos_det d ON d.Id_Documento = u.Id_DocDeuda
-    STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Registro = CONCAT(vPer, u.Id_Suministro)
+    STRAIGHT_JOIN tmp_fac_recibos r ON r.Nro_Fila = u.Nro_Fila
    WHERE d.Saldo > 0
      FOR UPDATE;
 
@@ -578,7 +589,7 @@ cuerpo: BEGIN
      SET d.Total_Saldo = d.Total_Saldo - u.Monto;
   INSERT INTO fac_doc_traslado_x_deuda (Id_Registro, Id_Documento, Id_Ciclo, Id_Periodo, Monto, Pagado)
   SELECT r.Id_Documento, u.Id_DocDeuda, vCiclo, vPer, u.Monto, 0
-    FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Id_Registro = CONCAT(vPer, u.Id_Suministro);
+    FROM tmp_fac_deuda u STRAIGHT_JOIN tmp_fac_recibos r ON r.Nro_Fila = u.Nro_Fila;
   INSERT INTO fac_doc_traslado_x_deuda_det (Id_Documento, Id_DocDeuda, Id_RegDet, Monto)
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 

@@ -3,7 +3,9 @@
 -- One pre-billing row per connection: a broken invariant (two schedules in
 -- force for a branch, two BOD records in force) repeats a key and stops the
 -- preview with nothing written.
-ALTER TABLE fac_prefacturacion DROP PRIMARY KEY, DROP COLUMN Nro_Fila, ADD PRIMARY KEY (Id_Registro);
+-- The row's number (never shown: Select * leaves it out) stays, as the
+-- integer by which emission's work tables follow each row.
+ALTER TABLE fac_prefacturacion DROP PRIMARY KEY, ADD PRIMARY KEY (Id_Registro), ADD UNIQUE KEY ix_Nro_Fila (Nro_Fila);
 -- The receipt a row became: empty until emission fills it. Empty rather than
 -- NULL, so that emission writes each row in place (a NULL that takes a value
 -- makes the row longer and splits its page).

@@ -366,6 +366,35 @@ TEST(ProcesoFacturacion, LaDeudaSeFacturaUnaVez) {
     EXPECT_EQ(uno("SELECT CAST(SUM(Total_Saldo) AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Suministro = ?", {s}), "50.000000");
 }
 
+// One connection's receipt from its row of a whole preview: only that row
+// becomes a receipt and knows it, its debt alone moves.
+TEST(ProcesoFacturacion, UnSoloReciboDeSuFila) {
+    REQUIERE_SERVIDOR();
+    mensajes::GuionActivo g;
+    Mundo m;
+    const QString s = m.suministro(m.tarifa_fija), otro = m.suministro(m.tarifa_fija);
+    const QString vieja = m.documento(s, m.emision(1).addDays(-10), {"10", "20"});
+    const QString ajena = m.documento(otro, m.emision(1).addDays(-10), {"7"});
+    ASSERT_FALSE(m.prefacturar(1).fallido());
+    sql("Call fac_genera_recibo_servicio(?, ?, ?, '', '', 0, 0, 'US000')", {s, m.run(1), m.per(1)});
+
+    const auto recibo = [&](const QString& x) {
+        return uno("SELECT IFNULL(MAX(Id_Documento), '') FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?",
+                   {x, m.per(1)});
+    };
+    const QString doc = recibo(s);
+    ASSERT_FALSE(doc.isEmpty()) << g.guion.textos().join('|').toStdString();
+    EXPECT_EQ(recibo(otro), "");
+    EXPECT_EQ(uno("SELECT Id_Documento FROM fac_prefacturacion WHERE Id_Suministro = ?", {s}), doc);
+    EXPECT_EQ(uno("SELECT CONCAT('[', Id_Documento, Serie, Correlativo, ']') FROM fac_prefacturacion WHERE Id_Suministro = ?",
+                  {otro}), "[]");
+    EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {vieja}), "0.000000");
+    EXPECT_EQ(uno("SELECT CAST(Total_Saldo AS CHAR) FROM ctb_docemitidos_cab WHERE Id_Documento = ?", {ajena}), "7.000000");
+    EXPECT_EQ(uno("SELECT CONCAT(Id_Registro, ' ', CAST(Monto AS CHAR)) FROM fac_doc_traslado_x_deuda WHERE Id_Documento = ?",
+                  {vieja}), doc + " 30.000000");
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_doc_traslado_x_deuda WHERE Id_Documento = ?", {ajena}), "0");
+}
+
 // A payment made between the preview and the emission is not billed again.
 TEST(ProcesoFacturacion, PagoTrasLaVistaPreviaNoSeFactura) {
     REQUIERE_SERVIDOR();
