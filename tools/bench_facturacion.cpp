@@ -10,9 +10,9 @@
 // commit as the run's own are (the ratio is taken against this copy), and
 // temporary ones, which the server neither logs nor syncs (printed beside
 // it). Each round's data is made, then left to settle, untimed. The run and
-// its copy alternate round by round, so that a change in the
-// machine's load falls on both; the ratio of the totals is the benchmark's
-// (target: at most 2), each round's is printed too.
+// its copy alternate round by round, so that a change in the machine's load
+// falls on both; the ratio of the totals is the benchmark's (target: at most
+// 2), each round's is printed too.
 //   virl-bench-facturacion [N] [rounds]   (run from an installed program folder; 1 to 3 rounds, 3)
 #include <QCoreApplication>
 #include <QElapsedTimer>
