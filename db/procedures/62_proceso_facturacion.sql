@@ -440,12 +440,15 @@ cuerpo: BEGIN
      FOR UPDATE;
 
   -- One receipt per row with what its header and lines need: its key, its
-  -- number in its branch's series, its charges in cents (only those above 0
-  -- make lines) and its totals, each line's tax rounded on its own. The rows
-  -- are numbered and their charges rounded in one pass, which the server
-  -- keeps in memory up to 1 GB (each charge computed once, not once per use
-  -- in the totals); the branch's series is looked up last (read first, it
-  -- would read every row once per branch).
+  -- number in its branch's series, its charges in cents and its totals, the
+  -- tax of each charge (rounded on its own) and a mask of the charges above
+  -- 0 (bit k - 1 for the charge placed k-th among the lines): only those
+  -- make lines. The rows are numbered, their charges rounded and taxed in
+  -- one pass, which the server keeps in memory up to 1 GB: each line then
+  -- picks its figures instead of working them out again (the server repeats
+  -- an expression at every use, and decimal arithmetic over every line cost
+  -- more than writing the lines). The branch's series is looked up last
+  -- (read first, it would read every row once per branch).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
     Nro_Fila BIGINT PRIMARY KEY, Id_Registro CHAR(14), Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
@@ -454,7 +457,9 @@ cuerpo: BEGIN
     Cons_Agua DECIMAL(14,3), Cons_Desague DECIMAL(14,3), Cons_Vma DECIMAL(14,3),
     Cargo_Fijo DECIMAL(18,2), Cargo_Agua DECIMAL(18,2), Cargo_Desag DECIMAL(18,2), Cargo_Vma DECIMAL(18,2),
     Cargo_Reconx DECIMAL(18,2), Cargo_Fracc DECIMAL(18,2), Deuda DECIMAL(18,2),
-    Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2)) ENGINE=InnoDB;
+    Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), Cargos INT,
+    Igv1 DECIMAL(18,2), Igv2 DECIMAL(18,2), Igv3 DECIMAL(18,2), Igv4 DECIMAL(18,2), Igv5 DECIMAL(18,2),
+    Igv6 DECIMAL(18,2), Igv7 DECIMAL(18,2)) ENGINE=InnoDB;
   SET STATEMENT optimizer_switch = 'subquery_cache=off', tmp_table_size = 1073741824,
                 max_heap_table_size = 1073741824 FOR
   INSERT INTO tmp_fac_recibos
@@ -463,27 +468,15 @@ cuerpo: BEGIN
          x.Id_Suministro, x.Id_Titular, x.Id_DocIdentidad, x.NumDocumento, x.FecEmision, x.FecVencim, x.Id_Medida,
          x.Id_Predio, x.Cons_Agua, x.Cons_Desague, x.Cons_Vma,
          x.Cargo_Fijo, x.Cargo_Agua, x.Cargo_Desag, x.Cargo_Vma, x.Cargo_Reconx, x.Cargo_Fracc, x.Deuda,
-           IF(vF1 = 1, x.Cargo_Fijo, 0)
-           + IF(vF2 = 1, x.Cargo_Agua, 0)
-           + IF(vF3 = 1, x.Cargo_Desag, 0)
-           + IF(vF4 = 1, x.Cargo_Vma, 0)
-           + IF(vF5 = 1, x.Cargo_Reconx, 0)
-           + IF(vF6 = 1, x.Cargo_Fracc, 0)
+           IF(vF1 = 1, x.Cargo_Fijo, 0) + IF(vF2 = 1, x.Cargo_Agua, 0) + IF(vF3 = 1, x.Cargo_Desag, 0)
+           + IF(vF4 = 1, x.Cargo_Vma, 0) + IF(vF5 = 1, x.Cargo_Reconx, 0) + IF(vF6 = 1, x.Cargo_Fracc, 0)
            + IF(vF7 = 1, x.Deuda, 0),
-           IF(vF1 = 1, 0, x.Cargo_Fijo)
-           + IF(vF2 = 1, 0, x.Cargo_Agua)
-           + IF(vF3 = 1, 0, x.Cargo_Desag)
-           + IF(vF4 = 1, 0, x.Cargo_Vma)
-           + IF(vF5 = 1, 0, x.Cargo_Reconx)
-           + IF(vF6 = 1, 0, x.Cargo_Fracc)
+           IF(vF1 = 1, 0, x.Cargo_Fijo) + IF(vF2 = 1, 0, x.Cargo_Agua) + IF(vF3 = 1, 0, x.Cargo_Desag)
+           + IF(vF4 = 1, 0, x.Cargo_Vma) + IF(vF5 = 1, 0, x.Cargo_Reconx) + IF(vF6 = 1, 0, x.Cargo_Fracc)
            + IF(vF7 = 1, 0, x.Deuda),
-           IF(vF1 = 1, ROUND(x.Cargo_Fijo * vIgv / 100, 2), 0)
-           + IF(vF2 = 1, ROUND(x.Cargo_Agua * vIgv / 100, 2), 0)
-           + IF(vF3 = 1, ROUND(x.Cargo_Desag * vIgv / 100, 2), 0)
-           + IF(vF4 = 1, ROUND(x.Cargo_Vma * vIgv / 100, 2), 0)
-           + IF(vF5 = 1, ROUND(x.Cargo_Reconx * vIgv / 100, 2), 0)
-           + IF(vF6 = 1, ROUND(x.Cargo_Fracc * vIgv / 100, 2), 0)
-           + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
+           x.Igv1 + x.Igv2 + x.Igv3 + x.Igv4 + x.Igv5 + x.Igv6 + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0),
+         x.Cargos | ((x.Deuda > 0) << (vP7 - 1)),
+         x.Igv1, x.Igv2, x.Igv3, x.Igv4, x.Igv5, x.Igv6, IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
     FROM (SELECT ROW_NUMBER() OVER (ORDER BY p.Id_Registro) AS Orden,
                  ROW_NUMBER() OVER (PARTITION BY p.Id_Sucursal ORDER BY p.Id_Registro) AS Numero,
                  p.Nro_Fila, p.Id_Registro, p.Id_Sucursal, p.Id_Suministro, p.Id_Titular,
@@ -495,6 +488,18 @@ cuerpo: BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) AS Cargo_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) AS Cargo_Reconx,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
+                 IF(vF1 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv1,
+                 IF(vF2 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Agua, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv2,
+                 IF(vF3 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Desag, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv3,
+                 IF(vF4 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv4,
+                 IF(vF5 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv5,
+                 IF(vF6 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv6,
+                 ((ROUND(IFNULL(p.Cargo_Fijo, 0), 2) > 0) << (vP1 - 1))
+                 | ((ROUND(IFNULL(p.Cargo_Agua, 0), 2) > 0) << (vP2 - 1))
+                 | ((ROUND(IFNULL(p.Cargo_Desag, 0), 2) > 0) << (vP3 - 1))
+                 | ((ROUND(IFNULL(p.Cargo_Vma, 0), 2) > 0) << (vP4 - 1))
+                 | ((ROUND(IFNULL(p.Cargo_Reconx, 0), 2) > 0) << (vP5 - 1))
+                 | ((ROUND(IFNULL(p.Cargo_Fracc, 0), 2) > 0) << (vP6 - 1)) AS Cargos,
                  IF(p.Cargo_Deuda > 0,
                     GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
                                       WHERE u.Nro_Fila = p.Nro_Fila), 0), 0), 0) AS Deuda
@@ -521,32 +526,28 @@ cuerpo: BEGIN
 
   -- The lines: each charge above 0, taxed by its concept, in the concepts'
   -- receipt order. A receipt's lines take consecutive keys from its block of
-  -- seven (its place among them counts the charges above 0 placed before it).
+  -- seven: a line's number counts the charges above 0 placed up to it.
   INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Concepto, Id_ItemVinc, Cantidad, Id_UMedida,
          ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea, Redondeo, Total,
          Saldo, Id_Medida)
-  SELECT CONCAT(vPreLin, LPAD(pBaseLin + (l.Orden - 1) * 7 + l.Linea, vDigLin, '0')),
+  SELECT CONCAT(vPreLin, LPAD(pBaseLin + (l.Orden - 1) * 7 + BIT_COUNT(l.Cargos & ((1 << l.Lugar) - 1)), vDigLin, '0')),
          l.Id_Documento, l.Id_Concepto, l.Id_Concepto, l.Cantidad, l.Id_UMedida,
-         IF(l.Cantidad > 0, l.Monto / l.Cantidad, l.Monto), l.Afecto, l.Inafecto, 0, 0, l.Igv, 0,
-         l.Afecto + l.Inafecto + l.Igv, l.Afecto + l.Inafecto + l.Igv, 0, l.Afecto + l.Inafecto + l.Igv,
-         l.Afecto + l.Inafecto + l.Igv, l.Id_Medida
-    FROM (SELECT c.Orden, c.Id_Documento, c.Id_Medida, c.Id_Concepto, c.Cantidad, c.Id_UMedida, c.Monto, c.Linea,
-                 IF(c.Afecto_Igv = 1, c.Monto, 0) AS Afecto, IF(c.Afecto_Igv = 1, 0, c.Monto) AS Inafecto,
-                 IF(c.Afecto_Igv = 1, ROUND(c.Monto * vIgv / 100, 2), 0) AS Igv
-            FROM (SELECT r.Orden, r.Id_Documento, r.Id_Medida, n.Id_Concepto, n.Id_UMedida, n.Afecto_Igv,
-                         CASE n.n WHEN 2 THEN r.Cons_Agua WHEN 3 THEN r.Cons_Desague WHEN 4 THEN r.Cons_Vma ELSE 1 END
-                           AS Cantidad,
-                         CASE n.n WHEN 1 THEN r.Cargo_Fijo WHEN 2 THEN r.Cargo_Agua WHEN 3 THEN r.Cargo_Desag
-                                  WHEN 4 THEN r.Cargo_Vma WHEN 5 THEN r.Cargo_Reconx WHEN 6 THEN r.Cargo_Fracc
-                                  ELSE r.Deuda END AS Monto,
-                         (vP1 <= n.Lugar) * (r.Cargo_Fijo > 0) + (vP2 <= n.Lugar) * (r.Cargo_Agua > 0) +
-                         (vP3 <= n.Lugar) * (r.Cargo_Desag > 0) +
-                         (vP4 <= n.Lugar) * (r.Cargo_Vma > 0) +
-                         (vP5 <= n.Lugar) * (r.Cargo_Reconx > 0) +
-                         (vP6 <= n.Lugar) * (r.Cargo_Fracc > 0) +
-                         (vP7 <= n.Lugar) * (r.Deuda > 0) AS Linea
-                    FROM tmp_fac_recibos r STRAIGHT_JOIN tmp_fac_cargos n) c
-           WHERE c.Monto > 0) l;
+         IF(l.Cantidad > 0, l.Monto / l.Cantidad, l.Monto), IF(l.Afecto_Igv = 1, l.Monto, 0),
+         IF(l.Afecto_Igv = 1, 0, l.Monto), 0, 0, l.Igv, 0, l.Total, l.Total, 0, l.Total, l.Total, l.Id_Medida
+    FROM (SELECT r.Orden, r.Id_Documento, r.Id_Medida, r.Cargos, n.Lugar, n.Id_Concepto, n.Id_UMedida, n.Afecto_Igv,
+                 CASE n.n WHEN 2 THEN r.Cons_Agua WHEN 3 THEN r.Cons_Desague WHEN 4 THEN r.Cons_Vma ELSE 1 END
+                   AS Cantidad,
+                 CASE n.n WHEN 1 THEN r.Cargo_Fijo WHEN 2 THEN r.Cargo_Agua WHEN 3 THEN r.Cargo_Desag
+                          WHEN 4 THEN r.Cargo_Vma WHEN 5 THEN r.Cargo_Reconx WHEN 6 THEN r.Cargo_Fracc
+                          ELSE r.Deuda END AS Monto,
+                 CASE n.n WHEN 1 THEN r.Igv1 WHEN 2 THEN r.Igv2 WHEN 3 THEN r.Igv3 WHEN 4 THEN r.Igv4
+                          WHEN 5 THEN r.Igv5 WHEN 6 THEN r.Igv6 ELSE r.Igv7 END AS Igv,
+                 CASE n.n WHEN 1 THEN r.Cargo_Fijo + r.Igv1 WHEN 2 THEN r.Cargo_Agua + r.Igv2
+                          WHEN 3 THEN r.Cargo_Desag + r.Igv3 WHEN 4 THEN r.Cargo_Vma + r.Igv4
+                          WHEN 5 THEN r.Cargo_Reconx + r.Igv5 WHEN 6 THEN r.Cargo_Fracc + r.Igv6
+                          ELSE r.Deuda + r.Igv7 END AS Total
+            FROM tmp_fac_recibos r STRAIGHT_JOIN tmp_fac_cargos n
+           WHERE r.Cargos & (1 << (n.Lugar - 1))) l;
 
   INSERT INTO ctb_docemitidos_cab (Id_Documento, Id_DocTrib, Id_Serie, Serie, Correlativo, Id_Persona, Id_DocIdenf,
          NumDoc, Fec_Emision, Total_Afecto, Total_Inafecto, Total_Exonerado, Total_Gratuito, Total_IGV,
