@@ -488,6 +488,8 @@ cuerpo: BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) AS Cargo_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) AS Cargo_Reconx,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
+                 -- The taxes and the mask repeat each charge's rounding: a column
+                 -- of this level cannot be read by another of the same level.
                  IF(vF1 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv1,
                  IF(vF2 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Agua, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv2,
                  IF(vF3 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Desag, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv3,
