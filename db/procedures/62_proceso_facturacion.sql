@@ -346,14 +346,23 @@ cuerpo: BEGIN
   END IF;
 
   -- A live receipt of the period for the connection, from this run (single
-  -- receipt) or another one: read from the period's receipts, each looked up
-  -- among the rows by its key (the check above ensured every row's key is
-  -- its period and connection).
-  SET vCuenta = (SELECT COUNT(DISTINCT d.Id_Suministro)
-                   FROM ctb_docemitidos_cab d
-                   JOIN fac_prefacturacion p ON p.Id_Registro = CONCAT(vPer, d.Id_Suministro)
-                  WHERE d.Id_PerFact = vPerNum AND (vSolo = '' OR d.Id_Suministro = vSolo)
-                    AND IFNULL(d.Estado, 1) <> 0 AND (vSolo <> '' OR NOT (d.Id_Ciclo <=> vCiclo)));
+  -- receipt) or another one. Each row looks up its connection among the
+  -- period's receipts in their index by period and connection, and a receipt
+  -- is read only where one is found: the cost follows the run, not the
+  -- period, whose other cycles may hold many times its receipts (read from
+  -- the receipts' side, every one of them was read twice an emission). The
+  -- index is named: the optimizer takes the one by connection and due date,
+  -- which reads every old receipt of the connection. The first run of a
+  -- period has nothing to look up.
+  SET vCuenta = 0;
+  IF EXISTS (SELECT 1 FROM ctb_docemitidos_cab WHERE Id_PerFact = vPerNum) THEN
+    SET vCuenta = (SELECT COUNT(DISTINCT p.Id_Suministro)
+                     FROM fac_prefacturacion p
+                     STRAIGHT_JOIN ctb_docemitidos_cab d FORCE INDEX (ix_PerFact_Suministro)
+                        ON d.Id_PerFact = vPerNum AND d.Id_Suministro = p.Id_Suministro
+                    WHERE (vSolo = '' OR p.Id_Suministro = vSolo)
+                      AND IFNULL(d.Estado, 1) <> 0 AND (vSolo <> '' OR NOT (d.Id_Ciclo <=> vCiclo)));
+  END IF;
   IF vCuenta > 0 THEN
     IF vSolo <> '' THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El suministro ya tiene recibo del periodo';

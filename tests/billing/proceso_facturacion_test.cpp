@@ -393,6 +393,18 @@ TEST(ProcesoFacturacion, UnSoloReciboDeSuFila) {
     EXPECT_EQ(uno("SELECT CONCAT(Id_Registro, ' ', CAST(Monto AS CHAR)) FROM fac_doc_traslado_x_deuda WHERE Id_Documento = ?",
                   {vieja}), doc + " 30.000000");
     EXPECT_EQ(uno("SELECT COUNT(*) FROM fac_doc_traslado_x_deuda WHERE Id_Documento = ?", {ajena}), "0");
+
+    // Its receipt once: asked again, the connection is turned away, the other
+    // one of the run still gets its own.
+    odbc::Conexion c;
+    ASSERT_TRUE(c.abrir(prueba::cadena_directa()).ok);
+    const QString otra_vez = "Call fac_genera_recibo_servicio('" + s + "','" + m.run(1) + "','" + m.per(1) + "','','',0,0,'US000')";
+    const auto r = c.ejecutar(otra_vez);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("El suministro ya tiene recibo del periodo")) << r.error.toStdString();
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?", {s, m.per(1)}), "1");
+    sql("Call fac_genera_recibo_servicio(?, ?, ?, '', '', 0, 0, 'US000')", {otro, m.run(1), m.per(1)});
+    EXPECT_FALSE(recibo(otro).isEmpty());
 }
 
 // A payment made between the preview and the emission is not billed again.
