@@ -170,7 +170,12 @@ BEGIN
   DELETE FROM fac_prefacturacion;
   -- Without the subquery cache: most subqueries below look up one
   -- connection's own rows, so caching their results costs more than it saves.
-  SET STATEMENT optimizer_switch = 'subquery_cache=off' FOR
+  -- Each connection's figures (its volumes above all) are worked out once,
+  -- into a work table the server keeps in memory up to 1 GB: merged into
+  -- this statement, the inner query would work a volume out again at each
+  -- of its uses, twice for every block of the tariff.
+  SET STATEMENT optimizer_switch = 'subquery_cache=off,derived_merge=off', tmp_table_size = 1073741824,
+                max_heap_table_size = 1073741824 FOR
   INSERT INTO fac_prefacturacion (Id_Registro, Id_Periodo, Id_Sucursal, Id_Suministro, Id_Predio, Id_Titular,
          Id_DocIdentidad, NumDocumento, Id_Tarifa, Id_Tarifario, Id_Ciclo, Id_ProgCiclo, Agua, Desag,
          Prec_CFijo, Prec_Agua, Prec_Desg, Prec_Vma, Prec_Reconx,
