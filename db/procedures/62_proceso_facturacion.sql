@@ -462,7 +462,8 @@ cuerpo: BEGIN
   -- picks its figures instead of working them out again (the server repeats
   -- an expression at every use, and decimal arithmetic over every line cost
   -- more than writing the lines). The branch's series is looked up last
-  -- (read first, it would read every row once per branch).
+  -- (read first, it would read every row once per branch), by its key (a
+  -- join buffer would compare every row with every branch).
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
   CREATE TEMPORARY TABLE tmp_fac_recibos (
     Nro_Fila BIGINT PRIMARY KEY, Id_Registro CHAR(14), Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
@@ -475,7 +476,7 @@ cuerpo: BEGIN
     Igv1 DECIMAL(18,2), Igv2 DECIMAL(18,2), Igv3 DECIMAL(18,2), Igv4 DECIMAL(18,2), Igv5 DECIMAL(18,2),
     Igv6 DECIMAL(18,2), Igv7 DECIMAL(18,2)) ENGINE=InnoDB;
   SET STATEMENT optimizer_switch = 'subquery_cache=off', tmp_table_size = 1073741824,
-                max_heap_table_size = 1073741824 FOR
+                max_heap_table_size = 1073741824, join_cache_level = 0 FOR
   INSERT INTO tmp_fac_recibos
   SELECT x.Nro_Fila, x.Id_Registro, CONCAT(vPreDoc, LPAD(pBaseDoc + x.Orden, vDigDoc, '0')),
          s.Id_Serie, s.Serie, s.Correlativo + x.Numero, x.Orden,
