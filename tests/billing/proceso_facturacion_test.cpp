@@ -398,8 +398,8 @@ TEST(ProcesoFacturacion, UnSoloReciboDeSuFila) {
     // one of the run still gets its own.
     odbc::Conexion c;
     ASSERT_TRUE(c.abrir(prueba::cadena_directa()).ok);
-    const QString otra_vez = "Call fac_genera_recibo_servicio('" + s + "','" + m.run(1) + "','" + m.per(1) + "','','',0,0,'US000')";
-    const auto r = c.ejecutar(otra_vez);
+    const auto r = c.ejecutar_con_parametros("Call fac_genera_recibo_servicio(?, ?, ?, '', '', 0, 0, 'US000')",
+                                             {s, m.run(1), m.per(1)});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("El suministro ya tiene recibo del periodo")) << r.error.toStdString();
     EXPECT_EQ(uno("SELECT COUNT(*) FROM ctb_docemitidos_cab WHERE Id_Suministro = ? AND Id_PerFact = ?", {s, m.per(1)}), "1");
