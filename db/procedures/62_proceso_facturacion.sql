@@ -464,8 +464,13 @@ cuerpo: BEGIN
   -- more than writing the lines). The branch's series is looked up last
   -- (read first, it would read every row once per branch), by its key (a
   -- join buffer would compare every row with every branch).
-  DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos;
-  CREATE TEMPORARY TABLE tmp_fac_recibos (
+  -- The work table itself is a memory table (written, read and looked up by
+  -- row number at a fraction of the cost of a stored one) as long as the run
+  -- fits well within 1 GB, at about 640 bytes a receipt; a larger run keeps
+  -- it on disk. Its rows go in in receipt order, which a memory table keeps,
+  -- so that the lines and headers are written in key order.
+  DROP TEMPORARY TABLE IF EXISTS tmp_fac_recibos, tmp_fac_recibos_forma;
+  CREATE TEMPORARY TABLE tmp_fac_recibos_forma (
     Nro_Fila BIGINT PRIMARY KEY, Id_Registro CHAR(14), Id_Documento CHAR(10), Id_Serie CHAR(10), Serie CHAR(4), Numero BIGINT,
     Orden BIGINT, Id_Suministro CHAR(8), Id_Titular CHAR(10), Id_DocIdentidad CHAR(10), NumDocumento VARCHAR(20),
     FecEmision DATE, FecVencim DATE, Id_Medida CHAR(10), Id_Predio CHAR(10),
@@ -475,6 +480,13 @@ cuerpo: BEGIN
     Afecto DECIMAL(18,2), Inafecto DECIMAL(18,2), IGV DECIMAL(18,2), Cargos INT,
     Igv1 DECIMAL(18,2), Igv2 DECIMAL(18,2), Igv3 DECIMAL(18,2), Igv4 DECIMAL(18,2), Igv5 DECIMAL(18,2),
     Igv6 DECIMAL(18,2), Igv7 DECIMAL(18,2)) ENGINE=InnoDB;
+  IF (SELECT SUM(Filas) FROM tmp_fac_sucursales) <= 1000000 THEN
+    SET STATEMENT max_heap_table_size = 1073741824 FOR
+    CREATE TEMPORARY TABLE tmp_fac_recibos (PRIMARY KEY (Nro_Fila)) ENGINE=MEMORY SELECT * FROM tmp_fac_recibos_forma;
+  ELSE
+    CREATE TEMPORARY TABLE tmp_fac_recibos LIKE tmp_fac_recibos_forma;
+  END IF;
+  DROP TEMPORARY TABLE tmp_fac_recibos_forma;
   SET STATEMENT optimizer_switch = 'subquery_cache=off', tmp_table_size = 1073741824,
                 max_heap_table_size = 1073741824, join_cache_level = 0 FOR
   INSERT INTO tmp_fac_recibos
@@ -490,7 +502,9 @@ cuerpo: BEGIN
            + IF(vF4 = 1, 0, x.Cargo_Vma) + IF(vF5 = 1, 0, x.Cargo_Reconx) + IF(vF6 = 1, 0, x.Cargo_Fracc)
            + IF(vF7 = 1, 0, x.Deuda),
            x.Igv1 + x.Igv2 + x.Igv3 + x.Igv4 + x.Igv5 + x.Igv6 + IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0),
-         x.Cargos | ((x.Deuda > 0) << (vP7 - 1)),
+         ((x.Cargo_Fijo > 0) << (vP1 - 1)) | ((x.Cargo_Agua > 0) << (vP2 - 1)) | ((x.Cargo_Desag > 0) << (vP3 - 1))
+         | ((x.Cargo_Vma > 0) << (vP4 - 1)) | ((x.Cargo_Reconx > 0) << (vP5 - 1)) | ((x.Cargo_Fracc > 0) << (vP6 - 1))
+         | ((x.Deuda > 0) << (vP7 - 1)),
          x.Igv1, x.Igv2, x.Igv3, x.Igv4, x.Igv5, x.Igv6, IF(vF7 = 1, ROUND(x.Deuda * vIgv / 100, 2), 0)
     FROM (SELECT ROW_NUMBER() OVER (ORDER BY p.Id_Registro) AS Orden,
                  ROW_NUMBER() OVER (PARTITION BY p.Id_Sucursal ORDER BY p.Id_Registro) AS Numero,
@@ -503,26 +517,21 @@ cuerpo: BEGIN
                  GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) AS Cargo_Vma,
                  GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) AS Cargo_Reconx,
                  GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) AS Cargo_Fracc,
-                 -- The taxes and the mask repeat each charge's rounding: a column
-                 -- of this level cannot be read by another of the same level.
+                 -- The taxes repeat each charge's rounding: a column of this level
+                 -- cannot be read by another of the same level.
                  IF(vF1 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Fijo, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv1,
                  IF(vF2 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Agua, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv2,
                  IF(vF3 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Desag, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv3,
                  IF(vF4 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Vma, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv4,
                  IF(vF5 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Reconx, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv5,
                  IF(vF6 = 1, ROUND(GREATEST(ROUND(IFNULL(p.Cargo_Fracc, 0), 2), 0) * vIgv / 100, 2), 0) AS Igv6,
-                 ((ROUND(IFNULL(p.Cargo_Fijo, 0), 2) > 0) << (vP1 - 1))
-                 | ((ROUND(IFNULL(p.Cargo_Agua, 0), 2) > 0) << (vP2 - 1))
-                 | ((ROUND(IFNULL(p.Cargo_Desag, 0), 2) > 0) << (vP3 - 1))
-                 | ((ROUND(IFNULL(p.Cargo_Vma, 0), 2) > 0) << (vP4 - 1))
-                 | ((ROUND(IFNULL(p.Cargo_Reconx, 0), 2) > 0) << (vP5 - 1))
-                 | ((ROUND(IFNULL(p.Cargo_Fracc, 0), 2) > 0) << (vP6 - 1)) AS Cargos,
                  IF(p.Cargo_Deuda > 0,
                     GREATEST(IFNULL((SELECT ROUND(SUM(u.Monto), 2) FROM tmp_fac_deuda u
                                       WHERE u.Nro_Fila = p.Nro_Fila), 0), 0), 0) AS Deuda
             FROM fac_prefacturacion p
            WHERE vSolo = '' OR p.Id_Suministro = vSolo) x
-    STRAIGHT_JOIN tmp_fac_series s ON s.Id_Sucursal = x.Id_Sucursal;
+    STRAIGHT_JOIN tmp_fac_series s ON s.Id_Sucursal = x.Id_Sucursal
+   ORDER BY x.Orden;
 
   -- Each row knows its receipt (while its pages are still at hand). The
   -- work tables follow a row by its number (Nro_Fila), not by its text key:
@@ -612,7 +621,7 @@ cuerpo: BEGIN
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos,
-                                 tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
+                                 tmp_fac_recibos_forma, tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
 END
 //
 
@@ -635,7 +644,7 @@ BEGIN
   BEGIN
     ROLLBACK;
     DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos,
-                                 tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
+                                 tmp_fac_recibos_forma, tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
     RESIGNAL;
   END;
   WHILE vHecho = 0 DO
