@@ -414,17 +414,20 @@ cuerpo: BEGIN
 
   -- The seven charges of a receipt (1 fixed charge, 2 water, 3 sewer, 4 VMA,
   -- 5 reconnection, 6 instalment, 7 previous debt): each one's concept, unit,
-  -- tax flag and place among the lines (the concepts' receipt order).
+  -- tax flag and place among the lines (the concepts' receipt order). A
+  -- memory table, its rows in that order: the lines read it once for every
+  -- receipt.
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_cargos;
   CREATE TEMPORARY TABLE tmp_fac_cargos (n INT PRIMARY KEY, Id_Concepto CHAR(10), Id_UMedida CHAR(10), Afecto_Igv INT,
-                                         Lugar INT) ENGINE=InnoDB;
+                                         Lugar INT) ENGINE=MEMORY;
   INSERT INTO tmp_fac_cargos
   SELECT c.n, c.Id_Concepto, c.Id_UMedida, k.Afecto_Igv,
-         ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n)
+         ROW_NUMBER() OVER (ORDER BY k.Orden_Recibo, c.Id_Concepto, c.n) AS Lugar
     FROM (SELECT 1 AS n, vC1 AS Id_Concepto, vU1 AS Id_UMedida UNION ALL SELECT 2, vC2, vU2
           UNION ALL SELECT 3, vC3, vU3 UNION ALL SELECT 4, vC4, vU4 UNION ALL SELECT 5, vC5, vU5
           UNION ALL SELECT 6, vC6, vU6 UNION ALL SELECT 7, vC7, vU7) c
-    LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto;
+    LEFT JOIN fac_conceptos k ON k.Id_Concepto = c.Id_Concepto
+   ORDER BY Lugar;
   SELECT MAX(IF(n = 1, Lugar, NULL)), MAX(IF(n = 2, Lugar, NULL)), MAX(IF(n = 3, Lugar, NULL)),
          MAX(IF(n = 4, Lugar, NULL)), MAX(IF(n = 5, Lugar, NULL)), MAX(IF(n = 6, Lugar, NULL)),
          MAX(IF(n = 7, Lugar, NULL)),
@@ -553,6 +556,11 @@ cuerpo: BEGIN
   -- The lines: each charge above 0, taxed by its concept, in the concepts'
   -- receipt order. A receipt's lines take consecutive keys from its block of
   -- seven: a line's number counts the charges above 0 placed up to it.
+  -- Without a join buffer each receipt is joined with the seven charges in
+  -- turn, so the lines go in in key order. A join buffer would copy a block
+  -- of receipts aside and give the first charge of them all, then the second:
+  -- lines out of key order split the table's pages.
+  SET STATEMENT join_cache_level = 0 FOR
   INSERT INTO ctb_docemitidos_det (Id_Registro, Id_Documento, Id_Concepto, Id_ItemVinc, Cantidad, Id_UMedida,
          ValUnit, Afecto, Inafecto, Exonerado, Gratuito, IGV, OtroTrib, Venta, Total_Linea, Redondeo, Total,
          Saldo, Id_Medida)
