@@ -457,7 +457,7 @@ cuerpo: BEGIN
      FOR UPDATE;
 
   -- One receipt per row with what its header and lines need: its key, its
-  -- number in its branch's series, its charges in cents and its totals, the
+  -- number in its branch's series, its charges to the cent and its totals, the
   -- tax of each charge (rounded on its own) and a mask of the charges above
   -- 0 (bit k - 1 for the charge placed k-th among the lines): only those
   -- make lines. The rows are numbered, their charges rounded and taxed in
@@ -629,7 +629,7 @@ cuerpo: BEGIN
   SELECT Id_Documento, Id_DocDeuda, Id_RegDet, Monto FROM tmp_fac_tomas WHERE Monto > 0;
 
   DROP TEMPORARY TABLE IF EXISTS tmp_fac_sucursales, tmp_fac_series, tmp_fac_cargos, tmp_fac_recibos,
-                                 tmp_fac_recibos_forma, tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
+                                 tmp_fac_deudores, tmp_fac_deuda, tmp_fac_tomas;
 END
 //
 
